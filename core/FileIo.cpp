@@ -1,0 +1,149 @@
+#include "core/FileIo.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvane {
+
+namespace {
+
+TWriteFunction& WriteFunction() {
+    static TWriteFunction write;
+    return write;
+}
+
+long WriteSome(int fd, const void* buf, std::size_t count) {
+    if (WriteFunction()) return WriteFunction()(fd, buf, count);
+    return static_cast<long>(::write(fd, buf, count));
+}
+
+std::string Because(const std::string& what, const std::string& path, int error) {
+    return what + " " + path + ": " + std::strerror(error);
+}
+
+// Closes a descriptor when the scope ends, unless released first.
+struct TFd {
+    int fd = -1;
+    ~TFd() {
+        if (fd >= 0) ::close(fd);
+    }
+    int Release() {
+        int f = fd;
+        fd = -1;
+        return f;
+    }
+};
+
+std::string DirectoryOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// The file a save really replaces: the target of a symbolic link, so that the
+// link stays a link and the file it names gets the new bytes.
+std::string ResolveSaveTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(path.c_str(), resolved)) return resolved;
+    }
+    return path;
+}
+
+mode_t DefaultFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+void SetWriteFunctionForTesting(TWriteFunction write) { WriteFunction() = std::move(write); }
+
+TFileResult ReadWholeFile(const std::string& path, std::int64_t maxSize,
+                          std::vector<std::uint8_t>& out) {
+    TFd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0) return TFileResult::Failure(Because("cannot open", path, errno));
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) return TFileResult::Failure(Because("cannot measure", path, errno));
+    if (S_ISDIR(st.st_mode)) return TFileResult::Failure("cannot open " + path + ": it is a folder");
+    if (!S_ISREG(st.st_mode)) return TFileResult::Failure("cannot open " + path + ": not a regular file");
+    if (st.st_size > maxSize)
+        return TFileResult::Failure("cannot load " + path + ": the file is too large (" +
+                                    std::to_string(st.st_size) + " bytes, at most " +
+                                    std::to_string(maxSize) + ")");
+
+    const std::size_t size = static_cast<std::size_t>(st.st_size);
+    std::vector<std::uint8_t> bytes(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(file.fd, bytes.data() + done, size - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return TFileResult::Failure(Because("cannot read", path, errno));
+        if (got == 0)
+            return TFileResult::Failure("cannot read " + path + " whole: it ended after " +
+                                        std::to_string(done) + " of " + std::to_string(size) +
+                                        " bytes");
+        done += static_cast<std::size_t>(got);
+    }
+    // A file that grew since it was measured would be read only in part.
+    std::uint8_t extra;
+    if (::read(file.fd, &extra, 1) > 0)
+        return TFileResult::Failure("cannot read " + path + " whole: it changed while being read");
+    out = std::move(bytes);
+    return TFileResult::Success();
+}
+
+TFileResult WriteWholeFileAtomically(const std::string& requested, const std::uint8_t* data,
+                                     std::size_t count) {
+    const std::string path = ResolveSaveTarget(requested);
+    mode_t mode = DefaultFileMode();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return TFileResult::Failure("cannot save " + requested + ": it is a folder");
+        if (!S_ISREG(st.st_mode))
+            return TFileResult::Failure("cannot save " + requested + ": not a regular file");
+        mode = st.st_mode & 07777;
+    }
+
+    std::string temp = DirectoryOf(path) + "/.quorvane-save-XXXXXX";
+    TFd file{::mkstemp(temp.data())};
+    if (file.fd < 0) return TFileResult::Failure(Because("cannot save", requested, errno));
+
+    auto fail = [&](const char* what, int error) {
+        ::close(file.Release());
+        ::unlink(temp.c_str());
+        return TFileResult::Failure(Because(what, requested, error));
+    };
+
+    std::size_t done = 0;
+    while (done < count) {
+        const long put = WriteSome(file.fd, data + done, count - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return fail("cannot write", put < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(put);
+    }
+    if (::fchmod(file.fd, mode) != 0) return fail("cannot write", errno);
+    if (::fsync(file.fd) != 0) return fail("cannot write", errno);
+    if (::close(file.Release()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return TFileResult::Failure(Because("cannot write", requested, error));
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return TFileResult::Failure(Because("cannot save", requested, error));
+    }
+    return TFileResult::Success();
+}
+
+}  // namespace quorvane
