@@ -1,0 +1,77 @@
+#include "cli/Arguments.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "cli/CliFailure.h"
+
+namespace quorvane::cli {
+
+std::optional<std::string> TArguments::Value(std::string_view option) const {
+    const auto it = Options.find(option);
+    if (it == Options.end()) return std::nullopt;
+    return it->second;
+}
+
+bool AsksForHelp(std::span<const std::string> words) {
+    for (const std::string& w : words) {
+        if (w == "--") return false;
+        if (w == "--help" || w == "-h") return true;
+    }
+    return false;
+}
+
+TArguments ParseArguments(std::span<const std::string> words, std::span<const TOptionSpec> known) {
+    TArguments args;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        // A lone "-" is a name, not an option.
+        if (optionsEnded || w.size() < 2 || w[0] != '-') {
+            args.Positionals.push_back(w);
+            continue;
+        }
+        if (w == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const auto spec = std::find_if(known.begin(), known.end(),
+                                       [&](const TOptionSpec& s) { return s.Name == w; });
+        if (spec == known.end()) ThrowUsage("unknown option " + w);
+        if (args.Has(w)) ThrowUsage("option " + w + " given twice");
+        std::string value;
+        if (spec->TakesValue) {
+            if (i + 1 >= words.size()) ThrowUsage("option " + w + " needs a value");
+            value = words[++i];
+        }
+        args.Options.emplace(w, std::move(value));
+    }
+    return args;
+}
+
+void RequirePositionals(const TArguments& args, std::size_t count) {
+    if (args.Positionals.size() < count)
+        ThrowUsage("missing argument (expected " + std::to_string(count) + ", got " +
+                   std::to_string(args.Positionals.size()) + ")");
+    if (args.Positionals.size() > count)
+        ThrowUsage("unexpected argument '" + args.Positionals[count] + "'");
+}
+
+std::optional<long long> ParseWholeNumber(std::string_view word) {
+    if (word.empty() || word.front() < '0' || word.front() > '9') return std::nullopt;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+std::string OutputPath(const TArguments& args, const std::string& input) {
+    const auto out = args.Value(OutputOption.Name);
+    const bool inPlace = args.Has(InPlaceOption.Name);
+    if (out && inPlace) ThrowUsage("give either -o OUT or --in-place, not both");
+    if (!out && !inPlace) ThrowUsage("give -o OUT or --in-place to say where to write the library");
+    if (out && out->empty()) ThrowUsage("-o needs a file name");
+    return out ? *out : input;
+}
+
+}  // namespace quorvane::cli

@@ -1,0 +1,85 @@
+#include "cli/Commands.h"
+
+#include <algorithm>
+#include <new>
+#include <ostream>
+
+#include "cli/CliFailure.h"
+
+namespace quorvane::cli {
+
+namespace {
+
+constexpr std::string_view Program = "quorvane-cli";
+
+std::vector<TCommand> AllCommands() {
+    std::vector<TCommand> all;
+    for (auto group : {InfoCommands, ImageCommands, TextCommands, ChecksumCommands})
+        for (TCommand& c : group()) all.push_back(std::move(c));
+    return all;
+}
+
+void PrintToolHelp(std::ostream& out, const std::vector<TCommand>& commands) {
+    out << "usage: " << Program << " COMMAND [ARGS...]\n"
+        << "       " << Program << " COMMAND --help\n\n"
+        << "Reads and changes the pictures and texts of a \".dfu\" device library.\n"
+        << "A command that writes a library takes -o OUT or --in-place; the file is\n"
+        << "written whole with a fresh checksum, and nothing is written on any error.\n"
+        << "Exit status: 0 success, 1 input refused, 2 usage error.\n\ncommands:\n";
+    std::size_t width = 0;
+    for (const TCommand& c : commands) width = std::max(width, c.Name.size());
+    for (const TCommand& c : commands)
+        out << "  " << c.Name << std::string(width - c.Name.size() + 2, ' ') << c.Summary << '\n';
+}
+
+void PrintCommandHelp(std::ostream& out, const TCommand& command) {
+    out << "usage: " << Program << ' ' << command.Name << ' ' << command.Synopsis << "\n\n"
+        << command.Summary << '\n';
+    if (!command.Description.empty()) out << '\n' << command.Description;
+}
+
+int Dispatch(std::span<const std::string> words, std::ostream& out) {
+    const std::vector<TCommand> commands = AllCommands();
+    if (words.empty()) ThrowUsage("no command given (try " + std::string(Program) + " --help)");
+    const std::string& name = words[0];
+    if (name == "--help" || name == "-h" || name == "help") {
+        PrintToolHelp(out, commands);
+        return ExitOk;
+    }
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const TCommand& c) { return c.Name == name; });
+    if (command == commands.end())
+        ThrowUsage("unknown command '" + name + "' (try " + std::string(Program) + " --help)");
+    const auto rest = words.subspan(1);
+    if (AsksForHelp(rest)) {
+        PrintCommandHelp(out, *command);
+        return ExitOk;
+    }
+    try {
+        return command->Run(ParseArguments(rest, command->Options), out);
+    } catch (const TCliFailure& failure) {
+        if (failure.ExitCode != ExitUsage) throw;
+        throw TCliFailure(ExitUsage, std::string(failure.what()) + "; usage: " + std::string(Program) + " " +
+                                         name + " " + std::string(command->Synopsis));
+    }
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
+    try {
+        const int status = Dispatch(words, out);
+        out.flush();
+        return status;
+    } catch (const TCliFailure& failure) {
+        out.flush();
+        err << "error: " << failure.what() << '\n';
+        return failure.ExitCode;
+    } catch (const std::bad_alloc&) {
+        out.flush();
+        err << "error: out of memory\n";
+        return ExitRefused;
+    }
+}
+
+}  // namespace quorvane::cli

@@ -1,0 +1,35 @@
+// The subcommands of quorvane-cli and the dispatcher that runs one of them.
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Arguments.h"
+
+namespace quorvane::cli {
+
+struct TCommand {
+    std::string_view Name;
+    std::string_view Synopsis;     // the arguments, after the name
+    std::string_view Summary;      // one line for the command list
+    std::string_view Description;  // the rest of its --help
+    std::vector<TOptionSpec> Options;
+    // Runs the command on its parsed arguments; returns the exit status or
+    // throws TCliFailure.
+    int (*Run)(const TArguments& args, std::ostream& out);
+};
+
+// Each group of commands, from its Commands*.cpp file.
+std::vector<TCommand> InfoCommands();      // info, images
+std::vector<TCommand> ImageCommands();     // export, import
+std::vector<TCommand> TextCommands();      // texts, set-texts
+std::vector<TCommand> ChecksumCommands();  // verify, fix-checksum, make-sample
+
+// The whole tool: `words` are the arguments after the program name. Output
+// goes to `out`, the one "error: " line of a failure to `err`.
+int RunCli(std::span<const std::string> words, std::ostream& out, std::ostream& err);
+
+}  // namespace quorvane::cli

@@ -1,0 +1,81 @@
+// verify, fix-checksum and make-sample: the file as a whole.
+#include <cstdio>
+#include <ostream>
+
+#include "cli/CliFailure.h"
+#include "cli/Commands.h"
+#include "cli/Library.h"
+#include "core/FileIo.h"
+#include "samples/SampleLibrary.h"
+
+namespace quorvane::cli {
+
+namespace {
+
+constexpr TOptionSpec VariantOption{"--variant", true};
+
+int RunVerify(const TArguments& args, std::ostream& out) {
+    RequirePositionals(args, 1);
+    TLibDocument doc;
+    OpenSupportedLibrary(doc, args.Positionals[0]);
+    const std::uint32_t stored = doc.File.StoredChecksum();
+    const std::uint32_t computed = doc.File.ComputedChecksum();
+    if (stored == computed) {
+        out << "checksum ok " << Hex32(stored) << '\n';
+        return ExitOk;
+    }
+    // The verdict is the command's output; the failure is also reported the
+    // way every failure is.
+    const std::string verdict = "checksum mismatch: stored " + Hex32(stored) + ", computed " + Hex32(computed);
+    out << verdict << '\n';
+    ThrowRefused(verdict);
+}
+
+int RunFixChecksum(const TArguments& args, std::ostream& out) {
+    RequirePositionals(args, 1);
+    const std::string& input = args.Positionals[0];
+    const std::string output = OutputPath(args, input);
+    TLibDocument doc;
+    OpenSupportedLibrary(doc, input);
+    const std::uint32_t before = doc.File.StoredChecksum();
+    SaveLibrary(doc, output);
+    out << "checksum " << Hex32(doc.File.StoredChecksum()) << " (was " << Hex32(before) << ")\n";
+    return ExitOk;
+}
+
+int RunMakeSample(const TArguments& args, std::ostream&) {
+    RequirePositionals(args, 1);
+    const auto word = args.Value(VariantOption.Name);
+    if (!word) ThrowUsage("give --variant N");
+    const auto number = ParseWholeNumber(*word);
+    const std::vector<int> variants = samples::AllVariantNumbers();
+    if (!number || std::find(variants.begin(), variants.end(), *number) == variants.end()) {
+        std::string list;
+        for (int v : variants) list += (list.empty() ? "" : ", ") + std::to_string(v);
+        ThrowUsage("--variant must be one of " + list + ", not '" + *word + "'");
+    }
+    const std::vector<std::uint8_t> bytes = samples::MakeSampleLibrary(static_cast<int>(*number));
+    const TFileResult written = WriteWholeFileAtomically(args.Positionals[0], bytes.data(), bytes.size());
+    if (!written) ThrowRefused(written.reason);
+    return ExitOk;
+}
+
+}  // namespace
+
+std::vector<TCommand> ChecksumCommands() {
+    return {
+        {"verify", "LIB", "Check the checksum in the last four bytes.",
+         "Prints \"checksum ok 0x........\" and exits 0 when it is right, otherwise\n"
+         "prints \"checksum mismatch: stored 0x........, computed 0x........\" and exits 1.\n",
+         {}, RunVerify},
+        {"fix-checksum", "LIB (-o OUT | --in-place)", "Write the library with a correct checksum.", "",
+         {OutputOption, InPlaceOption}, RunFixChecksum},
+        {"make-sample", "--variant N OUT", "Write a sample library of variant N.",
+         "N is one of the variant numbers 1, 2, 3, 5, 6, 7, 10, 11, 15, 16, 17. The sample\n"
+         "has pictures of several sizes, readable texts in every language and a correct\n"
+         "checksum.\n",
+         {VariantOption}, RunMakeSample},
+    };
+}
+
+}  // namespace quorvane::cli

@@ -1,0 +1,109 @@
+#include "cli/ImageFiles.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/FileIo.h"
+
+namespace quorvane::cli {
+
+namespace {
+
+// Image files larger than this are not pictures of a device library.
+constexpr std::int64_t MaxImageFileSize = 256LL << 20;
+
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
+
+const char* FormatOfContent(const std::uint8_t* data, std::size_t size) {
+    const std::string_view head(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 8));
+    if (head == PngSignature) return "png";
+    if (head.size() >= 2 && head[0] == 'B' && head[1] == 'M') return "bmp";
+    return nullptr;
+}
+
+TImageReadResult Failure(std::string why) { return {std::nullopt, std::move(why)}; }
+
+}  // namespace
+
+TImageFileType ImageFileTypeForName(const std::string& path) {
+    if (path.size() < 4) return TImageFileType::ftBmp;
+    std::string suffix = path.substr(path.size() - 4);
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return suffix == ".png" ? TImageFileType::ftPng : TImageFileType::ftBmp;
+}
+
+TImageReadResult DecodeImageFile(const std::uint8_t* data, std::size_t size) {
+    const char* format = FormatOfContent(data, size);
+    if (!format) return Failure("not a BMP or PNG file");
+    // Only the two handlers built into QtGui, chosen by the signature above:
+    // no plug-in gets to interpret the bytes.
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(false);
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return Failure("cannot read the " + std::string(format == std::string_view("png") ? "PNG" : "BMP") +
+                       " image: " + reader.errorString().toStdString());
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) return Failure("cannot convert the image to colours");
+
+    TColorRaster raster(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            raster.At(x, y) = MakeColor(std::uint8_t(qRed(row[x])), std::uint8_t(qGreen(row[x])),
+                                        std::uint8_t(qBlue(row[x])));
+    }
+    return {std::move(raster), {}};
+}
+
+TImageReadResult ReadImageFile(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    const TFileResult read = ReadWholeFile(path, MaxImageFileSize, bytes);
+    if (!read) return Failure(read.reason);
+    TImageReadResult result = DecodeImageFile(bytes.data(), bytes.size());
+    if (!result.Raster) result.Error = path + ": " + result.Error;
+    return result;
+}
+
+TFileResult WriteImageFile(const std::string& path, const TColorRaster& raster, TImageFileType type) {
+    QImage image(raster.Width, raster.Height, QImage::Format_RGB888);
+    if (image.isNull()) return TFileResult::Failure("cannot make a " + std::to_string(raster.Width) + " x " +
+                                                    std::to_string(raster.Height) + " image");
+    for (int y = 0; y < raster.Height; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < raster.Width; ++x) {
+            const TColor c = raster.At(x, y);
+            row[3 * x] = RedOf(c);
+            row[3 * x + 1] = GreenOf(c);
+            row[3 * x + 2] = BlueOf(c);
+        }
+    }
+    // QImage writes every image that is not indexed as a 24-bit uncompressed BMP.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, type == TImageFileType::ftPng ? "png" : "bmp");
+    if (!writer.write(image))
+        return TFileResult::Failure("cannot encode " + path + ": " + writer.errorString().toStdString());
+    return WriteWholeFileAtomically(path, reinterpret_cast<const std::uint8_t*>(encoded.constData()),
+                                    std::size_t(encoded.size()));
+}
+
+void SilenceImageLibraryMessages() {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+}
+
+}  // namespace quorvane::cli

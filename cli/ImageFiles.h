@@ -1,0 +1,40 @@
+// BMP and PNG files of one picture, read and written through QImage (no
+// display or application object needed). Reading never trusts the file: any
+// damage ends in an error message, never in a crash.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/LibFile.h"
+#include "core/PixelFormats.h"
+
+namespace quorvane::cli {
+
+enum class TImageFileType { ftBmp, ftPng };
+
+// PNG when `path` ends in ".png" (any case), BMP otherwise.
+TImageFileType ImageFileTypeForName(const std::string& path);
+
+struct TImageReadResult {
+    std::optional<TColorRaster> Raster;  // the picture, when it could be read
+    std::string Error;                   // why not, otherwise
+};
+
+// Decodes the bytes of a BMP or PNG file, recognised by their content. An
+// alpha channel is dropped: the colours are taken as they are.
+TImageReadResult DecodeImageFile(const std::uint8_t* data, std::size_t size);
+
+// Reads and decodes the file at `path`.
+TImageReadResult ReadImageFile(const std::string& path);
+
+// Writes `raster` as a 24-bit uncompressed BMP or a 24-bit PNG, atomically.
+TFileResult WriteImageFile(const std::string& path, const TColorRaster& raster, TImageFileType type);
+
+// Keeps the image library's own warnings (a damaged PNG, say) off stderr,
+// where a failing command prints exactly one line.
+void SilenceImageLibraryMessages();
+
+}  // namespace quorvane::cli

@@ -1,0 +1,94 @@
+#include "cli/Library.h"
+
+#include <cstdio>
+
+#include "cli/Arguments.h"
+#include "cli/CliFailure.h"
+
+namespace quorvane::cli {
+
+namespace {
+
+std::string Hex(std::int64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<long long>(value));
+    return text;
+}
+
+std::string LanguageList(int languageSet) {
+    std::string list;
+    for (int slot = 1; slot <= LanguageCount(languageSet); ++slot) {
+        if (slot > 1) list += ", ";
+        list += std::to_string(slot) + " " + std::string(*LanguageName(languageSet, slot));
+    }
+    return list;
+}
+
+}  // namespace
+
+void OpenSupportedLibrary(TLibDocument& doc, const std::string& path) {
+    const TOpenResult opened = OpenLibrary(doc, path);
+    if (!opened.file) ThrowRefused(opened.file.reason);
+    if (opened.identity == TIdentifyResult::Refused) ThrowRefused(NotSupportedMessage);
+}
+
+void SaveLibrary(TLibDocument& doc, const std::string& path) {
+    const TFileResult saved = doc.File.SaveLib(path);
+    if (!saved) ThrowRefused(saved.reason);
+}
+
+int RequirePicture(const TLibDocument& doc, const std::string& word) {
+    const auto number = ParseWholeNumber(word);
+    if (!number) ThrowUsage("picture number must be a whole number, not '" + word + "'");
+    if (*number < 1 || *number > doc.ImageCount)
+        ThrowRefused("picture " + word + " does not exist (the library has " +
+                     std::to_string(doc.ImageCount) + " pictures)");
+    const int n = static_cast<int>(*number);
+    if (!PixelAreaInside(doc, n))
+        ThrowRefused("picture " + std::to_string(n) + " (" + std::to_string(PixelAreaSize(doc, n)) +
+                     " bytes of pixels at " + Hex(PixelAreaOffset(doc, n)) +
+                     ") reaches past the end of the file (" + std::to_string(doc.File.LibSize) +
+                     " bytes)");
+    return n;
+}
+
+void RequireVariantRow(const TLibDocument& doc) {
+    if (doc.VariantNumber != 0) return;
+    std::string digit = doc.VersionByte ? Hex(*doc.VersionByte) : std::string("missing");
+    ThrowRefused("this library's version digit (" + digit + ") matches no known version of model \"" +
+                 ModelCharacters(doc) + "\", so its texts cannot be located");
+}
+
+int RequireLanguage(const TLibDocument& doc, const std::string& word) {
+    RequireVariantRow(doc);
+    const int set = doc.CurrentVariant.LanguageSet;
+    int slot = 0;
+    if (const auto number = ParseWholeNumber(word)) {
+        if (*number >= 1 && *number <= LanguageCount(set)) slot = static_cast<int>(*number);
+    } else {
+        std::string name = word;
+        for (char& c : name)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        slot = LanguageSlot(set, name);
+    }
+    if (slot == 0)
+        ThrowRefused("no language '" + word + "' in this library (it holds " + LanguageList(set) + ")");
+    if (!LanguageBlockInside(doc, slot))
+        ThrowRefused("the " + std::string(*LanguageName(set, slot)) + " texts (" +
+                     std::to_string(doc.CurrentVariant.LanguageBlockSize) + " bytes at " +
+                     Hex(LanguageBlockOffset(doc, slot)) + ") reach past the end of the file (" +
+                     std::to_string(doc.File.LibSize) + " bytes)");
+    return slot;
+}
+
+std::string Hex32(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08x", value);
+    return text;
+}
+
+std::string ModelCharacters(const TLibDocument& doc) {
+    return {char(doc.ModelCode >> 8), char(doc.ModelCode & 0xFF)};
+}
+
+}  // namespace quorvane::cli

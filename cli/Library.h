@@ -1,0 +1,40 @@
+// Opening and saving the library a command works on, with the refusals every
+// command shares.
+#pragma once
+
+#include <string>
+
+#include "core/LibDocument.h"
+
+namespace quorvane::cli {
+
+// The message for a library whose model characters are none of the four.
+inline constexpr const char* NotSupportedMessage = "Sorry, this lib is not supported";
+
+// Loads `path` into `doc` and refuses a file that cannot be read or whose
+// model is not supported.
+void OpenSupportedLibrary(TLibDocument& doc, const std::string& path);
+
+// SaveLib to `path` (a fresh checksum, written atomically); refused when it fails.
+void SaveLibrary(TLibDocument& doc, const std::string& path);
+
+// Refused unless `word` names a picture 1..ImageCount whose pixels lie inside
+// the file; returns its number. A word that is no number is a usage error.
+int RequirePicture(const TLibDocument& doc, const std::string& word);
+
+// Refused unless the library's version digit chose a variant row, so that the
+// language blocks can be located.
+void RequireVariantRow(const TLibDocument& doc);
+
+// The slot named by `word` (a slot number or a language name, in any case, of
+// the library's language set); refused when the library has no variant row,
+// has no such language, or its block lies outside the file.
+int RequireLanguage(const TLibDocument& doc, const std::string& word);
+
+// A checksum as the tool prints it: "0x" and eight lowercase hex digits.
+std::string Hex32(std::uint32_t value);
+
+// The two model characters as text ("6 ", "12").
+std::string ModelCharacters(const TLibDocument& doc);
+
+}  // namespace quorvane::cli

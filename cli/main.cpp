@@ -1,0 +1,13 @@
+// quorvane-cli: the library document's operations for batch work and scripts.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/ImageFiles.h"
+
+int main(int argc, char** argv) {
+    quorvane::cli::SilenceImageLibraryMessages();
+    const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return quorvane::cli::RunCli(words, std::cout, std::cerr);
+}
