@@ -1,0 +1,137 @@
+// The one window: the top bar of commands, the notice, and the three views of
+// the loaded library (hex view, images page, languages page). The handlers
+// call the library document and then set captions, states and pictures.
+// The controls keep their designer names; the form description that creates
+// them lies in Unit1Form.cpp (top bar and views), ImagesPage.cpp and
+// LanguagesPage.cpp.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "core/LibDocument.h"
+#include "ui/HexEditor.h"
+#include "ui/toolkit/Controls.h"
+#include "ui/toolkit/FileDialogs.h"
+#include "ui/toolkit/Image.h"
+#include "ui/toolkit/ListBox.h"
+#include "ui/toolkit/MaskEdit.h"
+#include "ui/toolkit/UpDown.h"
+
+namespace quorvane::ui {
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The library document, for the life of the window.
+    TLibDocument Lib;
+
+    // ---- Top bar, notice and views (Unit1Form.cpp) ----
+    TButton* load_button;
+    TButton* save_button;
+    TBevel* vert1_bevel;
+    TButton* images_button;
+    TEdit* nr_edit;
+    TUpDown* UpDown_nr;
+    TBevel* vert2_bevel;
+    TButton* languages_button;
+    TLabel* info_label1;
+    TLabel* info_label2;
+    TLabel* info_label3;
+    TBevel* hor1_bevel;
+    THexEditor* HexEditor1;
+    TPanel* images_panel;
+    TPanel* languages_panel;
+    TLabel* Label1;
+    TOpenDialog OpenDialog1{this};
+    TSaveDialog SaveDialog1{this};
+    TOpenDialog OpenDialog2{this};
+    TSaveDialog SaveDialog2{this};
+
+    // ---- Images page controls (ImagesPage.cpp) ----
+    TPanel* panel_image1;
+    TImage* Image1;
+    TImage* Image1scaled;
+    TPanel* panel_image2;
+    TImage* Image2;
+    TImage* Image2scaled;
+    TBevel* vert1image_bevel;
+    TLabel* size_image1_label;
+    TLabel* size_image2_label;
+    TLabel* scaled_image1_label;
+    TLabel* scaled_image2_label;
+    TButton* export_bmp_button;
+    TButton* transfer_bitmap_button;
+    TButton* import_bmp_button;
+
+    // ---- Languages page controls (LanguagesPage.cpp) ----
+    TButton* lang1_button;
+    TButton* lang2_button;
+    TButton* lang3_button;
+    TButton* lang4_button;
+    TButton* lang5_button;
+    TBevel* hor1lang_bevel;
+    TListBox* LanguageListBox;
+    TLabel* sel_line_label;
+    TMaskEdit* edt_line_maskedit;
+    TButton* transfer_language_button;
+
+    // ---- Window state ----
+    // Bytes the hex view was last filled with; 0 while it is empty.
+    std::int32_t HexViewSize = 0;
+
+    // ---- Images page state ----
+    // The picture last drawn by ShowImage; a load does not reset it.
+    std::int32_t CurrentImage = 0;
+
+    // ---- Languages page state ----
+    int CurrentLanguage = 0;      // slot shown in the list, 0 = none since the load
+    int SelectedLine = 255;       // row the editor's text is written back to
+    int ListTopIndex = 0;         // first visible row, kept across languages
+    bool SkipNextChange = true;   // swallow the next editor change
+    bool NoLanguageSinceLoad = false;
+
+    // ---- Handlers ----
+    void load_buttonClick();
+    void save_buttonClick();
+    void images_buttonClick();
+    void nr_editChange();
+    void export_bmp_buttonClick();
+    void import_bmp_buttonClick();
+    void transfer_bitmap_buttonClick();
+    void languages_buttonClick();
+    void lang1_buttonClick();
+    void lang2_buttonClick();
+    void lang3_buttonClick();
+    void lang4_buttonClick();
+    void lang5_buttonClick();
+    void LanguageListBoxClick();
+    void edt_line_maskeditChange();
+    void transfer_language_buttonClick();
+
+    // ---- Steps ----
+    void ClearHexView();
+    void ShowHexView();
+    void ShowImagesView();
+    void ShowImage(int n);
+    void ApplyScaling(TImage* full, TImage* scaled, TLabel* label, int w, int h);
+    void DiscardImport();
+    void ResetLanguagesPage();
+    bool PictureImported() const;
+    void ChooseLanguage(int slot);
+    void FillLanguageList();
+    void ResetLanguageButtonFonts();
+    void SetLineEditorMask();
+
+private:
+    // The form description: creates the controls with their positions,
+    // captions, fonts, states and tab order, and connects their events.
+    void CreateTopBar();
+    void SetTopBarTabOrder();
+    void CreateImagesPage();
+    void CreateLanguagesPage();
+};
+
+}  // namespace quorvane::ui

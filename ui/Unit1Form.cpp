@@ -1,0 +1,102 @@
+// The form description of the window: the top bar, the notice and the three
+// views, with their positions, sizes, captions, fonts and starting states.
+#include "ui/Unit1.h"
+
+#include "ui/toolkit/Fonts.h"
+
+namespace quorvane::ui {
+
+namespace {
+
+TButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+    auto* b = new TButton(caption, parent);
+    Place(b, left, top, width, height);
+    return b;
+}
+
+TBevel* MakeBevel(QWidget* parent, int left, int top, int width, int height) {
+    auto* b = new TBevel(parent);
+    Place(b, left, top, width, height);
+    return b;
+}
+
+TLabel* MakeInfoLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+    auto* l = new TLabel(caption, parent);
+    l->setFont(FormFont(SerifFont, 8));
+    Place(l, left, top, width, height);
+    return l;
+}
+
+}  // namespace
+
+void TForm1::CreateTopBar() {
+    setWindowTitle(QStringLiteral("Quorvane"));
+    setFont(FormFont(SansFont, 11));
+    // A dialog border: fixed size, no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(739, 358);
+
+    load_button = MakeButton(this, QStringLiteral("load lib"), 8, 5, 105, 35);
+    save_button = MakeButton(this, QStringLiteral("save lib"), 128, 5, 105, 35);
+    save_button->setEnabled(false);
+    vert1_bevel = MakeBevel(this, 246, 5, 3, 36);
+    images_button = MakeButton(this, QStringLiteral("images   (\?\?\?)"), 262, 5, 115, 35);
+    images_button->setEnabled(false);
+
+    nr_edit = new TEdit(this);
+    nr_edit->setText(QStringLiteral("0"));
+    nr_edit->setFont(FormFont(SansFont, 19, true));
+    nr_edit->setLayoutDirection(Qt::LeftToRight);
+    Place(nr_edit, 387, 7, 50, 32);
+    nr_edit->setEnabled(false);
+
+    UpDown_nr = new TUpDown(this);
+    Place(UpDown_nr, 437, 7, 20, 32);
+    UpDown_nr->SetAssociate(nr_edit);
+    UpDown_nr->Min = 0;
+    UpDown_nr->Max = 165;
+    UpDown_nr->Position = 0;
+    UpDown_nr->setEnabled(false);
+
+    vert2_bevel = MakeBevel(this, 470, 5, 3, 36);
+    languages_button = MakeButton(this, QStringLiteral("languages"), 487, 5, 115, 35);
+    languages_button->setEnabled(false);
+    info_label1 = MakeInfoLabel(this, QStringLiteral("written for my own use"), 608, 5, 81, 10);
+    info_label2 = MakeInfoLabel(this, QStringLiteral("no manual, help file or support"), 608, 16, 108, 10);
+    info_label3 = MakeInfoLabel(this, QStringLiteral("no error check,not for all lib versions"), 608, 28, 131, 10);
+    hor1_bevel = MakeBevel(this, 8, 46, 726, 3);
+
+    // The notice is drawn on the window itself, beneath the views: any view
+    // that is showing covers it.
+    Label1 = new TLabel(QStringLiteral("Sorry, this lib is not supported"), this);
+    Label1->setFont(FormFont(SansFont, 16, true));
+    Label1->setStyleSheet(QStringLiteral("color: red"));
+    Place(Label1, 224, 152, 240, 20);
+    Label1->hide();
+
+    HexEditor1 = new THexEditor(this);
+    Place(HexEditor1, 51, 56, 630, 296);
+
+    images_panel = new TPanel(this);
+    Place(images_panel, 7, 56, 727, 296);
+    images_panel->hide();
+
+    languages_panel = new TPanel(this);
+    Place(languages_panel, 7, 56, 727, 296);
+    languages_panel->hide();
+
+    connect(load_button, &QPushButton::clicked, this, &TForm1::load_buttonClick);
+    connect(save_button, &QPushButton::clicked, this, &TForm1::save_buttonClick);
+    connect(images_button, &QPushButton::clicked, this, &TForm1::images_buttonClick);
+    connect(languages_button, &QPushButton::clicked, this, &TForm1::languages_buttonClick);
+    nr_edit->OnChange = [this] { nr_editChange(); };
+}
+
+void TForm1::SetTopBarTabOrder() {
+    QWidget* order[] = {load_button, save_button, images_button, UpDown_nr, languages_panel,
+                        languages_button, images_panel, nr_edit, HexEditor1};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+}  // namespace quorvane::ui

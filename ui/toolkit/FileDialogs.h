@@ -1,0 +1,53 @@
+// The standard open and save dialogs. The filter is written as the form
+// writes it ("Lib files (*.dfu)|*.dfu|All files (*.*)|*.*"); Execute returns
+// true only when the user confirms, FileName then holding the full path.
+// No default extension, no question before an existing file is replaced.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace quorvane::ui {
+
+enum class TDialogKind { Open, Save };
+
+struct TDialogRequest {
+    TDialogKind Kind;
+    QString Filter;    // as the form writes it, with "|"
+    QString FileName;  // the suggested name, possibly empty
+};
+
+// Test seam: when set, dialogs ask this function instead of the user; it
+// returns the chosen path, or none for a cancelled dialog.
+using TDialogHandler = std::function<std::optional<QString>(const TDialogRequest&)>;
+void SetDialogHandlerForTesting(TDialogHandler handler);
+
+// "A (*.x)|*.x|B (*.*)|*.*" in the form Qt's dialogs take: "A (*.x);;B (*.*)".
+QString QtFilterOf(const QString& formFilter);
+
+class TFileDialog {
+public:
+    TFileDialog(TDialogKind kind, QWidget* owner) : kind_(kind), owner_(owner) {}
+    QString Filter;
+    QString FileName;
+    bool Execute();
+
+private:
+    TDialogKind kind_;
+    QWidget* owner_;
+};
+
+class TOpenDialog : public TFileDialog {
+public:
+    explicit TOpenDialog(QWidget* owner) : TFileDialog(TDialogKind::Open, owner) {}
+};
+
+class TSaveDialog : public TFileDialog {
+public:
+    explicit TSaveDialog(QWidget* owner) : TFileDialog(TDialogKind::Save, owner) {}
+};
+
+}  // namespace quorvane::ui

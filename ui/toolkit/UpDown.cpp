@@ -1,0 +1,53 @@
+#include "ui/toolkit/UpDown.h"
+
+#include <QKeyEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/toolkit/Controls.h"
+
+namespace quorvane::ui {
+
+TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* up = new QToolButton(this);
+    auto* down = new QToolButton(this);
+    up->setArrowType(Qt::UpArrow);
+    down->setArrowType(Qt::DownArrow);
+    up->setObjectName(QStringLiteral("up"));
+    down->setObjectName(QStringLiteral("down"));
+    for (QToolButton* b : {up, down}) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        b->setAutoRepeat(true);
+        layout->addWidget(b);
+    }
+    connect(up, &QToolButton::clicked, this, [this] { Step(+1); });
+    connect(down, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+void TUpDown::SetAssociate(TEdit* edit) {
+    if (associate_) associate_->removeEventFilter(this);
+    associate_ = edit;
+    if (associate_) associate_->installEventFilter(this);
+}
+
+void TUpDown::Step(int delta) {
+    Position = std::clamp(Position + delta, Min, std::max(Min, Max));
+    if (associate_) associate_->SetText(QString::number(Position));
+}
+
+bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == associate_ && event->type() == QEvent::KeyPress && isEnabled()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            Step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace quorvane::ui
