@@ -39,7 +39,7 @@ int LanguageSlot(int languageSet, std::string_view name) {
 
 std::int64_t LanguageBlockOffset(const TLibDocument& doc, int slot) {
     return std::int64_t(doc.CurrentVariant.TextBase) +
-           std::int64_t(slot - 1) * doc.CurrentVariant.LanguageBlockSize;
+           (std::int64_t(slot) - 1) * doc.CurrentVariant.LanguageBlockSize;
 }
 
 int LineCount(const TLibDocument& doc) {
