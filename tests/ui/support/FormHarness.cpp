@@ -1,0 +1,61 @@
+#include "tests/ui/support/FormHarness.h"
+
+#include <QFile>
+#include <stdexcept>
+
+#include "samples/SampleLibrary.h"
+#include "ui/toolkit/MessageBox.h"
+
+namespace quorvane::ui::testing {
+
+TFormHarness::TFormHarness() {
+    SetDialogHandlerForTesting([this](const TDialogRequest& request) -> std::optional<QString> {
+        requests_.push_back(request);
+        if (answers_.empty()) throw std::logic_error("a dialog was run that the test did not expect");
+        auto answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    });
+    SetMessageHandlerForTesting([this](const QString& message) { Errors << message; });
+}
+
+TFormHarness::~TFormHarness() {
+    SetDialogHandlerForTesting(nullptr);
+    SetMessageHandlerForTesting(nullptr);
+}
+
+QString TFormHarness::Sample(int variant, const QString& name) {
+    const QString file = name.isEmpty() ? QStringLiteral("sample%1.dfu").arg(variant) : name;
+    const QString path = dir_.filePath(file);
+    if (!QFile::exists(path) && !samples::WriteSampleLibrary(variant, QFile::encodeName(path).toStdString()))
+        throw std::runtime_error("cannot write a sample library");
+    return path;
+}
+
+QString TFormHarness::File(const QString& name, const std::vector<std::uint8_t>& bytes) {
+    const QString path = dir_.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
+        throw std::runtime_error("cannot write a test file");
+    return path;
+}
+
+void TFormHarness::Load(TForm1& form, const QString& path) {
+    Answer(path);
+    form.load_buttonClick();
+}
+
+void TFormHarness::Save(TForm1& form, const QString& path) {
+    Answer(path);
+    form.save_buttonClick();
+}
+
+std::vector<std::uint8_t> ReadBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray all = f.readAll();
+    return std::vector<std::uint8_t>(all.begin(), all.end());
+}
+
+}  // namespace quorvane::ui::testing

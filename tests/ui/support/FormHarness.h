@@ -1,0 +1,48 @@
+// What the window tests share: sample libraries on disk, dialogs answered by
+// the test, and error boxes recorded instead of shown.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <optional>
+
+#include "ui/Unit1.h"
+#include "ui/toolkit/FileDialogs.h"
+
+namespace quorvane::ui::testing {
+
+// Answers the dialogs from a queue (a path, or none for Cancel) and records
+// every request and every error message while it lives.
+class TFormHarness {
+public:
+    TFormHarness();
+    ~TFormHarness();
+
+    // The next dialog gets this answer.
+    void Answer(std::optional<QString> path) { answers_.push_back(std::move(path)); }
+    const std::vector<TDialogRequest>& Requests() const { return requests_; }
+    QStringList Errors;
+
+    // Writes the sample of `variant` into the harness's temporary folder
+    // (once per name) and returns its path.
+    QString Sample(int variant, const QString& name = QString());
+    // A file of the given bytes in the temporary folder.
+    QString File(const QString& name, const std::vector<std::uint8_t>& bytes);
+    QString PathOf(const QString& name) const { return dir_.filePath(name); }
+
+    // Presses "load lib" and answers the dialog with `path`.
+    void Load(TForm1& form, const QString& path);
+    // Presses "save lib" and answers the dialog with `path`.
+    void Save(TForm1& form, const QString& path);
+
+private:
+    QTemporaryDir dir_;
+    std::deque<std::optional<QString>> answers_;
+    std::vector<TDialogRequest> requests_;
+};
+
+std::vector<std::uint8_t> ReadBytes(const QString& path);
+
+}  // namespace quorvane::ui::testing
