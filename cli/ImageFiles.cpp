@@ -7,7 +7,11 @@
 #include <QImageWriter>
 #include <QtGlobal>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -31,6 +35,69 @@ const char* FormatOfContent(const std::uint8_t* data, std::size_t size) {
 
 TImageReadResult Failure(std::string why) { return {std::nullopt, std::move(why)}; }
 
+std::uint32_t Le(const std::uint8_t* p, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// QImage reads a BMP whose pixel rows are cut short without complaint and
+// makes up the missing rows; a cut file is refused here instead. Returns the
+// complaint, or an empty text when the uncompressed pixel rows are all there
+// (compressed files are left to QImage).
+std::string CheckBmpIsWhole(const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t FileHeader = 14;
+    if (size < FileHeader + 4) return "the BMP file is cut short";
+    const std::uint32_t infoSize = Le(data + FileHeader, 4);
+    std::int64_t width = 0, height = 0, bits = 0, compression = 0;
+    if (infoSize == 12 && size >= FileHeader + 12) {
+        width = Le(data + 18, 2);
+        height = Le(data + 20, 2);
+        bits = Le(data + 24, 2);
+    } else if (infoSize >= 40 && size >= FileHeader + 40) {
+        width = std::int32_t(Le(data + 18, 4));
+        height = std::int32_t(Le(data + 22, 4));
+        bits = Le(data + 28, 2);
+        compression = Le(data + 30, 4);
+    } else {
+        return "the BMP file is cut short or its header is damaged";
+    }
+    constexpr std::int64_t Rgb = 0, BitFields = 3, AlphaBitFields = 6;
+    if (compression != Rgb && compression != BitFields && compression != AlphaBitFields) return {};
+    if (width <= 0 || bits <= 0) return {};  // QImage refuses these itself
+    const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
+    const std::int64_t needed = std::int64_t(Le(data + 10, 4)) + rowBytes * (height < 0 ? -height : height);
+    if (needed > std::int64_t(size))
+        return "the BMP file is cut short (" + std::to_string(size) + " bytes; its header promises " +
+               std::to_string(needed) + ")";
+    return {};
+}
+
+// libpng reports a damaged file on stderr by itself before QImage sees the
+// failure; while a file is decoded, descriptor 2 points to /dev/null so that
+// a failing command still prints its one error line only.
+class TMutedStderr {
+public:
+    TMutedStderr() {
+        std::fflush(stderr);
+        Saved = ::dup(2);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (Saved >= 0 && null >= 0) ::dup2(null, 2);
+        if (null >= 0) ::close(null);
+    }
+    ~TMutedStderr() {
+        if (Saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(Saved, 2);
+        ::close(Saved);
+    }
+    TMutedStderr(const TMutedStderr&) = delete;
+    TMutedStderr& operator=(const TMutedStderr&) = delete;
+
+private:
+    int Saved = -1;
+};
+
 }  // namespace
 
 TImageFileType ImageFileTypeForName(const std::string& path) {
@@ -44,6 +111,8 @@ TImageFileType ImageFileTypeForName(const std::string& path) {
 TImageReadResult DecodeImageFile(const std::uint8_t* data, std::size_t size) {
     const char* format = FormatOfContent(data, size);
     if (!format) return Failure("not a BMP or PNG file");
+    if (format == std::string_view("bmp"))
+        if (std::string cut = CheckBmpIsWhole(data, size); !cut.empty()) return Failure(cut);
     // Only the two handlers built into QtGui, chosen by the signature above:
     // no plug-in gets to interpret the bytes.
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -53,6 +122,7 @@ TImageReadResult DecodeImageFile(const std::uint8_t* data, std::size_t size) {
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(false);
     QImage image;
+    TMutedStderr muted;
     if (!reader.read(&image) || image.isNull())
         return Failure("cannot read the " + std::string(format == std::string_view("png") ? "PNG" : "BMP") +
                        " image: " + reader.errorString().toStdString());

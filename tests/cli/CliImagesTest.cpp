@@ -1,0 +1,253 @@
+// export and import, end to end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "CliTestSupport.h"
+#include "cli/ImageFiles.h"
+#include "core/LibDocument.h"
+#include "samples/SampleLibrary.h"
+
+namespace quorvane::clitest {
+namespace {
+
+using cli::DecodeImageFile;
+using cli::TImageFileType;
+using cli::WriteImageFile;
+
+TLibDocument Open(const std::string& path) {
+    TLibDocument doc;
+    const TOpenResult opened = OpenLibrary(doc, path);
+    EXPECT_TRUE(opened.file.ok) << opened.file.reason;
+    return doc;
+}
+
+std::uint32_t LittleEndian(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + i];
+    return v;
+}
+
+// Pictures worth a round trip: the first (the 32-bit model's fixed slot), an
+// odd width whose BMP rows need padding, and a small icon.
+std::vector<int> RoundTripPictures(int variant) {
+    const auto sizes = samples::SamplePictureSizes(variant);
+    std::vector<int> numbers = {1};
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        if ((sizes[i].Width == 321 && sizes[i].Height == 241) || sizes[i].Width == 16)
+            numbers.push_back(int(i) + 1);
+    return numbers;
+}
+
+TEST(CliExportImport, ExportedPicturesImportBackByteForByte) {
+    for (int variant : {1, 15}) {
+        for (const char* suffix : {".bmp", ".png"}) {
+            SCOPED_TRACE(std::to_string(variant) + suffix);
+            const std::string lib = SampleCopy(variant);
+            const std::vector<std::uint8_t> original = ReadBytes(lib);
+            const TLibDocument doc = Open(lib);
+            for (int n : RoundTripPictures(variant)) {
+                const std::string image = FreshPath(suffix);
+                const TRun exported = RunCli({"export", lib, std::to_string(n), image});
+                ASSERT_EQ(exported.Status, 0) << exported.Err;
+                const std::vector<std::uint8_t> file = ReadBytes(image);
+                const auto read = DecodeImageFile(file.data(), file.size());
+                ASSERT_TRUE(read.Raster) << read.Error;
+                EXPECT_EQ(*read.Raster, DecodeImage(doc, n)) << "picture " << n;
+
+                const std::string out = FreshPath(".dfu");
+                const TRun imported = RunCli({"import", lib, std::to_string(n), image, "-o", out});
+                ASSERT_EQ(imported.Status, 0) << imported.Err;
+                EXPECT_TRUE(ReadBytes(out) == original) << "picture " << n;
+            }
+        }
+    }
+}
+
+TEST(CliExport, BmpIsTwentyFourBitUncompressedAndPngIsPng) {
+    const std::string lib = SampleCopy(1);
+    const std::string bmp = FreshPath(".bmp");
+    ASSERT_EQ(RunCli({"export", lib, "3", bmp}).Status, 0);  // 321 x 241
+    const std::vector<std::uint8_t> b = ReadBytes(bmp);
+    ASSERT_GE(b.size(), 54u);
+    EXPECT_EQ(b[0], 'B');
+    EXPECT_EQ(b[1], 'M');
+    EXPECT_EQ(LittleEndian(b, 18, 4), 321u);  // width
+    EXPECT_EQ(LittleEndian(b, 22, 4), 241u);  // height
+    EXPECT_EQ(LittleEndian(b, 28, 2), 24u);   // bits per pixel
+    EXPECT_EQ(LittleEndian(b, 30, 4), 0u);    // BI_RGB, no compression
+    const std::size_t rowBytes = (321 * 3 + 3) / 4 * 4;
+    EXPECT_EQ(b.size(), LittleEndian(b, 10, 4) + rowBytes * 241);
+
+    const std::string png = FreshPath(".PNG");
+    ASSERT_EQ(RunCli({"export", lib, "3", png}).Status, 0);
+    const std::vector<std::uint8_t> p = ReadBytes(png);
+    ASSERT_GE(p.size(), 8u);
+    EXPECT_EQ(std::string(p.begin(), p.begin() + 8), "\x89PNG\r\n\x1A\n");
+}
+
+TEST(CliExport, AllWritesEveryPictureWithPixelsUnderItsName) {
+    const std::string lib = SampleCopy(15);
+    const TLibDocument doc = Open(lib);
+    const std::string dir = FreshPath("-pictures");
+    const TRun run = RunCli({"export", lib, "--all", dir});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const auto sizes = samples::SamplePictureSizes(15);
+    int written = 0;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const int n = int(i) + 1;
+        const std::string name = "image_" + std::to_string(n) + "_" + std::to_string(sizes[i].Width) + "x" +
+                                 std::to_string(sizes[i].Height) + ".bmp";
+        const std::string path = dir + "/" + name;
+        if (sizes[i].Width == 0 || sizes[i].Height == 0) {
+            EXPECT_FALSE(Exists(path)) << name;
+            continue;
+        }
+        ++written;
+        const std::vector<std::uint8_t> file = ReadBytes(path);
+        const auto read = DecodeImageFile(file.data(), file.size());
+        ASSERT_TRUE(read.Raster) << name << ": " << read.Error;
+        EXPECT_EQ(*read.Raster, DecodeImage(doc, n)) << name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+              written);
+}
+
+TEST(CliExport, PicturesThatDoNotExistOrHaveNoPixelsAreRefused) {
+    const std::string lib = SampleCopy(1);
+    const auto sizes = samples::SamplePictureSizes(1);
+    const auto empty = std::find_if(sizes.begin(), sizes.end(), [](auto s) { return s.Width == 0; });
+    ASSERT_NE(empty, sizes.end());
+    for (const std::string& n : {std::string("0"), std::to_string(sizes.size() + 1),
+                                 std::to_string(empty - sizes.begin() + 1)}) {
+        const std::string out = FreshPath(".bmp");
+        const TRun run = RunCli({"export", lib, n, out});
+        EXPECT_EQ(run.Status, 1) << n;
+        EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+        EXPECT_FALSE(Exists(out));
+    }
+}
+
+TEST(CliImport, NewColoursAreReducedToThePixelFormatAndNothingElseChanges) {
+    for (int variant : {1, 15}) {
+        SCOPED_TRACE(variant);
+        const std::string lib = SampleCopy(variant);
+        const std::vector<std::uint8_t> original = ReadBytes(lib);
+        const TLibDocument before = Open(lib);
+        const int n = 2;
+        const TImageEntry e = before.ImageTable[n];
+        TColorRaster raster(e.Width, e.Height);
+        for (int y = 0; y < e.Height; ++y)
+            for (int x = 0; x < e.Width; ++x)
+                raster.At(x, y) = MakeColor(std::uint8_t(x * 7 + 1), std::uint8_t(y * 3 + 2), std::uint8_t(x ^ y));
+        const std::string png = FreshPath(".png");
+        ASSERT_TRUE(WriteImageFile(png, raster, TImageFileType::ftPng).ok);
+
+        ASSERT_EQ(RunCli({"import", lib, std::to_string(n), png, "--in-place"}).Status, 0);
+        const TLibDocument after = Open(lib);
+        TColorRaster expected = raster;
+        if (variant != 15)
+            for (TColor& c : expected.Pixels) c &= 0xF8FCF8;
+        EXPECT_EQ(DecodeImage(after, n), expected);
+
+        // Bytes outside the pixel area stay, except the fresh checksum.
+        const std::vector<std::uint8_t> changed = ReadBytes(lib);
+        const std::size_t areaStart = std::size_t(PixelAreaOffset(before, n));
+        const std::size_t areaEnd = areaStart + std::size_t(PixelAreaSize(before, n));
+        ASSERT_EQ(changed.size(), original.size());
+        EXPECT_TRUE(std::equal(changed.begin(), changed.begin() + areaStart, original.begin()));
+        EXPECT_TRUE(std::equal(changed.begin() + areaEnd, changed.end() - 4, original.begin() + areaEnd));
+        EXPECT_EQ(RunCli({"verify", lib}).Status, 0);
+    }
+}
+
+TEST(CliImport, WrongSizeNamesBothSizesAndWritesNothing) {
+    const std::string lib = SampleCopy(1);
+    const std::vector<std::uint8_t> original = ReadBytes(lib);
+    const std::string bmp = FreshPath(".bmp");
+    ASSERT_TRUE(WriteImageFile(bmp, TColorRaster(479, 272), TImageFileType::ftBmp).ok);
+    const std::string out = FreshPath(".dfu");
+    for (const std::vector<std::string>& target : {std::vector<std::string>{"-o", out}, {"--in-place"}}) {
+        std::vector<std::string> args = {"import", lib, "1", bmp};
+        args.insert(args.end(), target.begin(), target.end());
+        const TRun run = RunCli(args);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+        EXPECT_NE(run.Err.find("479 x 272"), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find("480 x 272"), std::string::npos) << run.Err;
+    }
+    EXPECT_FALSE(Exists(out));
+    EXPECT_EQ(ReadBytes(lib), original);
+}
+
+TEST(CliImport, DamagedOrForeignImageFilesAreRefusedWithoutACrash) {
+    const std::string lib = SampleCopy(1);
+    const std::vector<std::uint8_t> original = ReadBytes(lib);
+    const std::string good = FreshPath(".png");
+    ASSERT_TRUE(WriteImageFile(good, TColorRaster(480, 272), TImageFileType::ftPng).ok);
+    const std::vector<std::uint8_t> png = ReadBytes(good);
+    const std::string goodBmp = FreshPath(".bmp");
+    ASSERT_TRUE(WriteImageFile(goodBmp, TColorRaster(480, 272), TImageFileType::ftBmp).ok);
+    const std::vector<std::uint8_t> bmp = ReadBytes(goodBmp);
+
+    std::vector<std::vector<std::uint8_t>> files = {
+        {},
+        {'h', 'e', 'l', 'l', 'o', '\n'},
+        {'B', 'M'},
+        std::vector<std::uint8_t>(png.begin(), png.begin() + long(png.size() / 2)),
+        std::vector<std::uint8_t>(bmp.begin(), bmp.begin() + 40),
+        std::vector<std::uint8_t>(bmp.begin(), bmp.begin() + long(bmp.size() / 2)),
+    };
+    // A BMP header that claims 60000 x 60000 pixels.
+    std::vector<std::uint8_t> huge(bmp.begin(), bmp.begin() + 200);
+    huge[18] = huge[22] = 0x60;
+    huge[19] = huge[23] = 0xEA;
+    files.push_back(huge);
+
+    const std::string out = FreshPath(".dfu");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string image = FreshPath(".img");
+        WriteBytes(image, files[i]);
+        const TRun run = RunCli({"import", lib, "1", image, "-o", out});
+        EXPECT_EQ(run.Status, 1) << "file " << i;
+        EXPECT_TRUE(IsOneErrorLine(run.Err)) << "file " << i << ": " << run.Err;
+    }
+    const TRun folder = RunCli({"import", lib, "1", TempDir(), "-o", out});
+    EXPECT_EQ(folder.Status, 1);
+    EXPECT_TRUE(IsOneErrorLine(folder.Err)) << folder.Err;
+    EXPECT_FALSE(Exists(out));
+    EXPECT_EQ(ReadBytes(lib), original);
+}
+
+TEST(CliImages, PictureReachingPastTheEndOfAShortFileIsRefused) {
+    const std::string lib = SampleCopy(1);
+    std::vector<std::uint8_t> bytes = ReadBytes(lib);
+    const auto sizes = samples::SamplePictureSizes(1);
+    // Cut the file in the middle of picture 2's pixels; its header stays.
+    const std::size_t second = ImageStart + 8 + std::size_t(sizes[0].Width) * sizes[0].Height * 2;
+    bytes.resize(second + 8 + 1000);
+    WriteBytes(lib, bytes);
+    const std::string bmp = FreshPath(".bmp");
+    ASSERT_TRUE(WriteImageFile(bmp, TColorRaster(sizes[1].Width, sizes[1].Height), TImageFileType::ftBmp).ok);
+
+    const std::string dir = FreshPath("-all");
+    const std::string out = FreshPath(".dfu");
+    const std::vector<std::vector<std::string>> cases = {
+        {"export", lib, "2", FreshPath(".bmp")},
+        {"export", lib, "--all", dir},
+        {"import", lib, "2", bmp, "-o", out},
+    };
+    for (const auto& args : cases) {
+        const TRun run = RunCli(args);
+        EXPECT_EQ(run.Status, 1) << args[2];
+        EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+        EXPECT_NE(run.Err.find("picture 2"), std::string::npos) << run.Err;
+    }
+    EXPECT_FALSE(Exists(dir));
+    EXPECT_FALSE(Exists(out));
+    EXPECT_EQ(RunCli({"export", lib, "1", FreshPath(".bmp")}).Status, 0);  // picture 1 is whole
+}
+
+}  // namespace
+}  // namespace quorvane::clitest

@@ -1,0 +1,229 @@
+// info, images, verify and fix-checksum.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "CliTestSupport.h"
+#include "core/ImageTable.h"
+#include "core/LibFile.h"
+#include "core/Variant.h"
+#include "samples/SampleLibrary.h"
+
+namespace quorvane::clitest {
+namespace {
+
+QJsonDocument ParseJson(const std::string& text) {
+    QJsonParseError error;
+    QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
+    return doc;
+}
+
+std::uint32_t StoredChecksum(const std::vector<std::uint8_t>& bytes) {
+    const std::size_t n = bytes.size();
+    return bytes[n - 4] | (bytes[n - 3] << 8) | (bytes[n - 2] << 16) | (std::uint32_t(bytes[n - 1]) << 24);
+}
+
+std::string Hex32(std::uint32_t v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08x", v);
+    return text;
+}
+
+struct TInfoCase {
+    int Variant;
+    const char* Model;
+    const char* PixelFormat;
+    std::vector<const char*> Languages;
+};
+
+TEST(CliInfo, JsonHoldsExactlyTheContractKeysWithTheLibrarysValues) {
+    const std::vector<TInfoCase> cases = {
+        {1, "6 ", "rgb565", {"english", "german", "chinese"}},
+        {5, "8 ", "rgb565", {"english", "german", "chinese", "french"}},
+        {11, "10", "rgb565", {"english", "chinese", "german", "french", "spanish"}},
+        {15, "12", "rgb32", {"english", "french", "german", "chinese"}},
+    };
+    for (const TInfoCase& c : cases) {
+        SCOPED_TRACE(c.Variant);
+        const std::string lib = SampleCopy(c.Variant);
+        const std::vector<std::uint8_t> bytes = ReadBytes(lib);
+        const TLibVariant& row = *VariantTable[c.Variant];
+        const TRun run = RunCli({"info", lib, "--json"});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Err, "");
+        const QJsonObject o = ParseJson(run.Out).object();
+        QStringList keys = o.keys();
+        keys.sort();
+        QStringList expected = {"size", "model", "model_code", "version_byte", "variant", "text_base",
+                                "line_width", "lines_per_language", "language_set", "languages",
+                                "pixel_format", "image_count", "checksum_stored", "checksum_computed",
+                                "checksum_ok"};
+        expected.sort();
+        EXPECT_EQ(keys, expected);
+        EXPECT_EQ(o["size"].toInteger(), qint64(bytes.size()));
+        EXPECT_EQ(o["model"].toString().toStdString(), c.Model);
+        EXPECT_EQ(o["model_code"].toInteger(), row.Model);
+        EXPECT_EQ(o["version_byte"].toInteger(), row.VersionDigit);
+        EXPECT_EQ(o["variant"].toInteger(), c.Variant);
+        EXPECT_EQ(o["text_base"].toInteger(), row.TextBase);
+        EXPECT_EQ(o["line_width"].toInteger(), row.LineWidth);
+        EXPECT_EQ(o["lines_per_language"].toInteger(), row.LinesPerLanguage);
+        EXPECT_EQ(o["language_set"].toInteger(), row.LanguageSet);
+        QStringList languages;
+        for (const QJsonValue& v : o["languages"].toArray()) languages << v.toString();
+        QStringList expectedLanguages;
+        for (const char* l : c.Languages) expectedLanguages << l;
+        EXPECT_EQ(languages, expectedLanguages);
+        EXPECT_EQ(o["pixel_format"].toString().toStdString(), c.PixelFormat);
+        EXPECT_EQ(o["image_count"].toInteger(), qint64(samples::SamplePictureSizes(c.Variant).size()));
+        EXPECT_EQ(o["checksum_stored"].toInteger(), StoredChecksum(bytes));
+        EXPECT_EQ(o["checksum_computed"].toInteger(), DfuCrc(bytes.data(), bytes.size() - 4));
+        EXPECT_TRUE(o["checksum_ok"].isBool());
+        EXPECT_TRUE(o["checksum_ok"].toBool());
+    }
+}
+
+TEST(CliInfo, ReadableFormShowsTheSameFacts) {
+    const TRun run = RunCli({"info", SampleCopy(15)});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    for (const char* line : {"model:              \"12\" (0x3132)", "variant:            15",
+                             "line width:         48", "languages:          english, french, german, chinese",
+                             "pixel format:       rgb32", "(ok)"})
+        EXPECT_NE(run.Out.find(line), std::string::npos) << line << "\n" << run.Out;
+}
+
+TEST(CliInfo, DigitWithoutRowGivesNullVariantAndZeroLayout) {
+    const std::string lib = SampleCopy(15);
+    std::vector<std::uint8_t> bytes = ReadBytes(lib);
+    bytes[VersionDigitOffset(Model12)] = '5';
+    WriteBytes(lib, bytes);
+    const TRun run = RunCli({"info", lib, "--json"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const QJsonObject o = ParseJson(run.Out).object();
+    EXPECT_TRUE(o["variant"].isNull());
+    EXPECT_EQ(o["version_byte"].toInteger(), '5');
+    for (const char* key : {"text_base", "line_width", "lines_per_language", "language_set"})
+        EXPECT_EQ(o[key].toInteger(-1), 0) << key;
+    EXPECT_TRUE(o["languages"].toArray().isEmpty());
+    // With TextBase 0 only the fixed first slot of the 32-bit model is taken.
+    EXPECT_EQ(o["image_count"].toInteger(), 1);
+
+    const TRun texts = RunCli({"texts", lib, "english"});
+    EXPECT_EQ(texts.Status, 1);
+    EXPECT_TRUE(IsOneErrorLine(texts.Err)) << texts.Err;
+}
+
+TEST(CliInfo, WrongChecksumIsReportedNotRefused) {
+    const std::string lib = SampleCopy(1);
+    std::vector<std::uint8_t> bytes = ReadBytes(lib);
+    bytes[1000] ^= 0x55;
+    WriteBytes(lib, bytes);
+    const TRun run = RunCli({"info", lib, "--json"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const QJsonObject o = ParseJson(run.Out).object();
+    EXPECT_FALSE(o["checksum_ok"].toBool(true));
+    EXPECT_EQ(o["checksum_stored"].toInteger(), StoredChecksum(bytes));
+    EXPECT_EQ(o["checksum_computed"].toInteger(), DfuCrc(bytes.data(), bytes.size() - 4));
+}
+
+TEST(CliImages, RowsFollowTheHeaderChainInBothForms) {
+    for (int variant : {1, 15}) {
+        SCOPED_TRACE(variant);
+        const std::string lib = SampleCopy(variant);
+        const auto sizes = samples::SamplePictureSizes(variant);
+        const bool rgb32 = variant == 15;
+        std::vector<std::int64_t> offsets;
+        std::int64_t p = ImageStart;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            offsets.push_back(p);
+            p += 8 + std::int64_t(sizes[i].Width) * sizes[i].Height * (rgb32 ? 4 : 2);
+            if (rgb32 && i == 0) p = ImageStart + FirstSlotSize;
+        }
+
+        const TRun json = RunCli({"images", lib, "--json"});
+        ASSERT_EQ(json.Status, 0) << json.Err;
+        const QJsonArray rows = ParseJson(json.Out).array();
+        ASSERT_EQ(rows.size(), qsizetype(sizes.size()));
+        std::string expectedText;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const QJsonObject row = rows[qsizetype(i)].toObject();
+            EXPECT_EQ(row.keys(), (QStringList{"height", "number", "offset", "width"}));
+            EXPECT_EQ(row["number"].toInteger(), qint64(i + 1));
+            EXPECT_EQ(row["offset"].toInteger(), offsets[i]);
+            EXPECT_EQ(row["width"].toInteger(), sizes[i].Width);
+            EXPECT_EQ(row["height"].toInteger(), sizes[i].Height);
+            expectedText += std::to_string(i + 1) + "\t" + std::to_string(offsets[i]) + "\t" +
+                            std::to_string(sizes[i].Width) + "\t" + std::to_string(sizes[i].Height) + "\n";
+        }
+        const TRun text = RunCli({"images", lib});
+        EXPECT_EQ(text.Out, expectedText);
+    }
+}
+
+TEST(CliImages, LibraryWithoutPicturesGivesAnEmptyList) {
+    const std::string lib = SampleCopy(1);
+    std::vector<std::uint8_t> bytes = ReadBytes(lib);
+    bytes[ImageStart + 1] = 0;  // the first marker is no longer 0x1000
+    WriteBytes(lib, bytes);
+    const TRun run = RunCli({"images", lib, "--json"});
+    ASSERT_EQ(run.Status, 0);
+    EXPECT_TRUE(ParseJson(run.Out).array().isEmpty());
+}
+
+TEST(CliChecksum, VerifyReportsBothChecksums) {
+    const std::string lib = SampleCopy(1);
+    std::vector<std::uint8_t> bytes = ReadBytes(lib);
+    const TRun ok = RunCli({"verify", lib});
+    EXPECT_EQ(ok.Status, 0);
+    EXPECT_EQ(ok.Out, "checksum ok " + Hex32(StoredChecksum(bytes)) + "\n");
+    EXPECT_EQ(ok.Err, "");
+
+    bytes[ImageStart + 100] ^= 0x01;
+    WriteBytes(lib, bytes);
+    const std::string verdict = "checksum mismatch: stored " + Hex32(StoredChecksum(bytes)) + ", computed " +
+                                Hex32(DfuCrc(bytes.data(), bytes.size() - 4));
+    const TRun bad = RunCli({"verify", lib});
+    EXPECT_EQ(bad.Status, 1);
+    EXPECT_EQ(bad.Out, verdict + "\n");
+    EXPECT_EQ(bad.Err, "error: " + verdict + "\n");
+}
+
+TEST(CliChecksum, FixChecksumRewritesOnlyTheLastFourBytes) {
+    const std::string lib = SampleCopy(15);
+    std::vector<std::uint8_t> damaged = ReadBytes(lib);
+    damaged[ImageStart + 100] ^= 0x01;
+    WriteBytes(lib, damaged);
+
+    const std::string out = FreshPath(".dfu");
+    const TRun run = RunCli({"fix-checksum", lib, "-o", out});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(ReadBytes(lib), damaged);  // the input stays as it was
+    const std::vector<std::uint8_t> fixed = ReadBytes(out);
+    ASSERT_EQ(fixed.size(), damaged.size());
+    EXPECT_TRUE(std::equal(fixed.begin(), fixed.end() - 4, damaged.begin()));
+    EXPECT_EQ(StoredChecksum(fixed), DfuCrc(fixed.data(), fixed.size() - 4));
+    EXPECT_EQ(RunCli({"verify", out}).Status, 0);
+
+    ASSERT_EQ(RunCli({"fix-checksum", lib, "--in-place"}).Status, 0);
+    EXPECT_EQ(ReadBytes(lib), fixed);
+}
+
+TEST(CliChecksum, FailedWriteLeavesInputUntouched) {
+    const std::string lib = SampleCopy(1);
+    std::vector<std::uint8_t> damaged = ReadBytes(lib);
+    damaged.back() ^= 0xFF;
+    WriteBytes(lib, damaged);
+    const TRun run = RunCli({"fix-checksum", lib, "-o", TempDir() + "/missing-folder/out.dfu"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+    EXPECT_EQ(ReadBytes(lib), damaged);
+}
+
+}  // namespace
+}  // namespace quorvane::clitest

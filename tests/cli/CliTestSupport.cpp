@@ -1,0 +1,112 @@
+#include "CliTestSupport.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+
+#include "samples/SampleLibrary.h"
+
+namespace quorvane::clitest {
+
+namespace {
+
+class TTempDir {
+public:
+    TTempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-cli-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        Path = pattern;
+    }
+    ~TTempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Path, ignored);
+    }
+    std::string Path;
+};
+
+}  // namespace
+
+const std::string& TempDir() {
+    static TTempDir dir;
+    return dir.Path;
+}
+
+std::string FreshPath(const std::string& suffix) {
+    static int counter = 0;
+    return TempDir() + "/f" + std::to_string(++counter) + suffix;
+}
+
+std::string SampleCopy(int variant) {
+    static std::map<int, std::vector<std::uint8_t>> made;
+    auto it = made.find(variant);
+    if (it == made.end()) it = made.emplace(variant, samples::MakeSampleLibrary(variant)).first;
+    const std::string path = FreshPath("-v" + std::to_string(variant) + ".dfu");
+    WriteBytes(path, it->second);
+    return path;
+}
+
+TRun RunCli(const std::vector<std::string>& args) {
+    const std::string outPath = FreshPath(".stdout");
+    const std::string errPath = FreshPath(".stderr");
+    std::vector<char*> argv;
+    std::string program = QUORVANE_CLI_PATH;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    TRun run;
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Out = ReadText(outPath);
+    run.Err = ReadText(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return run;
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ReadText(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = ReadBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+bool IsOneErrorLine(const std::string& err) {
+    return err.rfind("error: ", 0) == 0 && err.size() > 8 && err.back() == '\n' &&
+           err.find('\n') == err.size() - 1;
+}
+
+}  // namespace quorvane::clitest

@@ -1,0 +1,37 @@
+// Running the built quorvane-cli and making its fixtures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvane::clitest {
+
+struct TRun {
+    int Status = -1;  // exit status, -1 when the program did not exit normally
+    std::string Out;
+    std::string Err;
+};
+
+// Runs quorvane-cli with `args` and collects its exit status and output.
+TRun RunCli(const std::vector<std::string>& args);
+
+// A folder of this test process, removed when the process ends.
+const std::string& TempDir();
+
+// A fresh path in TempDir() ending in `suffix`; no file exists there yet.
+std::string FreshPath(const std::string& suffix);
+
+// A fresh copy of the sample library of `variant` (made once per process).
+std::string SampleCopy(int variant);
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path);
+std::string ReadText(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+void WriteText(const std::string& path, const std::string& text);
+bool Exists(const std::string& path);
+
+// The single line a failing command prints: "error: ..." and one line end.
+bool IsOneErrorLine(const std::string& err);
+
+}  // namespace quorvane::clitest

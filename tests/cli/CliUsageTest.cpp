@@ -1,0 +1,135 @@
+// The parts of the contract every command shares: exit statuses, the one
+// "error: " line, --help, refusing unsupported or unreadable libraries, and
+// make-sample.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "CliTestSupport.h"
+#include "core/Variant.h"
+#include "samples/SampleLibrary.h"
+
+namespace quorvane::clitest {
+namespace {
+
+const std::vector<std::string> CommandNames = {"info",   "images",    "export",       "import",     "texts",
+                                               "set-texts", "verify", "fix-checksum", "make-sample"};
+
+TEST(CliHelp, ToolHelpListsEveryCommand) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}}) {
+        const TRun run = RunCli(args);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_EQ(run.Err, "");
+        for (const std::string& name : CommandNames) EXPECT_NE(run.Out.find("  " + name + " "), std::string::npos) << name;
+    }
+}
+
+TEST(CliHelp, EveryCommandHasItsOwnHelpEvenAmongOtherArguments) {
+    for (const std::string& name : CommandNames) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{name, "--help"}, {name, "no-such.dfu", "--bogus", "--help"}}) {
+            const TRun run = RunCli(args);
+            EXPECT_EQ(run.Status, 0) << name;
+            EXPECT_EQ(run.Err, "") << name;
+            EXPECT_EQ(run.Out.rfind("usage: quorvane-cli " + name + " ", 0), 0u) << run.Out;
+        }
+    }
+}
+
+TEST(CliUsage, MalformedCommandLinesExitTwoWithOneErrorLine) {
+    const std::string lib = SampleCopy(1);
+    const std::string out = FreshPath(".dfu");
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"info"},
+        {"info", lib, "extra"},
+        {"info", lib, "--bogus"},
+        {"images", lib, "--json", "--json"},
+        {"export", lib, "1"},
+        {"export", lib, "one", out + ".bmp"},
+        {"export", lib, "-1", out + ".bmp"},
+        {"export", lib, "--all"},
+        {"import", lib, "1", "picture.bmp"},
+        {"import", lib, "1", "picture.bmp", "-o", out, "--in-place"},
+        {"import", lib, "1", "picture.bmp", "-o"},
+        {"texts", lib},
+        {"set-texts", lib, "english", "lines.txt"},
+        {"fix-checksum", lib},
+        {"fix-checksum", lib, "-o", ""},
+        {"make-sample", out},
+        {"make-sample", "--variant", "4", out},
+        {"make-sample", "--variant", "x", out},
+        {"make-sample", "--variant", "15"},
+    };
+    const std::vector<std::uint8_t> before = ReadBytes(lib);
+    for (const auto& args : cases) {
+        std::string shown;
+        for (const auto& a : args) shown += a + " ";
+        const TRun run = RunCli(args);
+        EXPECT_EQ(run.Status, 2) << shown;
+        EXPECT_TRUE(IsOneErrorLine(run.Err)) << shown << "-> " << run.Err;
+        EXPECT_EQ(run.Out, "") << shown;
+    }
+    EXPECT_EQ(ReadBytes(lib), before);
+    EXPECT_FALSE(Exists(out));
+}
+
+TEST(CliRefused, MissingOrUnreadableLibraryExitsOne) {
+    const std::string missing = FreshPath(".dfu");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"info", missing}, {"verify", missing}, {"info", TempDir()}}) {
+        const TRun run = RunCli(args);
+        EXPECT_EQ(run.Status, 1) << args[1];
+        EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+        EXPECT_NE(run.Err.find("cannot open"), std::string::npos) << run.Err;
+    }
+}
+
+TEST(CliRefused, UnsupportedModelIsRefusedByEveryCommandThatReadsALibrary) {
+    const std::string lib = SampleCopy(1);
+    std::vector<std::uint8_t> bytes = ReadBytes(lib);
+    bytes[ModelOffset + 1] = 0;  // "6" and a NUL instead of the blank
+    WriteBytes(lib, bytes);
+    const std::string text = FreshPath(".txt");
+    WriteText(text, "");
+    const std::string out = FreshPath(".out");
+    const std::vector<std::vector<std::string>> cases = {
+        {"info", lib},
+        {"info", lib, "--json"},
+        {"images", lib},
+        {"export", lib, "1", out},
+        {"export", lib, "--all", out},
+        {"import", lib, "1", text, "--in-place"},
+        {"texts", lib, "english"},
+        {"set-texts", lib, "1", text, "-o", out},
+        {"verify", lib},
+        {"fix-checksum", lib, "--in-place"},
+    };
+    for (const auto& args : cases) {
+        const TRun run = RunCli(args);
+        EXPECT_EQ(run.Status, 1) << args[0];
+        EXPECT_EQ(run.Err, "error: Sorry, this lib is not supported\n") << args[0];
+    }
+    EXPECT_EQ(ReadBytes(lib), bytes);
+    EXPECT_FALSE(Exists(out));
+}
+
+TEST(CliMakeSample, WritesTheGeneratorsLibraryForEveryVariant) {
+    for (int variant : samples::AllVariantNumbers()) {
+        const std::string out = FreshPath(".dfu");
+        const TRun run = RunCli({"make-sample", "--variant", std::to_string(variant), out});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(ReadBytes(out), samples::MakeSampleLibrary(variant)) << variant;
+        std::filesystem::remove(out);
+    }
+}
+
+TEST(CliMakeSample, UnwritablePathExitsOne) {
+    const TRun run = RunCli({"make-sample", "--variant", "1", TempDir() + "/no/such/folder/s.dfu"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+}
+
+}  // namespace
+}  // namespace quorvane::clitest
