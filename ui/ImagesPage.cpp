@@ -1,26 +1,209 @@
 // The images page: show a picture of the library, export it, import a BMP
 // beside it and transfer that into the picture's pixels.
+#include <QString>
+#include <algorithm>
+
 #include "ui/Unit1.h"
+#include "ui/toolkit/Fonts.h"
+#include "ui/toolkit/MessageBox.h"
+#include "ui/toolkit/StrToIntDef.h"
 
 namespace quorvane::ui {
 
-void TForm1::CreateImagesPage() {
-    panel_image1 = nullptr;
-    Image1 = Image1scaled = Image2 = Image2scaled = nullptr;
-    panel_image2 = nullptr;
-    vert1image_bevel = nullptr;
-    size_image1_label = size_image2_label = scaled_image1_label = scaled_image2_label = nullptr;
-    export_bmp_button = transfer_bitmap_button = import_bmp_button = nullptr;
+namespace {
+
+const QString BitmapFilter = QStringLiteral("Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*");
+
+// The inner area of each half's panel; a larger picture is shown at two
+// thirds of its size.
+constexpr int PanelInnerWidth = 320;
+constexpr int PanelInnerHeight = 240;
+
+QString SizeCaption(int width, int height) { return QString::asprintf("%d X %d", width, height); }
+
+// True when the imported picture can go into picture CurrentImage: one is
+// imported, its size is the picture's, and the picture's pixels lie inside
+// the file (a header pointing past the end has nowhere to write to).
+bool TransferFits(const TForm1& form) {
+    const int n = form.CurrentImage;
+    if (n < 1 || n > form.Lib.ImageCount || !form.PictureImported()) return false;
+    const TImageEntry& e = form.Lib.ImageTable[n];
+    const QImage& imported = form.Image2->Picture();
+    return imported.width() == e.Width && imported.height() == e.Height && PixelAreaInside(form.Lib, n);
 }
 
-void TForm1::images_buttonClick() {}
-void TForm1::nr_editChange() {}
-void TForm1::export_bmp_buttonClick() {}
-void TForm1::import_bmp_buttonClick() {}
-void TForm1::transfer_bitmap_buttonClick() {}
-void TForm1::ShowImage(int) {}
-void TForm1::ApplyScaling(TImage*, TImage*, TLabel*, int, int) {}
-void TForm1::DiscardImport() {}
-bool TForm1::PictureImported() const { return false; }
+}  // namespace
+
+void TForm1::CreateImagesPage() {
+    TPanel* page = images_panel;
+    const QString scaledCaption = QStringLiteral("(scaled)");
+
+    panel_image1 = new TPanel(page);
+    Place(panel_image1, 22, 7, 322, 242);
+    Image1 = new TImage(panel_image1);
+    Place(Image1, 1, 1, 480, 272);
+    Image1scaled = new TImage(panel_image1);
+    Place(Image1scaled, 1, 1, 480, 272);
+
+    panel_image2 = new TPanel(page);
+    Place(panel_image2, 384, 7, 322, 242);
+    Image2 = new TImage(panel_image2);
+    Place(Image2, 1, 1, 0, 272);
+    Image2->AutoSize = true;
+    Image2->hide();
+    Image2scaled = new TImage(panel_image2);
+    Place(Image2scaled, 1, 1, 480, 272);
+
+    vert1image_bevel = new TBevel(page);
+    Place(vert1image_bevel, 363, 9, 3, 240);
+
+    size_image1_label = new TLabel(QStringLiteral("size_image1"), page);
+    size_image1_label->setFont(FormFont(SansFont, 8));
+    Place(size_image1_label, 22, 252, 58, 13);
+    size_image2_label = new TLabel(QStringLiteral("size_image2"), page);
+    size_image2_label->setFont(FormFont(SansFont, 8));
+    size_image2_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Place(size_image2_label, 648, 252, 58, 13);
+    scaled_image1_label = new TLabel(scaledCaption, page);
+    Place(scaled_image1_label, 22, 268, 37, 13);
+    scaled_image2_label = new TLabel(scaledCaption, page);
+    Place(scaled_image2_label, 668, 268, 37, 13);
+    for (TLabel* label : {size_image1_label, size_image2_label, scaled_image1_label, scaled_image2_label})
+        label->hide();
+
+    export_bmp_button = new TButton(QStringLiteral("export bmp"), page);
+    Place(export_bmp_button, 147, 266, 75, 21);
+    transfer_bitmap_button = new TButton(QStringLiteral("<<     transfer bmp    <<"), page);
+    Place(transfer_bitmap_button, 294, 256, 145, 21);
+    transfer_bitmap_button->hide();
+    transfer_bitmap_button->setEnabled(false);
+    import_bmp_button = new TButton(QStringLiteral("import bmp"), page);
+    Place(import_bmp_button, 512, 266, 75, 21);
+
+    QWidget* order[] = {panel_image1, panel_image2, export_bmp_button, transfer_bitmap_button,
+                        import_bmp_button};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+    connect(export_bmp_button, &QPushButton::clicked, this, &TForm1::export_bmp_buttonClick);
+    connect(transfer_bitmap_button, &QPushButton::clicked, this, &TForm1::transfer_bitmap_buttonClick);
+    connect(import_bmp_button, &QPushButton::clicked, this, &TForm1::import_bmp_buttonClick);
+}
+
+void TForm1::images_buttonClick() {
+    const bool anyPicture = Lib.ImageCount != 0;
+    nr_edit->setEnabled(anyPicture);
+    UpDown_nr->setEnabled(anyPicture);
+    // The page is not redrawn: it shows what it showed when last visible.
+    ShowImagesView();
+}
+
+void TForm1::nr_editChange() {
+    const int n = StrToIntDef(nr_edit->Text(), 1);
+    if (n >= 1 && n <= Lib.ImageCount) {
+        ShowImage(n);
+        for (QWidget* w : {static_cast<QWidget*>(size_image1_label), static_cast<QWidget*>(transfer_bitmap_button),
+                           static_cast<QWidget*>(export_bmp_button), static_cast<QWidget*>(import_bmp_button)})
+            w->show();
+        transfer_bitmap_button->setEnabled(TransferFits(*this));
+        return;
+    }
+    // CurrentImage keeps its value: export still names the picture last shown.
+    Image1->Clear();
+    Image1scaled->Clear();
+    for (QWidget* w : {static_cast<QWidget*>(size_image1_label), static_cast<QWidget*>(scaled_image1_label),
+                       static_cast<QWidget*>(transfer_bitmap_button), static_cast<QWidget*>(export_bmp_button),
+                       static_cast<QWidget*>(import_bmp_button)})
+        w->hide();
+}
+
+void TForm1::ShowImage(int n) {
+    const TImageEntry& e = Lib.ImageTable[n];
+    Image1->Clear();
+    Image1scaled->Clear();
+    CurrentImage = n;
+    size_image1_label->setText(SizeCaption(e.Width, e.Height));
+    if (!PixelAreaInside(Lib, n)) {
+        // A shortened or foreign file whose header promises pixels past its
+        // end: nothing can be drawn, and the control is not grown to a size
+        // (up to 65535 x 65535) whose canvas would take gigabytes.
+        scaled_image1_label->hide();
+        Image1->show();
+        Image1scaled->hide();
+        ShowError(this, QStringLiteral("Picture %1 (%2) lies partly outside the file; it cannot be shown")
+                            .arg(n)
+                            .arg(SizeCaption(e.Width, e.Height)));
+        return;
+    }
+    // The size first, so that the canvas made by drawing is the picture's.
+    Image1->resize(e.Width, e.Height);
+    Image1->SetPixels(DecodeImage(Lib, n));
+    ApplyScaling(Image1, Image1scaled, scaled_image1_label, e.Width, e.Height);
+}
+
+void TForm1::ApplyScaling(TImage* full, TImage* scaled, TLabel* label, int w, int h) {
+    if (w > PanelInnerWidth || h > PanelInnerHeight) {
+        const int sw = (w / 3) * 2;
+        const int sh = (h / 3) * 2;
+        scaled->resize(sw, sh);
+        scaled->StretchDraw(*full, sw, sh);
+        label->show();
+        full->hide();
+        scaled->show();
+    } else {
+        label->hide();
+        full->show();
+        scaled->hide();
+    }
+}
+
+void TForm1::export_bmp_buttonClick() {
+    // Before any picture has been shown this names entry 0, all zero.
+    const TImageEntry& e = Lib.ImageTable[std::clamp(CurrentImage, 0, MaxImages)];
+    SaveDialog2.Filter = BitmapFilter;
+    SaveDialog2.FileName = QString::asprintf("image_%d_%dx%d.bmp", CurrentImage, e.Width, e.Height);
+    if (!SaveDialog2.Execute()) return;
+    // Always the full-size picture, never the scaled copy; nothing when empty.
+    Image1->SaveToFile(SaveDialog2.FileName);
+}
+
+void TForm1::import_bmp_buttonClick() {
+    OpenDialog2.Filter = BitmapFilter;
+    if (!OpenDialog2.Execute()) return;
+    // The previous import is gone from here on, also when the file turns out
+    // not to be a picture: then the right half stays empty and the transfer
+    // button disabled while the toolkit's error reaches the error box.
+    DiscardImport();
+    Image2->LoadFromFile(OpenDialog2.FileName);
+
+    const int w = Image2->Picture().width();
+    const int h = Image2->Picture().height();
+    size_image2_label->setText(SizeCaption(w, h));
+    size_image2_label->show();
+    Image2->show();
+    transfer_bitmap_button->show();
+    transfer_bitmap_button->setEnabled(TransferFits(*this));
+    ApplyScaling(Image2, Image2scaled, scaled_image2_label, w, h);
+}
+
+void TForm1::transfer_bitmap_buttonClick() {
+    if (!TransferFits(*this)) return;
+    const int n = CurrentImage;
+    const TImageEntry& e = Lib.ImageTable[n];
+    EncodeImage(Lib, n, Image2->Pixels(e.Width, e.Height));
+    // Shown as the library now holds it: a 16-bit library drops the low bits.
+    Image1->SetPixels(DecodeImage(Lib, n));
+    ApplyScaling(Image1, Image1scaled, scaled_image1_label, e.Width, e.Height);
+}
+
+void TForm1::DiscardImport() {
+    Image2->Clear();
+    Image2scaled->Clear();
+    size_image2_label->hide();
+    scaled_image2_label->hide();
+    // Nothing is imported, so nothing can be transferred until the next import.
+    transfer_bitmap_button->setEnabled(false);
+}
+
+bool TForm1::PictureImported() const { return Image2->HasPicture(); }
 
 }  // namespace quorvane::ui

@@ -1,4 +1,5 @@
-// An image control: a picture drawn at the top left of the control.
+// An image control: a picture drawn at the top left of the control, clipped
+// by the control's bounds.
 #pragma once
 
 #include <QImage>
@@ -17,6 +18,8 @@ public:
     // With AutoSize on, loading a picture gives the control the picture's size.
     bool AutoSize = false;
 
+    // The picture is a bitmap (Format_RGB32) or nothing. A control without
+    // area (0 wide or high) never holds one.
     bool HasPicture() const { return !picture_.isNull(); }
     const QImage& Picture() const { return picture_; }
 
@@ -25,21 +28,33 @@ public:
 
     // The canvas: on an empty image it first creates a white bitmap of the
     // control's size at that moment, and keeps it even if the control is
-    // resized later. Pixels are read and set as 0x00BBGGRR.
+    // resized later. Pixels are read and set as 0x00BBGGRR; a pixel outside
+    // the bitmap is not set and reads as 0.
     void SetPixel(int x, int y, TColor color);
     TColor Pixel(int x, int y);
 
+    // The same, for a whole raster at once: raster (x, y) goes to canvas
+    // (x, y); what lies outside the bitmap is dropped. An empty raster does
+    // not touch the canvas, so it creates no bitmap.
+    void SetPixels(const TColorRaster& raster);
+    // The top-left width x height pixels of the canvas, row by row; pixels
+    // outside the bitmap read as 0.
+    TColorRaster Pixels(int width, int height);
+
     // Scales the whole of `source`'s picture into the rectangle (0, 0) to
-    // (width, height) of this control's canvas, without smoothing.
+    // (width, height) of this control's canvas, without smoothing: every
+    // pixel drawn is a pixel of the source. An empty source draws nothing.
     void StretchDraw(const TImage& source, int width, int height);
 
-    // Loads a picture; the reader is picked by the file's extension. Throws
-    // EToolkitError when there is no reader for it or the file is not a
-    // picture of that kind; the image is then left empty.
+    // Loads a picture; the reader is picked by the file's extension, in any
+    // case ("bmp", "png"). Throws EToolkitError when there is no reader for
+    // the extension or the file cannot be read as a picture of that kind;
+    // the image is then left empty.
     void LoadFromFile(const QString& path);
 
-    // Writes the picture (BMP, or PNG for a ".png" name); an empty picture
-    // writes nothing. Throws EToolkitError when the file cannot be written.
+    // Writes the picture: an uncompressed 24-bit BMP, or PNG for a ".png"
+    // name. An empty picture writes nothing. Throws EToolkitError when the
+    // file cannot be written.
     void SaveToFile(const QString& path) const;
 
 protected:

@@ -35,6 +35,11 @@ void TUpDown::SetAssociate(TEdit* edit) {
 }
 
 void TUpDown::Step(int delta) {
+    if (associate_) {
+        bool ok = false;
+        const int typed = associate_->Text().trimmed().toInt(&ok, 10);
+        if (ok && typed >= Min && typed <= Max) Position = typed;
+    }
     Position = std::clamp(Position + delta, Min, std::max(Min, Max));
     if (associate_) associate_->SetText(QString::number(Position));
 }

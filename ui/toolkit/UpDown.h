@@ -1,6 +1,13 @@
 // An up-down control associated with a number box: its arrows (and the Up
 // and Down keys in the box) step Position by 1 within Min..Max, without
-// wrapping, and write it in decimal into the box, raising the box's OnChange.
+// wrapping, and write it in decimal into the box, raising the box's OnChange
+// when that changes its text.
+//
+// The box can also be typed into or set from code, so before each step the
+// control takes the box's number as its Position, as the platform's up-down
+// control does with its buddy: typing 7 and pressing Up gives 8. A text that
+// is not a decimal number within Min..Max is not taken; the step then starts
+// from the last Position.
 #pragma once
 
 #include <QWidget>
@@ -19,7 +26,7 @@ public:
     int Max = 100;
     int Position = 0;
 
-    // One arrow click: +1 or -1.
+    // One arrow click or key press: +1 or -1.
     void Step(int delta);
 
 protected:
