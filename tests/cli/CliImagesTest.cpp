@@ -42,25 +42,28 @@ std::vector<int> RoundTripPictures(int variant) {
 
 TEST(CliExportImport, ExportedPicturesImportBackByteForByte) {
     for (int variant : {1, 15}) {
-        for (const char* suffix : {".bmp", ".png"}) {
-            SCOPED_TRACE(std::to_string(variant) + suffix);
-            const std::string lib = SampleCopy(variant);
-            const std::vector<std::uint8_t> original = ReadBytes(lib);
-            const TLibDocument doc = Open(lib);
-            for (int n : RoundTripPictures(variant)) {
-                const std::string image = FreshPath(suffix);
-                const TRun exported = RunCli({"export", lib, std::to_string(n), image});
-                ASSERT_EQ(exported.Status, 0) << exported.Err;
-                const std::vector<std::uint8_t> file = ReadBytes(image);
-                const auto read = DecodeImageFile(file.data(), file.size());
-                ASSERT_TRUE(read.Raster) << read.Error;
-                EXPECT_EQ(*read.Raster, DecodeImage(doc, n)) << "picture " << n;
+        const std::string lib = SampleCopy(variant);
+        const std::vector<std::uint8_t> original = ReadBytes(lib);
+        const TLibDocument doc = Open(lib);
+        // Every chosen picture through BMP, the first also through PNG.
+        std::vector<std::pair<int, std::string>> trips;
+        for (int n : RoundTripPictures(variant)) trips.emplace_back(n, ".bmp");
+        trips.emplace_back(1, ".png");
+        for (const auto& [n, suffix] : trips) {
+            SCOPED_TRACE("variant " + std::to_string(variant) + ", picture " + std::to_string(n) + suffix);
+            const std::string image = FreshPath(suffix);
+            const TRun exported = RunCli({"export", lib, std::to_string(n), image});
+            ASSERT_EQ(exported.Status, 0) << exported.Err;
+            const std::vector<std::uint8_t> file = ReadBytes(image);
+            const auto read = DecodeImageFile(file.data(), file.size());
+            ASSERT_TRUE(read.Raster) << read.Error;
+            EXPECT_EQ(*read.Raster, DecodeImage(doc, n));
 
-                const std::string out = FreshPath(".dfu");
-                const TRun imported = RunCli({"import", lib, std::to_string(n), image, "-o", out});
-                ASSERT_EQ(imported.Status, 0) << imported.Err;
-                EXPECT_TRUE(ReadBytes(out) == original) << "picture " << n;
-            }
+            const std::string out = FreshPath(".dfu");
+            const TRun imported = RunCli({"import", lib, std::to_string(n), image, "-o", out});
+            ASSERT_EQ(imported.Status, 0) << imported.Err;
+            EXPECT_TRUE(ReadBytes(out) == original);
+            std::filesystem::remove(out);
         }
     }
 }

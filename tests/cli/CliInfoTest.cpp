@@ -119,6 +119,23 @@ TEST(CliInfo, DigitWithoutRowGivesNullVariantAndZeroLayout) {
     EXPECT_TRUE(IsOneErrorLine(texts.Err)) << texts.Err;
 }
 
+TEST(CliInfo, FileTooShortForTheDigitGivesNullVersionByte) {
+    const std::string lib = FreshPath(".dfu");
+    std::vector<std::uint8_t> bytes(32, 0);
+    bytes[ModelOffset] = '1';
+    bytes[ModelOffset + 1] = '2';
+    WriteBytes(lib, bytes);
+    const TRun run = RunCli({"info", lib, "--json"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const QJsonObject o = ParseJson(run.Out).object();
+    EXPECT_EQ(o["size"].toInteger(), 32);
+    EXPECT_EQ(o["model"].toString(), "12");
+    EXPECT_TRUE(o["version_byte"].isNull());
+    EXPECT_TRUE(o["variant"].isNull());
+    EXPECT_EQ(o["image_count"].toInteger(-1), 0);
+    EXPECT_EQ(RunCli({"export", lib, "1", FreshPath(".bmp")}).Status, 1);
+}
+
 TEST(CliInfo, WrongChecksumIsReportedNotRefused) {
     const std::string lib = SampleCopy(1);
     std::vector<std::uint8_t> bytes = ReadBytes(lib);
