@@ -27,7 +27,7 @@ constexpr CrcTables MakeCrcTables() {
     return t;
 }
 
-constexpr CrcTables Tables = MakeCrcTables();
+alignas(64) constexpr CrcTables Tables = MakeCrcTables();
 
 std::uint32_t LoadLe32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
@@ -38,16 +38,23 @@ std::uint32_t LoadLe32(const std::uint8_t* p) {
 
 std::uint32_t DfuCrcUpdate(std::uint32_t crc, const std::uint8_t* data, std::size_t count) {
     while (count >= Slices) {
-        const std::uint32_t a = crc ^ LoadLe32(data);
+        // The last twelve bytes do not depend on the running CRC: fold them
+        // first, in pairs, so that the step from one block to the next waits
+        // only for the four look-ups of the first word.
         const std::uint32_t b = LoadLe32(data + 4);
         const std::uint32_t c = LoadLe32(data + 8);
         const std::uint32_t d = LoadLe32(data + 12);
-        crc = Tables[15][a & 0xFF] ^ Tables[14][(a >> 8) & 0xFF] ^ Tables[13][(a >> 16) & 0xFF] ^
-              Tables[12][a >> 24] ^ Tables[11][b & 0xFF] ^ Tables[10][(b >> 8) & 0xFF] ^
-              Tables[9][(b >> 16) & 0xFF] ^ Tables[8][b >> 24] ^ Tables[7][c & 0xFF] ^
-              Tables[6][(c >> 8) & 0xFF] ^ Tables[5][(c >> 16) & 0xFF] ^ Tables[4][c >> 24] ^
-              Tables[3][d & 0xFF] ^ Tables[2][(d >> 8) & 0xFF] ^ Tables[1][(d >> 16) & 0xFF] ^
-              Tables[0][d >> 24];
+        const std::uint32_t rest =
+            ((Tables[11][b & 0xFF] ^ Tables[10][(b >> 8) & 0xFF]) ^
+             (Tables[9][(b >> 16) & 0xFF] ^ Tables[8][b >> 24])) ^
+            (((Tables[7][c & 0xFF] ^ Tables[6][(c >> 8) & 0xFF]) ^
+              (Tables[5][(c >> 16) & 0xFF] ^ Tables[4][c >> 24])) ^
+             ((Tables[3][d & 0xFF] ^ Tables[2][(d >> 8) & 0xFF]) ^
+              (Tables[1][(d >> 16) & 0xFF] ^ Tables[0][d >> 24])));
+        const std::uint32_t a = crc ^ LoadLe32(data);
+        crc = ((Tables[15][a & 0xFF] ^ Tables[14][(a >> 8) & 0xFF]) ^
+               (Tables[13][(a >> 16) & 0xFF] ^ Tables[12][a >> 24])) ^
+              rest;
         data += Slices;
         count -= Slices;
     }

@@ -1,0 +1,123 @@
+// Figures for the library document on the largest sample library (variant
+// 15, about 7.7 MB): load, checksum, scan, one 480 x 272 picture and one
+// language, read and written.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "core/LibDocument.h"
+#include "samples/SampleLibrary.h"
+
+namespace quorvane {
+namespace {
+
+constexpr int BenchVariant = 15;
+
+const std::vector<std::uint8_t>& SampleBytes() {
+    static const std::vector<std::uint8_t> bytes = samples::MakeSampleLibrary(BenchVariant);
+    return bytes;
+}
+
+const std::string& SamplePath() {
+    static const std::string path = [] {
+        const auto p = std::filesystem::temp_directory_path() /
+                       ("quorvane-bench-" + std::to_string(::getpid()) + ".dfu");
+        if (!samples::WriteSampleLibrary(BenchVariant, p.string()))
+            throw std::runtime_error("cannot write " + p.string());
+        std::atexit([] { std::filesystem::remove(SamplePath()); });
+        return p.string();
+    }();
+    return path;
+}
+
+TLibDocument& LoadedDocument() {
+    static TLibDocument doc = [] {
+        TLibDocument d;
+        d.File.Assign(SampleBytes());
+        Interpret(d);
+        return d;
+    }();
+    return doc;
+}
+
+// The first picture of the chain that is 480 x 272.
+int FullScreenPicture(const TLibDocument& doc) {
+    for (int n = 1; n <= doc.ImageCount; ++n)
+        if (doc.ImageTable[n].Width == 480 && doc.ImageTable[n].Height == 272) return n;
+    throw std::runtime_error("the sample holds no 480 x 272 picture");
+}
+
+void BM_LoadLib(benchmark::State& state) {
+    const std::string& path = SamplePath();
+    TLibDocument doc;
+    for (auto _ : state) {
+        const TOpenResult r = OpenLibrary(doc, path);
+        if (!r.file) state.SkipWithError(r.file.reason.c_str());
+        benchmark::DoNotOptimize(doc.File.LibBytes.data());
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(SampleBytes().size()));
+}
+BENCHMARK(BM_LoadLib)->Unit(benchmark::kMillisecond);
+
+void BM_DfuCrc(benchmark::State& state) {
+    const TLibFile& file = LoadedDocument().File;
+    for (auto _ : state) benchmark::DoNotOptimize(file.ComputedChecksum());
+    state.SetBytesProcessed(state.iterations() * std::int64_t(file.LibSize - 4));
+}
+BENCHMARK(BM_DfuCrc)->Unit(benchmark::kMillisecond);
+
+void BM_ScanImages(benchmark::State& state) {
+    TLibDocument& doc = LoadedDocument();
+    for (auto _ : state) {
+        ScanImages(doc);
+        benchmark::DoNotOptimize(doc.ImageCount);
+    }
+    state.counters["pictures"] = doc.ImageCount;
+}
+BENCHMARK(BM_ScanImages);
+
+void BM_DecodeImage480x272(benchmark::State& state) {
+    const TLibDocument& doc = LoadedDocument();
+    const int n = FullScreenPicture(doc);
+    for (auto _ : state) benchmark::DoNotOptimize(DecodeImage(doc, n));
+    state.SetItemsProcessed(state.iterations() * 480 * 272);
+}
+BENCHMARK(BM_DecodeImage480x272)->Unit(benchmark::kMicrosecond);
+
+void BM_EncodeImage480x272(benchmark::State& state) {
+    TLibDocument& doc = LoadedDocument();
+    const int n = FullScreenPicture(doc);
+    const TColorRaster raster = DecodeImage(doc, n);
+    for (auto _ : state) {
+        EncodeImage(doc, n, raster);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 480 * 272);
+}
+BENCHMARK(BM_EncodeImage480x272)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadLanguageLines(benchmark::State& state) {
+    const TLibDocument& doc = LoadedDocument();
+    for (auto _ : state) benchmark::DoNotOptimize(ReadLanguageLines(doc, 1));
+    state.SetItemsProcessed(state.iterations() * LineCount(doc));
+}
+BENCHMARK(BM_ReadLanguageLines)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteLanguageLines(benchmark::State& state) {
+    TLibDocument& doc = LoadedDocument();
+    const std::vector<std::string> lines = ReadLanguageLines(doc, 1);
+    for (auto _ : state) {
+        WriteLanguageLines(doc, 1, lines);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * LineCount(doc));
+}
+BENCHMARK(BM_WriteLanguageLines)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quorvane
+
+BENCHMARK_MAIN();
