@@ -1,5 +1,6 @@
 #include "ui/toolkit/Image.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -95,7 +96,11 @@ void TImage::LoadFromFile(const QString& path) {
     if (extension != QStringLiteral("bmp") && extension != QStringLiteral("png"))
         throw EToolkitError(
             QStringLiteral("Unknown picture file extension (.%1)").arg(extension).toStdString());
-    QImageReader reader(path, extension.toLatin1());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EToolkitError(
+            QStringLiteral("Cannot open picture %1: %2").arg(path, file.errorString()).toStdString());
+    QImageReader reader(&file, extension.toLatin1());
     // The extension decides the reader, as it does for every picture the
     // form loads: a PNG named ".bmp" is a bad bitmap, not a PNG.
     reader.setAutoDetectImageFormat(false);
