@@ -21,7 +21,7 @@ bool AsksForHelp(std::span<const std::string> words) {
     return false;
 }
 
-TArguments ParseArguments(std::span<const std::string> words, std::span<const TOptionSpec> known) {
+TArguments ParseArguments(std::span<const std::string> words, std::span<const TKnownOption> known) {
     TArguments args;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -35,12 +35,12 @@ TArguments ParseArguments(std::span<const std::string> words, std::span<const TO
             optionsEnded = true;
             continue;
         }
-        const auto spec = std::find_if(known.begin(), known.end(),
-                                       [&](const TOptionSpec& s) { return s.Name == w; });
-        if (spec == known.end()) ThrowUsage("unknown option " + w);
+        const auto option = std::find_if(known.begin(), known.end(),
+                                       [&](const TKnownOption& o) { return o.Name == w; });
+        if (option == known.end()) ThrowUsage("unknown option " + w);
         if (args.Has(w)) ThrowUsage("option " + w + " given twice");
         std::string value;
-        if (spec->TakesValue) {
+        if (option->TakesValue) {
             if (i + 1 >= words.size()) ThrowUsage("option " + w + " needs a value");
             value = words[++i];
         }

@@ -11,7 +11,7 @@
 
 namespace quorvane::cli {
 
-struct TOptionSpec {
+struct TKnownOption {
     std::string_view Name;  // "-o", "--in-place", "--json"
     bool TakesValue = false;
 };
@@ -29,7 +29,7 @@ bool AsksForHelp(std::span<const std::string> words);
 
 // Splits `words` by `known`; an unknown option, a repeated one or an option
 // without its value is a usage error.
-TArguments ParseArguments(std::span<const std::string> words, std::span<const TOptionSpec> known);
+TArguments ParseArguments(std::span<const std::string> words, std::span<const TKnownOption> known);
 
 // Usage error unless there are exactly `count` positionals.
 void RequirePositionals(const TArguments& args, std::size_t count);
@@ -38,8 +38,8 @@ void RequirePositionals(const TArguments& args, std::size_t count);
 std::optional<long long> ParseWholeNumber(std::string_view word);
 
 // The options shared by every command that writes a library.
-inline constexpr TOptionSpec OutputOption{"-o", true};
-inline constexpr TOptionSpec InPlaceOption{"--in-place", false};
+inline constexpr TKnownOption OutputOption{"-o", true};
+inline constexpr TKnownOption InPlaceOption{"--in-place", false};
 
 // The path a writing command saves to: OUT of "-o OUT", or `input` for
 // "--in-place". Exactly one of the two must be given.

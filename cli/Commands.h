@@ -16,7 +16,7 @@ struct TCommand {
     std::string_view Synopsis;     // the arguments, after the name
     std::string_view Summary;      // one line for the command list
     std::string_view Description;  // the rest of its --help
-    std::vector<TOptionSpec> Options;
+    std::vector<TKnownOption> Options;
     // Runs the command on its parsed arguments; returns the exit status or
     // throws TCliFailure.
     int (*Run)(const TArguments& args, std::ostream& out);

@@ -12,7 +12,7 @@ namespace quorvane::cli {
 
 namespace {
 
-constexpr TOptionSpec VariantOption{"--variant", true};
+constexpr TKnownOption VariantOption{"--variant", true};
 
 int RunVerify(const TArguments& args, std::ostream& out) {
     RequirePositionals(args, 1);

@@ -12,7 +12,7 @@ namespace quorvane::cli {
 
 namespace {
 
-constexpr TOptionSpec AllOption{"--all", true};
+constexpr TKnownOption AllOption{"--all", true};
 
 std::string SizeText(std::int32_t width, std::int32_t height) {
     return std::to_string(width) + " x " + std::to_string(height);

@@ -11,7 +11,7 @@ namespace quorvane::cli {
 
 namespace {
 
-constexpr TOptionSpec JsonOption{"--json", false};
+constexpr TKnownOption JsonOption{"--json", false};
 
 // A JSON string of `bytes`, read by the Windows-1252 mapping.
 std::string JsonString(std::string_view bytes) {
