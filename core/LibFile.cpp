@@ -2,6 +2,7 @@
 
 
 #include <array>
+#include <stdexcept>
 
 #include "core/FileIo.h"
 
@@ -67,6 +68,8 @@ std::uint32_t DfuCrc(const std::uint8_t* data, std::size_t count) {
 }
 
 void TLibFile::Assign(std::vector<std::uint8_t> bytes) {
+    if (bytes.size() > std::size_t(MaxLibSize))
+        throw std::length_error("a library of 2 GiB or more does not fit the document");
     LibSize = static_cast<std::int32_t>(bytes.size());
     bytes.push_back(0);  // the spare byte
     LibBytes = std::move(bytes);

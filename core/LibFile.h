@@ -63,7 +63,8 @@ public:
         return static_cast<std::uint16_t>(LibBytes[offset] | (LibBytes[offset + 1] << 8));
     }
 
-    // Takes `bytes` as the new content (used by the sample generator and tests).
+    // Takes `bytes` as the new content (used by the sample generator and tests);
+    // throws std::length_error for 2 GiB or more.
     void Assign(std::vector<std::uint8_t> bytes);
 };
 

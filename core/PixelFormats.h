@@ -49,7 +49,8 @@ TImageFormat ImageFormatOf(const TLibDocument& doc);
 std::int64_t BytesPerPixel(TImageFormat format);
 std::int64_t BytesPerPixel(const TLibDocument& doc);
 
-// File offset of picture n's first pixel and its pixel area's size in bytes.
+// File offset of picture n's first pixel and its pixel area's size in bytes;
+// n must lie within 0..MaxImages.
 std::int64_t PixelAreaOffset(const TLibDocument& doc, int n);
 std::int64_t PixelAreaSize(const TLibDocument& doc, int n);
 
