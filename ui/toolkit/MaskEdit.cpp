@@ -1,23 +1,176 @@
 #include "ui/toolkit/MaskEdit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include "ui/toolkit/Text.h"
+
 namespace quorvane::ui {
 
+namespace {
+
+// Qt's own input masks are not used: their text() drops blanks anywhere and
+// a change that only moves a blank can go unsignalled. The mask is read here
+// and the shown text kept by this class.
+int CountPositions(const QString& mask) {
+    return int(mask.section(QLatin1Char(';'), 0, 0).count(QLatin1Char('c')));
+}
+
+QChar BlankOf(const QString& mask) {
+    const QString field = mask.section(QLatin1Char(';'), 2, 2);
+    return field.isEmpty() ? QLatin1Char('_') : field.at(0);
+}
+
+// A character a user may put into a line: printable and held by the code page.
+bool Typeable(QChar c) { return c.isPrint() && QStringToBytes(QString(c)).has_value(); }
+
+// Ctrl with a letter is a command (select all, copy), whatever text the
+// platform attaches to it; Ctrl with Alt is AltGr on some keyboards.
+bool Shortcut(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers m = event->modifiers();
+    return (m & Qt::ControlModifier) && !(m & Qt::AltModifier);
+}
+
+}  // namespace
+
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (OnChange) OnChange();
-    });
+    // Whatever Qt itself still edits (a middle-click paste, an input method
+    // without a commit) is brought back to the field's rules here.
+    connect(this, &QLineEdit::textEdited, this, [this] { Normalize(); });
+    // Dropping, the context menu's paste and undo would insert and shift
+    // characters behind the field's back.
+    setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+QString TMaskEdit::Format(const QString& text) const {
+    if (!Masked()) return text;
+    QString shown = text.left(positions_);
+    return shown.leftJustified(positions_, blank_);
 }
 
 void TMaskEdit::SetEditMask(const QString& mask) {
+    if (mask == mask_) return;
+    const QString text = Text();
     mask_ = mask;
-    positions_ = int(mask.section(QLatin1Char(';'), 0, 0).count(QLatin1Char('c')));
-    setMaxLength(positions_);
+    positions_ = CountPositions(mask);
+    blank_ = BlankOf(mask);
+    setMaxLength(Masked() ? positions_ : 32767);
+    Show(Format(text), 0);
 }
 
 void TMaskEdit::SetText(const QString& text) {
-    if (text != this->text()) setText(text);
+    const QString shown = Format(text);
+    int end = int(shown.size());
+    if (Masked())
+        while (end > 0 && shown.at(end - 1) == blank_) --end;
+    Show(shown, end);
 }
 
-QString TMaskEdit::Text() const { return text(); }
+QString TMaskEdit::Text() const {
+    if (!Masked()) return shown_;
+    QString text = shown_;
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == blank_) --end;
+    text.truncate(end);
+    text.replace(blank_, QLatin1Char(' '));
+    return text;
+}
+
+void TMaskEdit::Show(const QString& shown, int cursor) {
+    const bool changed = shown != shown_;
+    shown_ = shown;
+    if (text() != shown_) QLineEdit::setText(shown_);
+    setCursorPosition(cursor);
+    // Raised last, so that the handler sees the new text and cursor.
+    if (changed && OnChange) OnChange();
+}
+
+bool TMaskEdit::Type(const QString& typed) {
+    for (QChar c : typed)
+        if (!Typeable(c)) return false;
+    QString shown = shown_;
+    int at = cursorPosition();
+    if (hasSelectedText()) {
+        at = selectionStart();
+        const int end = at + int(selectedText().size());
+        for (int i = at; i < end; ++i) shown[i] = blank_;
+    }
+    if (at >= positions_) return false;  // the field is full up to its last position
+    for (QChar c : typed) {
+        if (at >= positions_) break;
+        shown[at++] = c;
+    }
+    Show(shown, at);
+    return true;
+}
+
+void TMaskEdit::BlankRange(int from, int to, int cursor) {
+    QString shown = shown_;
+    for (int i = from; i < to && i < positions_; ++i) shown[i] = blank_;
+    Show(shown, cursor);
+}
+
+void TMaskEdit::Normalize() {
+    const QString edited = text();
+    if (!QStringToBytes(edited)) {  // nothing outside the code page gets in
+        QLineEdit::setText(shown_);
+        return;
+    }
+    Show(Format(edited), qMin(cursorPosition(), Masked() ? positions_ : int(edited.size())));
+}
+
+void TMaskEdit::keyPressEvent(QKeyEvent* event) {
+    if (!Masked()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const int cursor = cursorPosition();
+    const bool selection = hasSelectedText();
+    const int selFrom = selection ? selectionStart() : cursor;
+    const int selTo = selection ? selFrom + int(selectedText().size()) : cursor;
+
+    if (event->matches(QKeySequence::Paste)) {
+        Type(QGuiApplication::clipboard()->text());
+    } else if (event->matches(QKeySequence::Cut)) {
+        if (selection) {
+            copy();
+            BlankRange(selFrom, selTo, selFrom);
+        }
+    } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+               event->matches(QKeySequence::DeleteEndOfWord) || event->matches(QKeySequence::DeleteStartOfWord) ||
+               event->matches(QKeySequence::DeleteEndOfLine) || event->matches(QKeySequence::DeleteCompleteLine)) {
+        // Not offered: each would shift or restore characters of the field.
+    } else if (event->key() == Qt::Key_Backspace) {
+        if (selection)
+            BlankRange(selFrom, selTo, selFrom);
+        else if (cursor > 0)
+            BlankRange(cursor - 1, cursor, cursor - 1);
+    } else if (event->key() == Qt::Key_Delete) {
+        if (selection)
+            BlankRange(selFrom, selTo, selFrom);
+        else
+            BlankRange(cursor, cursor + 1, cursor);
+    } else if (const QString typed = event->text(); !typed.isEmpty() && typed.at(0).isPrint() && !Shortcut(event)) {
+        Type(typed);  // a refused character is simply not taken
+    } else {
+        // Moving, selecting, copying, Tab and Enter: Qt's own handling, which
+        // changes no text.
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TMaskEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!Masked() || !event->preeditString().isEmpty() || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    Type(event->commitString());
+    event->accept();
+}
 
 }  // namespace quorvane::ui

@@ -1,9 +1,15 @@
-// A single-line editor with an edit mask of the form "<>" + N x "c" + ";0;":
-// N positions, each holding any character or empty. Empty positions are shown
-// as the blank character "_"; the text read back drops trailing blanks and
+// A single-line editor with an edit mask of the form "<>" + N x "c" + ";0;"
+// (optionally followed by the blank character): N positions, each holding any
+// character or empty. Empty positions are shown as the blank character, "_"
+// unless the mask names another; the text read back drops trailing blanks and
 // reads every other blank as a space. OnChange fires once whenever the shown
 // text changes (typed, set through SetText, or reformatted by a new mask),
 // nested inside the assignment, and never otherwise.
+//
+// Typing overwrites the position at the cursor and moves on, like a form on
+// paper: the field never grows or shifts. Backspace and Delete blank a
+// position (or the selection) in place. A character that the single-byte code
+// page cannot hold, or a control character, is not accepted.
 #pragma once
 
 #include <QLineEdit>
@@ -17,18 +23,40 @@ class TMaskEdit : public QLineEdit {
 public:
     explicit TMaskEdit(QWidget* parent = nullptr);
 
+    // Setting the mask it already has changes nothing; another mask
+    // reformats the current text for the new number of positions.
     void SetEditMask(const QString& mask);
     QString EditMask() const { return mask_; }
     int MaxLength() const { return positions_; }
+    QChar BlankChar() const { return blank_; }
 
+    // Pads with blanks (and cuts to the number of positions).
     void SetText(const QString& text);
     QString Text() const;
+    // The characters as shown, blanks included.
+    QString ShownText() const { return shown_; }
 
     std::function<void()> OnChange;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
 private:
+    bool Masked() const { return positions_ > 0; }
+    QString Format(const QString& text) const;
+    // Makes `shown` the shown text; raises OnChange when it differs.
+    void Show(const QString& shown, int cursor);
+    // Overwrites from the cursor (or the selection's start); false when a
+    // character is refused, leaving everything as it was.
+    bool Type(const QString& typed);
+    void BlankRange(int from, int to, int cursor);
+    void Normalize();
+
     QString mask_;
     int positions_ = 0;
+    QChar blank_ = QLatin1Char('_');
+    QString shown_;
 };
 
 }  // namespace quorvane::ui

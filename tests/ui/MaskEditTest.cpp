@@ -1,0 +1,205 @@
+// The masked line editor on its own: positions, blanks, the text read back,
+// exactly one change event per change of the shown text, and typing.
+#include <QClipboard>
+#include <QtTest>
+
+#include "ui/toolkit/MaskEdit.h"
+
+using namespace quorvane::ui;
+
+namespace {
+
+QString Mask(int positions, const QString& blank = QString()) {
+    return QStringLiteral("<>") + QString(positions, QLatin1Char('c')) + QStringLiteral(";0;") + blank;
+}
+
+// An editor with a mask, counting its change events and recording the text
+// that the handler saw.
+struct TEditor {
+    TMaskEdit edit;
+    int changes = 0;
+    QStringList seen;
+    explicit TEditor(int positions, const QString& blank = QString()) {
+        edit.SetEditMask(Mask(positions, blank));
+        edit.OnChange = [this] {
+            ++changes;
+            seen << edit.Text();
+        };
+    }
+};
+
+// QTest::keyClicks takes Latin-1 only; a key of any character, as a keyboard
+// layout delivers it.
+void TypeCharacter(QWidget* w, const QString& character) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+}  // namespace
+
+class MaskEditTest : public QObject {
+    Q_OBJECT
+private slots:
+    void positionsAndBlank_data() {
+        QTest::addColumn<int>("positions");
+        QTest::addColumn<QString>("blank");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("empty") << 8 << "" << "" << "________" << "";
+        QTest::newRow("padded") << 8 << "" << "ab" << "ab______" << "ab";
+        QTest::newRow("inner blanks read as spaces") << 8 << "" << "a_b_" << "a_b_____" << "a b";
+        QTest::newRow("leading blanks read as spaces") << 8 << "" << "__x" << "__x_____" << "  x";
+        QTest::newRow("trailing spaces stay") << 8 << "" << "ab  " << "ab  ____" << "ab  ";
+        QTest::newRow("cut to the positions") << 4 << "" << "abcdef" << "abcd" << "abcd";
+        QTest::newRow("full width") << 4 << "" << "abcd" << "abcd" << "abcd";
+        QTest::newRow("named blank: space") << 6 << " " << "a" << "a     " << "a";
+        QTest::newRow("named blank: underscore is text") << 6 << " " << "a_b" << "a_b   " << "a_b";
+        QTest::newRow("high bytes") << 6 << "" << QString::fromUtf8("\xC3\xA9\xE2\x82\xAC") << QString::fromUtf8("\xC3\xA9\xE2\x82\xAC____") << QString::fromUtf8("\xC3\xA9\xE2\x82\xAC");
+    }
+    void positionsAndBlank() {
+        QFETCH(int, positions);
+        QFETCH(QString, blank);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QString, readBack);
+        TEditor e(positions, blank);
+        QCOMPARE(e.edit.MaxLength(), positions);
+        e.edit.SetText(text);
+        QCOMPARE(e.edit.ShownText(), shown);
+        QCOMPARE(e.edit.text(), shown);  // what the user sees
+        QCOMPARE(e.edit.Text(), readBack);
+    }
+
+    void changeRaisedOnlyWhenTheShownTextChanges() {
+        TEditor e(8);
+        e.edit.SetText(QString());  // already blank
+        QCOMPARE(e.changes, 0);
+        e.edit.SetText(QStringLiteral("abc"));
+        QCOMPARE(e.changes, 1);
+        QCOMPARE(e.seen, QStringList{QStringLiteral("abc")});  // the new text, inside the assignment
+        e.edit.SetText(QStringLiteral("abc"));
+        e.edit.SetText(QStringLiteral("abc__"));  // shown the same: "abc_____"
+        QCOMPARE(e.changes, 1);
+        // The same text read back, shown differently: a blank became a space.
+        e.edit.SetText(QStringLiteral("a_c"));
+        e.edit.SetText(QStringLiteral("a c"));
+        QCOMPARE(e.changes, 3);
+        QCOMPARE(e.seen.last(), QStringLiteral("a c"));
+        e.edit.SetText(QString());
+        QCOMPARE(e.changes, 4);
+        QCOMPARE(e.seen.last(), QString());
+    }
+
+    void newMaskReformatsTheText() {
+        TEditor e(32, QStringLiteral(" "));
+        e.edit.SetText(QString(33, QLatin1Char('W')));
+        QCOMPARE(e.edit.Text(), QString(32, QLatin1Char('W')));
+        e.changes = 0;
+        e.edit.SetEditMask(Mask(32));  // full: nothing to reformat
+        QCOMPARE(e.changes, 0);
+        e.edit.SetEditMask(Mask(48));
+        QCOMPARE(e.changes, 1);
+        QCOMPARE(e.edit.ShownText(), QString(32, QLatin1Char('W')) + QString(16, QLatin1Char('_')));
+        QCOMPARE(e.edit.MaxLength(), 48);
+        e.edit.SetEditMask(Mask(48));  // the same mask changes nothing
+        QCOMPARE(e.changes, 1);
+        e.edit.SetText(QStringLiteral("ab"));
+        e.changes = 0;
+        e.edit.SetEditMask(Mask(32, QStringLiteral(" ")));  // blanks shown as spaces now
+        QCOMPARE(e.changes, 1);
+        QCOMPARE(e.edit.ShownText(), QStringLiteral("ab") + QString(30, QLatin1Char(' ')));
+        QCOMPARE(e.edit.Text(), QStringLiteral("ab"));
+        e.edit.SetEditMask(Mask(4));
+        QCOMPARE(e.changes, 2);
+        QCOMPARE(e.edit.ShownText(), QStringLiteral("ab__"));
+    }
+
+    void typingOverwritesInPlace() {
+        TEditor e(8);
+        e.edit.SetText(QStringLiteral("abcdef"));
+        e.changes = 0;
+        e.seen.clear();
+        QCOMPARE(e.edit.cursorPosition(), 6);  // after the text: typing goes on from there
+        e.edit.setCursorPosition(1);
+        QTest::keyClicks(&e.edit, QStringLiteral("XY"));
+        QCOMPARE(e.edit.ShownText(), QStringLiteral("aXYdef__"));
+        QCOMPARE(e.seen, (QStringList{QStringLiteral("aXcdef"), QStringLiteral("aXYdef")}));
+        QTest::keyClick(&e.edit, Qt::Key_Backspace);
+        QCOMPARE(e.edit.ShownText(), QStringLiteral("aX_def__"));
+        QCOMPARE(e.edit.Text(), QStringLiteral("aX def"));
+        QTest::keyClick(&e.edit, Qt::Key_Delete);  // the position is blank already
+        QCOMPARE(e.changes, 3);
+        QTest::keyClick(&e.edit, Qt::Key_Right);
+        QTest::keyClick(&e.edit, Qt::Key_Delete);
+        QCOMPARE(e.edit.ShownText(), QStringLiteral("aX__ef__"));
+        QCOMPARE(e.edit.cursorPosition(), 3);
+        QCOMPARE(e.changes, 4);
+        e.edit.setCursorPosition(0);
+        QTest::keyClick(&e.edit, Qt::Key_Backspace);  // nothing before the cursor
+        QCOMPARE(e.changes, 4);
+    }
+
+    void fullFieldTakesNoMore() {
+        TEditor e(4);
+        e.edit.SetText(QStringLiteral("abcd"));
+        e.changes = 0;
+        QTest::keyClicks(&e.edit, QStringLiteral("x"));
+        QCOMPARE(e.edit.Text(), QStringLiteral("abcd"));
+        QCOMPARE(e.changes, 0);
+        e.edit.setCursorPosition(2);
+        QTest::keyClicks(&e.edit, QStringLiteral("xyz"));  // the last one finds no position
+        QCOMPARE(e.edit.Text(), QStringLiteral("abxy"));
+        QCOMPARE(e.changes, 2);
+    }
+
+    void typingOverASelection() {
+        TEditor e(8);
+        e.edit.SetText(QStringLiteral("abcdef"));
+        e.edit.setSelection(1, 3);
+        e.changes = 0;
+        QTest::keyClicks(&e.edit, QStringLiteral("Z"));
+        QCOMPARE(e.edit.ShownText(), QStringLiteral("aZ__ef__"));
+        QCOMPARE(e.changes, 1);
+        QTest::keyClick(&e.edit, Qt::Key_A, Qt::ControlModifier);  // select all: no change
+        QCOMPARE(e.changes, 1);
+        QTest::keyClick(&e.edit, Qt::Key_Delete);
+        QCOMPARE(e.edit.Text(), QString());
+        QCOMPARE(e.changes, 2);
+    }
+
+    void charactersOutsideTheCodePageRefused() {
+        TEditor e(8);
+        e.edit.SetText(QStringLiteral("ab"));
+        e.changes = 0;
+        TypeCharacter(&e.edit, QString::fromUtf8("\xD0\x96"));  // Cyrillic Zhe
+        TypeCharacter(&e.edit, QString::fromUtf8("\xE2\x84\xA2"));  // trade mark: byte 0x99, taken
+        QCOMPARE(e.edit.Text(), QString::fromUtf8("ab\xE2\x84\xA2"));
+        QCOMPARE(e.changes, 1);
+        QTest::keyClick(&e.edit, Qt::Key_Z, Qt::ControlModifier);  // no undo behind the field's back
+        QCOMPARE(e.edit.Text(), QString::fromUtf8("ab\xE2\x84\xA2"));
+        QCOMPARE(e.changes, 1);
+    }
+
+    void pasteOverwritesAndIsRefusedWhole() {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        TEditor e(6);
+        e.edit.SetText(QStringLiteral("abcdef"));
+        e.edit.setCursorPosition(1);
+        e.changes = 0;
+        clipboard->setText(QStringLiteral("XY"));
+        if (clipboard->text() != QStringLiteral("XY")) QSKIP("no clipboard on this platform");
+        QTest::keyClick(&e.edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.edit.Text(), QStringLiteral("aXYdef"));
+        QCOMPARE(e.changes, 1);
+        clipboard->setText(QString::fromUtf8("Q\xD0\x96"));
+        QTest::keyClick(&e.edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.edit.Text(), QStringLiteral("aXYdef"));
+        QCOMPARE(e.changes, 1);
+    }
+};
+
+QTEST_MAIN(MaskEditTest)
+#include "MaskEditTest.moc"
