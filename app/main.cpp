@@ -3,14 +3,21 @@
 
 #include "ui/Unit1.h"
 #include "ui/toolkit/Application.h"
+#include "ui/toolkit/Errors.h"
 
 int main(int argc, char** argv) {
     quorvane::ui::TApplication application(argc, argv);
-    application.SetTitle(QStringLiteral("Quorvane"));
-    quorvane::ui::TForm1 Form1;
-    if (const QScreen* screen = application.primaryScreen())  // centred when shown
-        Form1.move(screen->availableGeometry().center() - Form1.rect().center());
-    Form1.show();
-    application.exec();
+    try {
+        application.SetTitle(QStringLiteral("Quorvane"));
+        quorvane::ui::TForm1 Form1;
+        if (const QScreen* screen = application.primaryScreen())  // centred when shown
+            Form1.move(screen->availableGeometry().center() - Form1.rect().center());
+        Form1.show();
+        application.exec();
+    } catch (const quorvane::ui::EToolkitError& e) {
+        // Handlers' errors are shown by the application and the loop goes
+        // on; this is one raised while the window is being set up.
+        quorvane::ui::TApplication::ShowException(QString::fromLocal8Bit(e.what()));
+    }
     return 0;
 }

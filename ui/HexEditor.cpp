@@ -1,48 +1,379 @@
 #include "ui/HexEditor.h"
 
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "ui/toolkit/Errors.h"
+#include "ui/toolkit/Text.h"
 
 namespace quorvane::ui {
 
-THexEditor::THexEditor(QWidget* parent) : QAbstractScrollArea(parent) {}
+namespace {
+
+constexpr int Margin = 3;  // pixels between the frame and the first column
+
+QChar HexDigit(int value) { return QLatin1Char("0123456789ABCDEF"[value & 0xF]); }
+
+// Control characters have no glyph; the column shows a dot for them.
+QChar Shown(std::uint8_t byte) {
+    const QChar c = ByteToQChar(byte);
+    return c.isPrint() ? c : QLatin1Char('.');
+}
+
+int HexValue(const QString& typed) {
+    if (typed.size() != 1) return -1;
+    const char16_t c = typed[0].unicode();
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+THexEditor::THexEditor(QWidget* parent) : QAbstractScrollArea(parent) {
+    const QPalette p = palette();
+    Colors = {p.color(QPalette::Base), p.color(QPalette::Highlight), p.color(QPalette::HighlightedText),
+              p.color(QPalette::AlternateBase), p.color(QPalette::Text), p.color(QPalette::Text),
+              p.color(QPalette::Text), p.color(QPalette::Text), p.color(QPalette::Text)};
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setAutoFillBackground(false);
+    UpdateMetrics();
+}
+
+void THexEditor::SetBytesPerLine(int count) {
+    bytesPerLine_ = std::max(1, count);
+    UpdateScrollBars();
+    Refresh();
+}
+
+void THexEditor::Refresh() { viewport()->update(); }
+
+bool THexEditor::Changed(std::int64_t offset) const {
+    return offset >= 0 && std::size_t(offset) < changed_.size() && changed_[std::size_t(offset)];
+}
 
 void THexEditor::SetSelStart(std::int64_t offset) {
     if (offset < 0 || offset >= DataSize()) throw EToolkitError("Invalid SelStart");
     selStart_ = offset;
+    Refresh();
 }
 
 void THexEditor::SetSelEnd(std::int64_t offset) {
     if (offset < 0 || offset >= DataSize()) throw EToolkitError("Invalid SelEnd");
     selEnd_ = offset;
+    Refresh();
 }
 
 void THexEditor::DeleteSelection() {
-    if (selStart_ < 0 || selEnd_ < 0) return;
+    if (!HasSelection()) return;
     const auto [from, to] = std::minmax(selStart_, selEnd_);
     data_.erase(data_.begin() + from, data_.begin() + to + 1);
-    selStart_ = selEnd_ = -1;
-    viewport()->update();
+    if (!changed_.empty()) changed_.erase(changed_.begin() + from, changed_.begin() + to + 1);
+    if (data_.empty()) {
+        // An emptied view keeps no memory of the library it showed.
+        std::vector<std::uint8_t>().swap(data_);
+        std::vector<bool>().swap(changed_);
+    }
+    ClearSelection();
+    cursor_ = std::clamp<std::int64_t>(from, 0, std::max<std::int64_t>(DataSize() - 1, 0));
+    lowNibble_ = false;
+    UpdateScrollBars();
+    Refresh();
 }
 
 void THexEditor::InsertBytes(std::int64_t offset, const std::uint8_t* bytes, std::int64_t count) {
+    if (offset < 0 || offset > DataSize() || count < 0) throw EToolkitError("Invalid insert position");
     data_.insert(data_.begin() + offset, bytes, bytes + count);
-    viewport()->update();
+    if (!changed_.empty()) changed_.insert(changed_.begin() + offset, std::size_t(count), false);
+    UpdateScrollBars();
+    Refresh();
 }
 
 void THexEditor::Seek(std::int64_t offset) {
     if (data_.empty()) return;
-    cursor_ = offset;
+    cursor_ = std::clamp<std::int64_t>(offset, 0, DataSize() - 1);
+    lowNibble_ = false;
+    EnsureCursorVisible();
+    Refresh();
 }
 
 void THexEditor::Clear() {
-    data_.clear();
-    selStart_ = selEnd_ = -1;
+    std::vector<std::uint8_t>().swap(data_);
+    std::vector<bool>().swap(changed_);
+    ClearSelection();
     cursor_ = 0;
-    viewport()->update();
+    lowNibble_ = false;
+    dragAnchor_ = -1;
+    UpdateScrollBars();
+    Refresh();
 }
 
-void THexEditor::paintEvent(QPaintEvent*) {}
+// ---- Layout ----
+
+int THexEditor::OffsetDigits() const {
+    // As many hex digits as the largest offset needs, at least four.
+    const std::int64_t last = std::max<std::int64_t>(DataSize() - 1, 0);
+    int digits = 4;
+    while (digits < 16 && (last >> (4 * digits)) != 0) ++digits;
+    return digits;
+}
+
+QString THexEditor::LineText(std::int64_t row) const {
+    QString line(LineColumns(), QLatin1Char(' '));
+    const std::int64_t first = row * bytesPerLine_;
+    const int digits = OffsetDigits();
+    for (int d = 0; d < digits; ++d) line[digits - 1 - d] = HexDigit(int(first >> (4 * d)));
+    for (int i = 0; i < OffsetSeparator.size(); ++i) line[digits + i] = OffsetSeparator[i];
+    const int hex = HexColumn(), chars = CharColumn();
+    for (int i = 0; i < bytesPerLine_ && first + i < DataSize(); ++i) {
+        const std::uint8_t b = data_[std::size_t(first + i)];
+        line[hex + 3 * i] = HexDigit(b >> 4);
+        line[hex + 3 * i + 1] = HexDigit(b);
+        line[chars + i] = Shown(b);
+    }
+    return line;
+}
+
+std::int64_t THexEditor::TopRow() const { return verticalScrollBar()->value(); }
+
+int THexEditor::VisibleRows() const { return std::max(1, (viewport()->height() - Margin) / rowHeight_); }
+
+QRect THexEditor::CellRect(std::int64_t offset, int column, int widthInColumns) const {
+    const std::int64_t row = offset / bytesPerLine_ - TopRow();
+    const int x = Margin + column * charWidth_ - horizontalScrollBar()->value();
+    // Rows far off screen are clamped: the rectangle only has to lie outside.
+    const std::int64_t y = Margin + std::clamp<std::int64_t>(row, -1, VisibleRows() + 1) * rowHeight_;
+    return QRect(x, int(y), widthInColumns * charWidth_, rowHeight_);
+}
+
+QRect THexEditor::HexCellRect(std::int64_t offset) const {
+    // The cell takes half a character either side of its two digits, so the
+    // cells of a selection join up.
+    return CellRect(offset, HexColumn() + 3 * int(offset % bytesPerLine_), 3)
+        .translated(-charWidth_ / 2, 0);
+}
+
+QRect THexEditor::CharCellRect(std::int64_t offset) const {
+    return CellRect(offset, CharColumn() + int(offset % bytesPerLine_), 1);
+}
+
+void THexEditor::UpdateMetrics() {
+    const QFontMetrics m(font());
+    charWidth_ = std::max(1, m.horizontalAdvance(QLatin1Char('0')));
+    rowHeight_ = std::max(1, m.height());
+    ascent_ = m.ascent();
+    UpdateScrollBars();
+}
+
+void THexEditor::UpdateScrollBars() {
+    const std::int64_t hidden = std::max<std::int64_t>(0, RowCount() - VisibleRows());
+    verticalScrollBar()->setRange(0, int(std::min<std::int64_t>(hidden, INT32_MAX)));
+    verticalScrollBar()->setPageStep(VisibleRows());
+    verticalScrollBar()->setSingleStep(1);
+    const int width = 2 * Margin + (LineColumns() + 1) * charWidth_;
+    horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(charWidth_);
+}
+
+void THexEditor::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void THexEditor::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) UpdateMetrics();
+    QAbstractScrollArea::changeEvent(event);
+}
+
+// ---- Painting ----
+
+bool THexEditor::Selected(std::int64_t offset) const {
+    return HasSelection() && offset >= std::min(selStart_, selEnd_) && offset <= std::max(selStart_, selEnd_);
+}
+
+void THexEditor::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.setFont(font());
+    painter.fillRect(viewport()->rect(), Colors.Background);
+    if (data_.empty()) return;
+
+    const QPalette& p = palette();
+    const bool focused = hasFocus();
+    const std::int64_t top = TopRow();
+    const std::int64_t end = std::min(RowCount(), top + VisibleRows() + 1);
+    const int hex = HexColumn(), chars = CharColumn();
+    const int scrollX = horizontalScrollBar()->value();
+
+    for (std::int64_t row = top; row < end; ++row) {
+        const QString line = LineText(row);
+        const int y = Margin + int(row - top) * rowHeight_;
+        const int baseline = y + ascent_;
+        auto textAt = [&](int column, int count, const QColor& colour) {
+            painter.setPen(colour);
+            painter.drawText(Margin + column * charWidth_ - scrollX, baseline, line.mid(column, count));
+        };
+        textAt(0, hex - 1, Colors.Offset);
+
+        for (int i = 0; i < bytesPerLine_; ++i) {
+            const std::int64_t offset = row * bytesPerLine_ + i;
+            if (offset >= DataSize()) break;
+            const QRect hexCell = HexCellRect(offset), charCell = CharCellRect(offset);
+            QColor text = i % 2 == 0 ? Colors.OddColumn : Colors.EvenColumn;
+            QColor charText = p.color(QPalette::Text);
+            QColor background;  // none: the control's background
+            const bool isCursor = offset == cursor_;
+            if (isCursor && focused) {
+                background = Colors.PositionBackground;
+                text = Colors.PositionText;
+            } else if (Selected(offset)) {
+                background = p.color(QPalette::Highlight);
+                text = charText = p.color(QPalette::HighlightedText);
+            } else if (Changed(offset)) {
+                background = Colors.ChangedBackground;
+                text = charText = Colors.ChangedText;
+            }
+            if (background.isValid()) painter.fillRect(hexCell, background);
+            if (background.isValid() && !isCursor) painter.fillRect(charCell, background);
+            textAt(hex + 3 * i, 2, text);
+            textAt(chars + i, 1, isCursor && focused ? p.color(QPalette::Text) : charText);
+
+            if (isCursor) {
+                painter.setPen(Colors.CursorFrame);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(charCell.adjusted(0, 0, -1, -1));
+                if (!focused && FocusFrame) painter.drawRect(hexCell.adjusted(0, 0, -1, -1));
+                if (focused && lowNibble_) {  // the digit the next keystroke replaces
+                    const int x = Margin + (hex + 3 * i + 1) * charWidth_ - scrollX;
+                    painter.fillRect(x, y + rowHeight_ - 2, charWidth_, 2, Colors.PositionText);
+                }
+            }
+        }
+    }
+}
+
+// ---- User input ----
+
+void THexEditor::EnsureCursorVisible() {
+    const std::int64_t row = cursor_ / bytesPerLine_;
+    QScrollBar* bar = verticalScrollBar();
+    if (row < bar->value())
+        bar->setValue(int(row));
+    else if (row >= bar->value() + VisibleRows())
+        bar->setValue(int(row - VisibleRows() + 1));
+}
+
+void THexEditor::MoveCursor(std::int64_t offset, bool extendSelection) {
+    if (data_.empty()) return;
+    offset = std::clamp<std::int64_t>(offset, 0, DataSize() - 1);
+    if (extendSelection) {
+        if (!HasSelection()) selStart_ = cursor_;
+        selEnd_ = offset;
+    } else {
+        ClearSelection();
+    }
+    cursor_ = offset;
+    lowNibble_ = false;
+    EnsureCursorVisible();
+    Refresh();
+}
+
+void THexEditor::TypeNibble(int value) {
+    std::uint8_t& b = data_[std::size_t(cursor_)];
+    b = lowNibble_ ? std::uint8_t((b & 0xF0) | value) : std::uint8_t((b & 0x0F) | (value << 4));
+    if (changed_.empty()) changed_.resize(data_.size(), false);
+    changed_[std::size_t(cursor_)] = true;
+    ClearSelection();
+    if (lowNibble_ && cursor_ + 1 < DataSize()) {
+        MoveCursor(cursor_ + 1, false);
+    } else {
+        lowNibble_ = !lowNibble_;
+        Refresh();
+    }
+}
+
+void THexEditor::keyPressEvent(QKeyEvent* event) {
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const std::int64_t line = bytesPerLine_;
+    const std::int64_t page = line * VisibleRows();
+    const std::int64_t lineStart = cursor_ - cursor_ % line;
+    switch (event->key()) {
+    case Qt::Key_Left: MoveCursor(cursor_ - 1, shift); return;
+    case Qt::Key_Right: MoveCursor(cursor_ + 1, shift); return;
+    case Qt::Key_Up: MoveCursor(cursor_ - line, shift); return;
+    case Qt::Key_Down: MoveCursor(cursor_ + line, shift); return;
+    case Qt::Key_PageUp: MoveCursor(cursor_ - page, shift); return;
+    case Qt::Key_PageDown: MoveCursor(cursor_ + page, shift); return;
+    case Qt::Key_Home: MoveCursor(ctrl ? 0 : lineStart, shift); return;
+    case Qt::Key_End: MoveCursor(ctrl ? DataSize() - 1 : lineStart + line - 1, shift); return;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (data_.empty()) return;
+        // Without a selection the byte under the cursor goes.
+        if (!HasSelection()) selStart_ = selEnd_ = cursor_;
+        DeleteSelection();
+        return;
+    default: break;
+    }
+    const int digit = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ? -1 : HexValue(event->text());
+    if (digit >= 0 && !data_.empty()) {
+        TypeNibble(digit);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+std::int64_t THexEditor::OffsetAt(const QPoint& pos) const {
+    const int column = (pos.x() + horizontalScrollBar()->value() - Margin) / charWidth_;
+    const std::int64_t row = TopRow() + std::max(0, pos.y() - Margin) / rowHeight_;
+    int inLine = 0;
+    if (column >= CharColumn())
+        inLine = column - CharColumn();
+    else if (column >= HexColumn())
+        inLine = (column - HexColumn() + 1) / 3;  // a cell reaches half a character either side
+    return row * bytesPerLine_ + std::clamp(inLine, 0, bytesPerLine_ - 1);
+}
+
+void THexEditor::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || data_.empty()) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (!shift) dragAnchor_ = std::clamp<std::int64_t>(OffsetAt(event->position().toPoint()), 0, DataSize() - 1);
+    MoveCursor(OffsetAt(event->position().toPoint()), shift);
+}
+
+void THexEditor::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) || data_.empty() || dragAnchor_ < 0) return;
+    const std::int64_t offset = std::clamp<std::int64_t>(OffsetAt(event->position().toPoint()), 0, DataSize() - 1);
+    if (offset == cursor_ && !HasSelection()) return;
+    selStart_ = dragAnchor_;
+    selEnd_ = offset;
+    cursor_ = offset;
+    lowNibble_ = false;
+    EnsureCursorVisible();
+    Refresh();
+}
+
+void THexEditor::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    Refresh();
+}
+
+void THexEditor::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    Refresh();
+}
 
 }  // namespace quorvane::ui

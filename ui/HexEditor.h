@@ -1,10 +1,16 @@
-// The hex view: a copy of a byte buffer shown 16 bytes a row, with hex
-// offsets, one hex column per byte and a character column in the single-byte
-// code page. The user may move the cursor, type hex digits over bytes, select
-// and delete; nothing is ever read back into the library.
+// The hex view: a copy of a byte buffer shown as lines of BytesPerLine bytes,
+// each line an offset, one hex column per byte and a character column in the
+// single-byte code page. The user may move the cursor, type hex digits over
+// bytes, select and delete; nothing is ever read back into the library.
+//
+// It stays instant on libraries of several megabytes: the bytes are held once,
+// in one vector; only the rows on screen are painted; the scroll bar counts
+// rows, so even a 2 GiB buffer stays inside its int range.
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QColor>
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -15,39 +21,110 @@ class THexEditor : public QAbstractScrollArea {
 public:
     explicit THexEditor(QWidget* parent = nullptr);
 
+    // Settings; the form gives its own values. Changing one takes effect at
+    // the next paint (call Refresh, or set them before the control is shown).
+    struct TColors {
+        QColor Background;
+        QColor PositionBackground;  // the cursor's byte while the control has the focus
+        QColor PositionText;
+        QColor ChangedBackground;   // bytes the user typed over
+        QColor ChangedText;
+        QColor CursorFrame;         // the cursor's byte in the other column, or unfocused
+        QColor Offset;
+        QColor OddColumn;           // first, third, ... byte of a line
+        QColor EvenColumn;          // second, fourth, ...
+    };
+    TColors Colors;
+    QString OffsetSeparator = QStringLiteral(":");
+    // When set, the cursor's byte is drawn as a frame while the control does
+    // not have the focus, so the position stays visible.
+    bool FocusFrame = false;
+    void SetBytesPerLine(int count);
+    int BytesPerLine() const { return bytesPerLine_; }
+    void Refresh();
+
     // Bytes the control holds now (typing and deleting change it).
     std::int64_t DataSize() const { return std::int64_t(data_.size()); }
     const std::vector<std::uint8_t>& Data() const { return data_; }
+    // True for a byte the user has typed over since it was inserted.
+    bool Changed(std::int64_t offset) const;
 
-    // The selection runs from SelStart to SelEnd inclusive. Each setter
-    // throws EToolkitError ("Invalid SelStart" / "Invalid SelEnd") for an
-    // offset outside the bytes held.
+    // The selection runs from SelStart to SelEnd, in either order, both
+    // included; there is none until both are set (-1 means unset). Each
+    // setter throws EToolkitError ("Invalid SelStart" / "Invalid SelEnd") for
+    // an offset outside the bytes held.
     void SetSelStart(std::int64_t offset);
     void SetSelEnd(std::int64_t offset);
     std::int64_t SelStart() const { return selStart_; }
     std::int64_t SelEnd() const { return selEnd_; }
+    bool HasSelection() const { return selStart_ >= 0 && selEnd_ >= 0; }
 
-    // Removes the selected bytes.
+    // Removes the selected bytes; does nothing without a selection.
     void DeleteSelection();
 
-    // Inserts a copy of `count` bytes at `offset`.
+    // Inserts a copy of `count` bytes at `offset` (0 .. DataSize()); any other
+    // offset or a negative count throws EToolkitError.
     void InsertBytes(std::int64_t offset, const std::uint8_t* bytes, std::int64_t count);
 
-    // Moves the cursor to `offset` from the start; does nothing when empty.
+    // Moves the cursor to `offset` from the start, limited to the bytes held,
+    // and scrolls it into view; does nothing when empty.
     void Seek(std::int64_t offset);
     std::int64_t CursorOffset() const { return cursor_; }
 
-    // Empties the control; never fails.
+    // Empties the control and releases its memory; never fails.
     void Clear();
+
+    // What row `row` shows, as one line of fixed-width characters: the offset
+    // and separator, a blank, the hex pairs each followed by a blank, and the
+    // characters. Painting draws exactly these characters, cell by cell.
+    QString LineText(std::int64_t row) const;
+    std::int64_t RowCount() const { return (DataSize() + bytesPerLine_ - 1) / bytesPerLine_; }
+    std::int64_t TopRow() const;
+    // The cell of byte `offset` in the hex or character column, in viewport
+    // coordinates (it may lie outside the viewport).
+    QRect HexCellRect(std::int64_t offset) const;
+    QRect CharCellRect(std::int64_t offset) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Character-grid columns of a line.
+    int OffsetDigits() const;
+    int HexColumn() const { return OffsetDigits() + int(OffsetSeparator.size()) + 1; }
+    int CharColumn() const { return HexColumn() + 3 * bytesPerLine_; }
+    int LineColumns() const { return CharColumn() + bytesPerLine_; }
+    int VisibleRows() const;
+    QRect CellRect(std::int64_t offset, int column, int widthInColumns) const;
+
+    void UpdateMetrics();
+    void UpdateScrollBars();
+    void MoveCursor(std::int64_t offset, bool extendSelection);
+    void EnsureCursorVisible();
+    void TypeNibble(int value);
+    std::int64_t OffsetAt(const QPoint& viewportPos) const;
+    void ClearSelection() { selStart_ = selEnd_ = -1; }
+    bool Selected(std::int64_t offset) const;
+
     std::vector<std::uint8_t> data_;
+    // One flag per byte, allocated at the first byte the user types over.
+    std::vector<bool> changed_;
+    int bytesPerLine_ = 16;
     std::int64_t selStart_ = -1;
     std::int64_t selEnd_ = -1;
     std::int64_t cursor_ = 0;
+    bool lowNibble_ = false;  // the next digit typed goes into the low half
+    std::int64_t dragAnchor_ = -1;
+    int charWidth_ = 8;
+    int rowHeight_ = 16;
+    int ascent_ = 12;
 };
 
 }  // namespace quorvane::ui

@@ -28,23 +28,26 @@ void TForm1::load_buttonClick() {
     OpenDialog1.Filter = LibFilter;
     if (!OpenDialog1.Execute()) return;
 
-    // The file is read whole into a fresh buffer before anything else
-    // changes: a file that cannot be read leaves the document, the caption
-    // and every view as they were.
+    // The file is read whole into a fresh buffer, which replaces the previous
+    // bytes only once it is complete: a file that cannot be read leaves the
+    // document, the caption, the hex view and every control as they were.
     const TFileResult read = Lib.File.LoadLib(LocalPath(OpenDialog1.FileName));
     if (!read) {
         ShowError(this, QString::fromLocal8Bit(read.reason));
         return;
     }
+    TakeLoadedLib(OpenDialog1.FileName);
+}
+
+void TForm1::TakeLoadedLib(const QString& fileName) {
     if (HexViewSize != 0) ClearHexView();
-    setWindowTitle(CaptionPrefix + OpenDialog1.FileName);
+    setWindowTitle(CaptionPrefix + fileName);
 
     if (IdentifyVariant(Lib) == TIdentifyResult::Refused) {
         Lib.ImageCount = 0;  // the table describes bytes no longer held
         HexEditor1->hide();
-        for (QWidget* command : {static_cast<QWidget*>(save_button), static_cast<QWidget*>(images_button),
-                                 static_cast<QWidget*>(languages_button), static_cast<QWidget*>(nr_edit),
-                                 static_cast<QWidget*>(UpDown_nr)})
+        for (QWidget* command : std::initializer_list<QWidget*>{save_button, images_button, languages_button,
+                                                                nr_edit, UpDown_nr})
             command->setEnabled(false);
         Label1->show();
         return;
@@ -72,14 +75,22 @@ void TForm1::load_buttonClick() {
 void TForm1::save_buttonClick() {
     SaveDialog1.Filter = LibFilter;
     if (!SaveDialog1.Execute()) return;
+    // The save goes through a temporary file beside the target, so a failure
+    // leaves an existing file as it was.
     const TFileResult saved = Lib.File.SaveLib(LocalPath(SaveDialog1.FileName));
     if (!saved) ShowError(this, QString::fromLocal8Bit(saved.reason));
 }
 
 void TForm1::ClearHexView() {
-    // The user may have deleted bytes of the view's copy since it was
-    // filled, so the whole of what it holds now is removed.
-    HexEditor1->Clear();
+    // The user may have deleted bytes of the view's copy since it was filled,
+    // so the selection spans what the view holds now, not HexViewSize bytes;
+    // emptying it then never meets "Invalid SelEnd".
+    if (HexEditor1->DataSize() > 0) {
+        HexEditor1->SetSelStart(0);
+        HexEditor1->SetSelEnd(HexEditor1->DataSize() - 1);
+        HexEditor1->DeleteSelection();
+    }
+    HexEditor1->Seek(0);
     HexViewSize = 0;
 }
 

@@ -112,6 +112,9 @@ public:
     void transfer_language_buttonClick();
 
     // ---- Steps ----
+    // The load after the file has been read into the document: caption,
+    // recognition, image scan, page resets and the hex view.
+    void TakeLoadedLib(const QString& fileName);
     void ClearHexView();
     void ShowHexView();
     void ShowImagesView();

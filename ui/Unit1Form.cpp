@@ -71,12 +71,31 @@ void TForm1::CreateTopBar() {
     // that is showing covers it.
     Label1 = new TLabel(QStringLiteral("Sorry, this lib is not supported"), this);
     Label1->setFont(FormFont(SansFont, 16, true));
-    Label1->setStyleSheet(QStringLiteral("color: red"));
+    QPalette notice = Label1->palette();
+    notice.setColor(QPalette::WindowText, ToQColor(clRed));
+    Label1->setPalette(notice);
     Place(Label1, 224, 152, 240, 20);
     Label1->hide();
 
     HexEditor1 = new THexEditor(this);
     Place(HexEditor1, 51, 56, 630, 296);
+    HexEditor1->setCursor(Qt::IBeamCursor);
+    HexEditor1->viewport()->setCursor(Qt::IBeamCursor);
+    HexEditor1->SetBytesPerLine(16);
+    HexEditor1->OffsetSeparator = QStringLiteral(":");
+    HexEditor1->FocusFrame = true;
+    HexEditor1->Colors = {
+        .Background = WindowColor(),
+        .PositionBackground = ToQColor(clMaroon),
+        .PositionText = ToQColor(clWhite),
+        .ChangedBackground = ToQColor(0x00A8FFFF),
+        .ChangedText = ToQColor(clMaroon),
+        .CursorFrame = ToQColor(clNavy),
+        .Offset = ToQColor(clBlack),
+        .OddColumn = ToQColor(clBlue),
+        .EvenColumn = ToQColor(clNavy),
+    };
+    HexEditor1->setFont(FormFont(MonoFont, 13));
 
     images_panel = new TPanel(this);
     Place(images_panel, 7, 56, 727, 296);

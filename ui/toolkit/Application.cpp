@@ -10,8 +10,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 void TApplication::SetTitle(const QString& title) {
+    // Only the name: with a display name set, Qt appends it to every window
+    // caption on X11 ("Quorvane   ->  /x.dfu — Quorvane").
     setApplicationName(title);
-    setApplicationDisplayName(title);
 }
 
 QString TApplication::Title() { return QApplication::applicationName(); }

@@ -1,5 +1,8 @@
 #include "ui/toolkit/Controls.h"
 
+#include <QApplication>
+#include <QPalette>
+
 namespace quorvane::ui {
 
 void Place(QWidget* w, int left, int top, int width, int height) {
@@ -31,6 +34,10 @@ void TBevel::resizeEvent(QResizeEvent* event) {
     setFrameShape(width() >= height() ? QFrame::HLine : QFrame::VLine);
     QFrame::resizeEvent(event);
 }
+
+QColor ToQColor(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+QColor WindowColor() { return QApplication::palette().color(QPalette::Base); }
 
 void SetBold(QWidget* w, bool bold) {
     QFont font = w->font();

@@ -2,11 +2,14 @@
 // these are Qt's own widgets with the form's vocabulary on top.
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+
+#include "core/PixelFormats.h"
 
 namespace quorvane::ui {
 
@@ -42,6 +45,17 @@ public:
     explicit TBevel(QWidget* parent = nullptr);
     void resizeEvent(QResizeEvent* event) override;
 };
+
+// The toolkit's named colours, in its 0x00BBGGRR order.
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clMaroon = 0x000080;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clWhite = 0xFFFFFF;
+QColor ToQColor(TColor color);
+// clWindow: the system's background colour for text entry areas.
+QColor WindowColor();
 
 // Sets a button's font style to bold or plain, keeping the rest of its font.
 void SetBold(QWidget* w, bool bold);

@@ -12,6 +12,9 @@ QFont FormFont(const QString& family, int pixelHeight, bool bold) {
     QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
+    // Should neither the font nor its stand-in be installed, the hex view
+    // still gets a font of fixed width.
+    if (family == MonoFont) font.setStyleHint(QFont::TypeWriter);
     return font;
 }
 
