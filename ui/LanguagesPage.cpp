@@ -1,31 +1,202 @@
 // The languages page: list one language's lines, retype a line, and write the
 // language back into the library.
+//
+// The editor's change handler runs nested inside every text assignment of the
+// page, so the order of the state changes below is what the handler relies
+// on: CurrentLanguage set before a fill, SkipNextChange set before the editor
+// is cleared, NoLanguageSinceLoad cleared only after the fill, SelectedLine
+// set before a row's text goes into the editor.
+#include <array>
+
 #include "ui/Unit1.h"
+#include "ui/toolkit/Fonts.h"
+#include "ui/toolkit/Text.h"
 
 namespace quorvane::ui {
 
-void TForm1::CreateLanguagesPage() {
-    lang1_button = lang2_button = lang3_button = lang4_button = lang5_button = nullptr;
-    hor1lang_bevel = nullptr;
-    LanguageListBox = nullptr;
-    sel_line_label = nullptr;
-    edt_line_maskedit = nullptr;
-    transfer_language_button = nullptr;
+namespace {
+
+// An edit mask of `positions` optional characters with the default blank.
+QString LineMask(int positions) {
+    return QStringLiteral("<>") + QString(positions, QLatin1Char('c')) + QStringLiteral(";0;");
 }
 
-void TForm1::languages_buttonClick() {}
-void TForm1::lang1_buttonClick() {}
-void TForm1::lang2_buttonClick() {}
-void TForm1::lang3_buttonClick() {}
-void TForm1::lang4_buttonClick() {}
-void TForm1::lang5_buttonClick() {}
-void TForm1::LanguageListBoxClick() {}
-void TForm1::edt_line_maskeditChange() {}
-void TForm1::transfer_language_buttonClick() {}
-void TForm1::ChooseLanguage(int) {}
-void TForm1::FillLanguageList() {}
-void TForm1::ResetLanguageButtonFonts() {}
-void TForm1::SetLineEditorMask() {}
-void TForm1::ResetLanguagesPage() {}
+TButton* MakeLanguageButton(QWidget* parent, const QString& caption, int left) {
+    auto* b = new TButton(caption, parent);
+    Place(b, left, 9, 70, 20);
+    b->setEnabled(false);
+    return b;
+}
+
+QFont LineFont() {
+    QFont font = FormFont(MonoFont, 12);
+    font.setFixedPitch(true);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+std::array<TButton*, MaxLanguages> LanguageButtons(const TForm1& f) {
+    return {f.lang1_button, f.lang2_button, f.lang3_button, f.lang4_button, f.lang5_button};
+}
+
+// The label sizes itself to its caption, so that a whole line of 48
+// characters can be read in it.
+void SetLabelCaption(TLabel* label, const QString& caption) {
+    label->setText(caption);
+    label->resize(label->sizeHint().width(), label->height());
+}
+
+QString LanguageCaption(int set, int slot) {
+    return QString::fromLatin1(LanguageName(set, slot).value_or(std::string_view()));
+}
+
+}  // namespace
+
+void TForm1::CreateLanguagesPage() {
+    QWidget* page = languages_panel;
+    lang1_button = MakeLanguageButton(page, QStringLiteral("english"), 13);
+    lang2_button = MakeLanguageButton(page, QStringLiteral("chinese"), 101);
+    lang3_button = MakeLanguageButton(page, QStringLiteral("german"), 189);
+    lang4_button = MakeLanguageButton(page, QStringLiteral("french"), 277);
+    lang5_button = MakeLanguageButton(page, QStringLiteral("spanish"), 365);
+
+    hor1lang_bevel = new TBevel(page);
+    Place(hor1lang_bevel, 7, 38, 713, 3);
+
+    LanguageListBox = new TListBox(page);
+    LanguageListBox->setFont(LineFont());
+    LanguageListBox->SetItemHeight(15);
+    Place(LanguageListBox, 5, 48, 364, 243);
+
+    sel_line_label = new TLabel(QStringLiteral("Select text"), page);
+    sel_line_label->setTextFormat(Qt::PlainText);  // line texts are never markup
+    sel_line_label->setFont(LineFont());
+    Place(sel_line_label, 376, 48, 77, 15);
+
+    edt_line_maskedit = new TMaskEdit(page);
+    edt_line_maskedit->setFont(LineFont());
+    Place(edt_line_maskedit, 374, 66, 347, 23);
+    edt_line_maskedit->SetEditMask(LineMask(32) + QLatin1Char(' '));
+    edt_line_maskedit->SetText(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWx"));
+    edt_line_maskedit->setEnabled(false);
+
+    transfer_language_button = new TButton(QStringLiteral("transfer language"), page);
+    Place(transfer_language_button, 492, 102, 93, 21);
+    transfer_language_button->hide();
+
+    QWidget* order[] = {LanguageListBox, edt_line_maskedit, transfer_language_button, lang1_button,
+                        lang3_button,    lang4_button,      lang5_button,             lang2_button};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+    connect(lang1_button, &QPushButton::clicked, this, &TForm1::lang1_buttonClick);
+    connect(lang2_button, &QPushButton::clicked, this, &TForm1::lang2_buttonClick);
+    connect(lang3_button, &QPushButton::clicked, this, &TForm1::lang3_buttonClick);
+    connect(lang4_button, &QPushButton::clicked, this, &TForm1::lang4_buttonClick);
+    connect(lang5_button, &QPushButton::clicked, this, &TForm1::lang5_buttonClick);
+    connect(transfer_language_button, &QPushButton::clicked, this, &TForm1::transfer_language_buttonClick);
+    LanguageListBox->OnClick = [this] { LanguageListBoxClick(); };
+    edt_line_maskedit->OnChange = [this] { edt_line_maskeditChange(); };
+}
+
+void TForm1::languages_buttonClick() {
+    const auto buttons = LanguageButtons(*this);
+    for (TButton* b : buttons) b->show();
+    for (TButton* b : buttons) b->setEnabled(true);
+    const int set = Lib.CurrentVariant.LanguageSet;
+    const int count = LanguageCount(set);
+    for (int slot = 1; slot <= count; ++slot) buttons[slot - 1]->setText(LanguageCaption(set, slot));
+    for (int slot = count + 1; slot <= MaxLanguages; ++slot) buttons[slot - 1]->hide();
+    // The device's chinese texts are not single-byte text: never listed.
+    if (const int chinese = LanguageSlot(set, "chinese")) buttons[chinese - 1]->setEnabled(false);
+
+    HexEditor1->hide();
+    images_panel->hide();
+    languages_panel->show();
+}
+
+void TForm1::lang1_buttonClick() { ChooseLanguage(1); }
+void TForm1::lang2_buttonClick() { ChooseLanguage(2); }
+void TForm1::lang3_buttonClick() { ChooseLanguage(3); }
+void TForm1::lang4_buttonClick() { ChooseLanguage(4); }
+void TForm1::lang5_buttonClick() { ChooseLanguage(5); }
+
+void TForm1::ChooseLanguage(int slot) {
+    CurrentLanguage = slot;
+    ResetLanguageButtonFonts();
+    SetBold(LanguageButtons(*this)[slot - 1], true);
+    transfer_language_button->setText(QStringLiteral("transfer ") +
+                                      LanguageCaption(Lib.CurrentVariant.LanguageSet, slot));
+    FillLanguageList();
+    LanguageListBox->SetTopIndex(ListTopIndex);
+    transfer_language_button->hide();
+    NoLanguageSinceLoad = false;
+}
+
+void TForm1::FillLanguageList() {
+    SkipNextChange = true;
+    LanguageListBox->Clear();
+    for (const std::string& text : ReadLanguageLines(Lib, CurrentLanguage))
+        LanguageListBox->Append(BytesToQString(text));
+    edt_line_maskedit->setEnabled(false);
+    edt_line_maskedit->SetText(QString());
+    SetLabelCaption(sel_line_label, QStringLiteral("Select text"));
+}
+
+void TForm1::LanguageListBoxClick() {
+    const int row = LanguageListBox->ItemIndex();
+    if (row < 0) return;
+    SelectedLine = row;
+    const QString text = LanguageListBox->Row(row);
+    SetLabelCaption(sel_line_label, text);
+    edt_line_maskedit->SetText(text);
+    edt_line_maskedit->setEnabled(true);
+    ListTopIndex = LanguageListBox->TopIndex();
+}
+
+void TForm1::edt_line_maskeditChange() {
+    if (NoLanguageSinceLoad || CurrentLanguage == 0) return;
+    if (SkipNextChange) {
+        SkipNextChange = false;
+        transfer_language_button->hide();
+        return;
+    }
+    // A row of another list cannot be meant: such a change is dropped
+    // rather than growing the list.
+    if (SelectedLine < 0 || SelectedLine >= LanguageListBox->Count()) return;
+    // The editor takes only characters of the code page, so the text always
+    // converts.
+    const std::string line = FitLine(Lib, QStringToBytes(edt_line_maskedit->Text()).value_or(std::string()));
+    LanguageListBox->SetRow(SelectedLine, BytesToQString(line));
+    transfer_language_button->show();
+}
+
+void TForm1::transfer_language_buttonClick() {
+    if (CurrentLanguage == 0) return;
+    std::vector<std::string> texts;
+    texts.reserve(std::size_t(LanguageListBox->Count()));
+    for (int i = 0; i < LanguageListBox->Count(); ++i)
+        texts.push_back(QStringToBytes(LanguageListBox->Row(i)).value_or(std::string()));
+    // A list shorter than the block (a block outside a damaged file gives an
+    // empty list) is refused by the document and nothing is written.
+    WriteLanguageLines(Lib, CurrentLanguage, texts);
+}
+
+void TForm1::ResetLanguageButtonFonts() {
+    for (TButton* b : LanguageButtons(*this)) SetBold(b, false);
+}
+
+void TForm1::SetLineEditorMask() {
+    const int width = Lib.CurrentVariant.LineWidth;
+    if (width == 32 || width == 48) edt_line_maskedit->SetEditMask(LineMask(width));
+}
+
+void TForm1::ResetLanguagesPage() {
+    NoLanguageSinceLoad = true;
+    LanguageListBox->Clear();
+    ResetLanguageButtonFonts();
+    transfer_language_button->hide();
+    SetLabelCaption(sel_line_label, QStringLiteral("Select language"));
+    edt_line_maskedit->SetText(QString());
+}
 
 }  // namespace quorvane::ui
