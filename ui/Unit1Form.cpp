@@ -4,6 +4,8 @@
 
 #include "ui/toolkit/Fonts.h"
 
+#include <vector>
+
 namespace quorvane::ui {
 
 namespace {
@@ -113,9 +115,16 @@ void TForm1::CreateTopBar() {
 }
 
 void TForm1::SetTopBarTabOrder() {
+    // Qt chains only widgets that take the focus. A control that holds
+    // others (a page's panel, the up-down's arrows) stands in the order for
+    // those of them that do, in the order they already have.
     QWidget* order[] = {load_button, save_button, images_button, UpDown_nr, languages_panel,
                         languages_button, images_panel, nr_edit, HexEditor1};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+    std::vector<QWidget*> chain;
+    for (QWidget* w : order)
+        for (QWidget* c = nextInFocusChain(); c != this; c = c->nextInFocusChain())
+            if ((c == w || w->isAncestorOf(c)) && c->focusPolicy() != Qt::NoFocus) chain.push_back(c);
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
 }
 
 }  // namespace quorvane::ui

@@ -1,12 +1,34 @@
 #include "tests/ui/support/FormHarness.h"
 
+#include <QDir>
 #include <QFile>
+#include <cstdlib>
+#include <unistd.h>
 #include <stdexcept>
 
 #include "samples/SampleLibrary.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace quorvane::ui::testing {
+
+namespace {
+// Qt warns on every run when XDG_RUNTIME_DIR is unset; each test process
+// gets a private one (mode 0700) before its application object exists, and
+// removes it at exit.
+struct TPrivateRuntimeDir {
+    QString path;
+    TPrivateRuntimeDir() {
+        if (std::getenv("XDG_RUNTIME_DIR")) return;
+        const QString dir = QDir::tempPath() + QStringLiteral("/quorvane-ui-test-%1").arg(qint64(getpid()));
+        if (!QDir().mkpath(dir)) return;
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (setenv("XDG_RUNTIME_DIR", QFile::encodeName(dir).constData(), 1) == 0) path = dir;
+    }
+    ~TPrivateRuntimeDir() {
+        if (!path.isEmpty()) QDir(path).removeRecursively();
+    }
+} PrivateRuntimeDir;
+}  // namespace
 
 TFormHarness::TFormHarness() {
     SetDialogHandlerForTesting([this](const TDialogRequest& request) -> std::optional<QString> {
@@ -30,6 +52,13 @@ QString TFormHarness::Sample(int variant, const QString& name) {
     if (!QFile::exists(path) && !samples::WriteSampleLibrary(variant, QFile::encodeName(path).toStdString()))
         throw std::runtime_error("cannot write a sample library");
     return path;
+}
+
+QString TFormHarness::SampleWith(int variant, const QString& name,
+                                 const std::function<void(std::vector<std::uint8_t>&)>& change) {
+    std::vector<std::uint8_t> bytes = samples::MakeSampleLibrary(variant);
+    change(bytes);
+    return File(name, bytes);
 }
 
 QString TFormHarness::File(const QString& name, const std::vector<std::uint8_t>& bytes) {

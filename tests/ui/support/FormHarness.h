@@ -5,8 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "ui/Unit1.h"
 #include "ui/toolkit/FileDialogs.h"
@@ -28,6 +31,10 @@ public:
     // Writes the sample of `variant` into the harness's temporary folder
     // (once per name) and returns its path.
     QString Sample(int variant, const QString& name = QString());
+    // The sample of `variant` with `change` applied to its bytes, written as
+    // `name` into the temporary folder (a refused model, a broken chain ...).
+    QString SampleWith(int variant, const QString& name,
+                       const std::function<void(std::vector<std::uint8_t>&)>& change);
     // A file of the given bytes in the temporary folder.
     QString File(const QString& name, const std::vector<std::uint8_t>& bytes);
     QString PathOf(const QString& name) const { return dir_.filePath(name); }
