@@ -75,7 +75,7 @@ void THexEditor::SetSelEnd(std::int64_t offset) {
 
 void THexEditor::DeleteSelection() {
     if (!HasSelection()) return;
-    const auto [from, to] = std::minmax(selStart_, selEnd_);
+    const std::int64_t from = std::min(selStart_, selEnd_), to = std::max(selStart_, selEnd_);
     data_.erase(data_.begin() + from, data_.begin() + to + 1);
     if (!changed_.empty()) changed_.erase(changed_.begin() + from, changed_.begin() + to + 1);
     if (data_.empty()) {

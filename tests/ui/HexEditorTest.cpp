@@ -1,0 +1,299 @@
+// The hex view on its own: what a line shows, the five operations the window
+// calls with their errors, and what the user can do with the keys and the
+// mouse. Painted pixels are checked where colour is the only sign.
+#include <QtTest>
+#include <QScrollBar>
+#include <numeric>
+
+#include "tests/ui/support/FormHarness.h"
+#include "ui/HexEditor.h"
+#include "ui/toolkit/Errors.h"
+
+using namespace quorvane::ui;
+
+namespace {
+
+std::vector<std::uint8_t> Counting(int n) {
+    std::vector<std::uint8_t> bytes(std::size_t(n), 0);
+    std::iota(bytes.begin(), bytes.end(), std::uint8_t(0));
+    return bytes;
+}
+
+// A hex view as the window sets it up, holding `bytes`, shown and focused.
+struct TShownEditor {
+    TForm1 form;
+    THexEditor& hex = *form.HexEditor1;
+    explicit TShownEditor(const std::vector<std::uint8_t>& bytes) {
+        hex.InsertBytes(0, bytes.data(), std::int64_t(bytes.size()));
+        hex.Seek(0);
+        form.show();
+        hex.setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+    QColor PixelAt(QPoint p) { return hex.viewport()->grab().toImage().pixelColor(p); }
+    // A pixel of the cell's background: its left edge, away from the digits.
+    QColor HexBackground(std::int64_t offset) {
+        return PixelAt(hex.HexCellRect(offset).topLeft() + QPoint(1, 1));
+    }
+};
+
+}  // namespace
+
+class HexEditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void lineShowsOffsetHexAndCharacters() {
+        THexEditor hex;
+        std::vector<std::uint8_t> bytes = Counting(20);
+        bytes[16] = 'D', bytes[17] = 'F';
+        bytes[18] = 0xE9;  // e acute in the code page
+        bytes[19] = 0x80;  // the euro sign
+        hex.InsertBytes(0, bytes.data(), 20);
+        QCOMPARE(hex.RowCount(), 2);
+        QCOMPARE(hex.LineText(0),
+                 QStringLiteral("0000: 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F ................"));
+        QCOMPARE(hex.LineText(1), QStringLiteral("0010: 44 46 E9 80 ") + QString(12 * 3, QLatin1Char(' ')) +
+                                      QStringLiteral("DF\u00E9\u20AC") + QString(12, QLatin1Char(' ')));
+    }
+
+    void offsetsGrowToTheLargestOffset() {
+        THexEditor hex;
+        const std::vector<std::uint8_t> bytes(0x10001, 0x41);
+        hex.InsertBytes(0, bytes.data(), std::int64_t(bytes.size()));
+        QVERIFY(hex.LineText(0).startsWith(QStringLiteral("00000: 41 41")));
+        QVERIFY(hex.LineText(0x1000).startsWith(QStringLiteral("10000: 41 ")));
+        QVERIFY(hex.LineText(0x1000).endsWith(QStringLiteral(" A") + QString(15, QLatin1Char(' '))));
+    }
+
+    void selectionSettersRejectOffsetsOutsideTheBytes_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("empty control, 0") << 0 << qint64(0) << false;
+        QTest::newRow("first byte") << 10 << qint64(0) << true;
+        QTest::newRow("last byte") << 10 << qint64(9) << true;
+        QTest::newRow("one past the end") << 10 << qint64(10) << false;
+        QTest::newRow("negative") << 10 << qint64(-1) << false;
+        QTest::newRow("far beyond 2 GiB") << 10 << qint64(0x100000000) << false;
+    }
+    void selectionSettersRejectOffsetsOutsideTheBytes() {
+        QFETCH(int, size);
+        QFETCH(qint64, offset);
+        QFETCH(bool, valid);
+        THexEditor hex;
+        const auto bytes = Counting(size);
+        hex.InsertBytes(0, bytes.data(), size);
+        for (bool start : {true, false}) {
+            const char* expected = start ? "Invalid SelStart" : "Invalid SelEnd";
+            try {
+                start ? hex.SetSelStart(offset) : hex.SetSelEnd(offset);
+                QVERIFY2(valid, expected);
+                QCOMPARE(start ? hex.SelStart() : hex.SelEnd(), offset);
+            } catch (const EToolkitError& e) {
+                QVERIFY(!valid);
+                QCOMPARE(QString::fromLatin1(e.what()), QString::fromLatin1(expected));
+            }
+        }
+        QVERIFY(hex.Data() == bytes);
+    }
+
+    void deleteSelectionRemovesTheRangeInEitherOrder() {
+        THexEditor hex;
+        const auto bytes = Counting(40);
+        hex.InsertBytes(0, bytes.data(), 40);
+        hex.DeleteSelection();  // nothing selected: nothing happens
+        QCOMPARE(hex.DataSize(), 40);
+        hex.SetSelStart(12);
+        hex.SetSelEnd(5);
+        hex.DeleteSelection();
+        std::vector<std::uint8_t> expected = bytes;
+        expected.erase(expected.begin() + 5, expected.begin() + 13);
+        QVERIFY(hex.Data() == expected);
+        QVERIFY(!hex.HasSelection());
+        QCOMPARE(hex.CursorOffset(), 5);
+        hex.SetSelStart(0);
+        hex.SetSelEnd(hex.DataSize() - 1);
+        hex.DeleteSelection();
+        QCOMPARE(hex.DataSize(), 0);
+        QCOMPARE(hex.RowCount(), 0);
+        hex.Seek(7);  // does nothing on an empty control
+        QCOMPARE(hex.CursorOffset(), 0);
+    }
+
+    void insertAndSeek() {
+        THexEditor hex;
+        const auto bytes = Counting(8);
+        hex.InsertBytes(0, bytes.data(), 8);
+        const std::uint8_t middle[] = {0xAA, 0xBB};
+        hex.InsertBytes(4, middle, 2);
+        QVERIFY(hex.Data() == std::vector<std::uint8_t>({0, 1, 2, 3, 0xAA, 0xBB, 4, 5, 6, 7}));
+        QVERIFY_THROWS_EXCEPTION(EToolkitError, hex.InsertBytes(11, middle, 2));
+        QVERIFY_THROWS_EXCEPTION(EToolkitError, hex.InsertBytes(-1, middle, 2));
+        hex.Seek(6);
+        QCOMPARE(hex.CursorOffset(), 6);
+        hex.Seek(1000);  // limited to the last byte
+        QCOMPARE(hex.CursorOffset(), 9);
+        hex.Clear();
+        QCOMPARE(hex.DataSize(), 0);
+        QCOMPARE(hex.CursorOffset(), 0);
+    }
+
+    void seekScrollsTheCursorIntoView() {
+        TShownEditor e(std::vector<std::uint8_t>(1 << 20, 0x5A));
+        QCOMPARE(e.hex.TopRow(), 0);
+        e.hex.Seek(0x80000);
+        QVERIFY(e.hex.TopRow() <= 0x8000 && 0x8000 < e.hex.TopRow() + 30);
+        QVERIFY(e.hex.viewport()->rect().contains(e.hex.HexCellRect(0x80000)));
+        e.hex.Seek(0);
+        QCOMPARE(e.hex.TopRow(), 0);
+    }
+
+    void keysMoveTheCursor_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<qint64>("from");
+        QTest::addColumn<qint64>("to");
+        QTest::newRow("right") << int(Qt::Key_Right) << 0 << qint64(20) << qint64(21);
+        QTest::newRow("left") << int(Qt::Key_Left) << 0 << qint64(20) << qint64(19);
+        QTest::newRow("left at 0") << int(Qt::Key_Left) << 0 << qint64(0) << qint64(0);
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << qint64(20) << qint64(36);
+        QTest::newRow("up") << int(Qt::Key_Up) << 0 << qint64(20) << qint64(4);
+        QTest::newRow("up on first line") << int(Qt::Key_Up) << 0 << qint64(3) << qint64(0);
+        QTest::newRow("home") << int(Qt::Key_Home) << 0 << qint64(20) << qint64(16);
+        QTest::newRow("end") << int(Qt::Key_End) << 0 << qint64(20) << qint64(31);
+        QTest::newRow("ctrl+end") << int(Qt::Key_End) << int(Qt::ControlModifier) << qint64(20) << qint64(9999);
+        QTest::newRow("ctrl+home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << qint64(500) << qint64(0);
+        QTest::newRow("page down at the end") << int(Qt::Key_PageDown) << 0 << qint64(9990) << qint64(9999);
+    }
+    void keysMoveTheCursor() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(qint64, from);
+        QFETCH(qint64, to);
+        TShownEditor e(Counting(10000));
+        e.hex.Seek(from);
+        QTest::keyClick(&e.hex, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(e.hex.CursorOffset(), to);
+        QVERIFY(!e.hex.HasSelection());
+    }
+
+    void pageDownMovesByTheRowsOnScreen() {
+        TShownEditor e(Counting(10000));
+        QTest::keyClick(&e.hex, Qt::Key_PageDown);
+        const std::int64_t page = e.hex.CursorOffset();
+        QVERIFY(page % 16 == 0 && page >= 16 * 10);  // 296 pixels hold well over ten rows
+        QVERIFY(e.hex.viewport()->rect().contains(e.hex.HexCellRect(page)));
+        QTest::keyClick(&e.hex, Qt::Key_PageUp);
+        QCOMPARE(e.hex.CursorOffset(), 0);
+    }
+
+    void typingHexDigitsOverwritesAndMarksBytes() {
+        TShownEditor e(Counting(40));
+        const QColor plain = e.HexBackground(3);
+        e.hex.Seek(2);
+        QTest::keyClicks(&e.hex, "a");
+        QCOMPARE(e.hex.Data()[2], 0xA2);  // the high digit first
+        QCOMPARE(e.hex.CursorOffset(), 2);
+        QTest::keyClicks(&e.hex, "f");
+        QCOMPARE(e.hex.Data()[2], 0xAF);
+        QCOMPARE(e.hex.CursorOffset(), 3);
+        QTest::keyClicks(&e.hex, "g5Z");  // not hex digits: ignored
+        QCOMPARE(e.hex.Data()[3], 0x53);
+        QTest::keyClicks(&e.hex, "C");
+        QCOMPARE(e.hex.Data()[3], 0x5C);
+        QCOMPARE(e.hex.DataSize(), 40);
+        QVERIFY(e.hex.Changed(2) && e.hex.Changed(3) && !e.hex.Changed(1) && !e.hex.Changed(4));
+
+        // The changed byte is drawn on the changed background, the cursor's
+        // byte on the position background.
+        QCOMPARE(e.HexBackground(2), QColor(255, 255, 168));
+        QCOMPARE(e.HexBackground(4), QColor(128, 0, 0));
+        QCOMPARE(e.HexBackground(5), plain);
+        QCOMPARE(plain, e.hex.Colors.Background);
+    }
+
+    void typingInTheFormsViewLeavesTheDocumentAlone() {
+        quorvane::ui::testing::TFormHarness h;
+        TForm1 form;
+        h.Load(form, h.Sample(10));
+        const std::vector<std::uint8_t> document = form.Lib.File.LibBytes;
+        form.HexEditor1->setFocus();
+        QTest::keyClicks(form.HexEditor1, "0000");
+        QTest::keyClick(form.HexEditor1, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(form.HexEditor1, Qt::Key_Delete);
+        QCOMPARE(form.HexEditor1->Data()[0], 0);
+        QCOMPARE(form.HexEditor1->DataSize(), form.HexViewSize - 2);
+        QVERIFY(form.Lib.File.LibBytes == document);
+    }
+
+    void shiftArrowsSelectAndDeleteRemoves() {
+        TShownEditor e(Counting(64));
+        e.hex.Seek(10);
+        QTest::keyClick(&e.hex, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(&e.hex, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(e.hex.SelStart(), 10);
+        QCOMPARE(e.hex.SelEnd(), 27);
+        QCOMPARE(e.HexBackground(15), QApplication::palette().color(QPalette::Highlight));
+        QTest::keyClick(&e.hex, Qt::Key_Delete);
+        std::vector<std::uint8_t> expected = Counting(64);
+        expected.erase(expected.begin() + 10, expected.begin() + 28);
+        QVERIFY(e.hex.Data() == expected);
+        // A plain arrow drops a selection without deleting anything.
+        QTest::keyClick(&e.hex, Qt::Key_Left, Qt::ShiftModifier);
+        QVERIFY(e.hex.HasSelection());
+        QTest::keyClick(&e.hex, Qt::Key_Left);
+        QVERIFY(!e.hex.HasSelection());
+        // Without a selection Delete removes the byte under the cursor.
+        const std::int64_t at = e.hex.CursorOffset();
+        QTest::keyClick(&e.hex, Qt::Key_Backspace);
+        QCOMPARE(e.hex.DataSize(), std::int64_t(expected.size()) - 1);
+        expected.erase(expected.begin() + at);
+        QVERIFY(e.hex.Data() == expected);
+    }
+
+    void clickAndDragSelectBytes() {
+        TShownEditor e(Counting(64));
+        QWidget* vp = e.hex.viewport();
+        QTest::mouseClick(vp, Qt::LeftButton, {}, e.hex.HexCellRect(21).center());
+        QCOMPARE(e.hex.CursorOffset(), 21);
+        QTest::mouseClick(vp, Qt::LeftButton, {}, e.hex.CharCellRect(35).center());
+        QCOMPARE(e.hex.CursorOffset(), 35);
+        QVERIFY(!e.hex.HasSelection());
+
+        QTest::mousePress(vp, Qt::LeftButton, {}, e.hex.HexCellRect(3).center());
+        QMouseEvent move(QEvent::MouseMove, e.hex.HexCellRect(18).center(), vp->mapToGlobal(e.hex.HexCellRect(18).center()),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, e.hex.HexCellRect(18).center());
+        QCOMPARE(e.hex.SelStart(), 3);
+        QCOMPARE(e.hex.SelEnd(), 18);
+        QCOMPARE(e.hex.CursorOffset(), 18);
+    }
+
+    void cursorStaysVisibleWithoutFocus() {
+        TShownEditor e(Counting(64));
+        e.hex.Seek(5);
+        e.form.load_button->setFocus();
+        QVERIFY(!e.hex.hasFocus());
+        // The focus frame: the cursor's byte keeps a navy outline.
+        QCOMPARE(e.PixelAt(e.hex.HexCellRect(5).topLeft()), QColor(0, 0, 128));
+        QCOMPARE(e.HexBackground(5), e.hex.Colors.Background);
+    }
+
+    void paintingAHugeBufferDrawsOnlyTheRowsOnScreen() {
+        // 2 GiB would not fit the test machine; 64 MiB shows the row-based
+        // scroll range and painting near the end.
+        const std::int64_t size = std::int64_t(64) << 20;
+        TShownEditor e(std::vector<std::uint8_t>(std::size_t(size), 0xEE));
+        QCOMPARE(std::int64_t(e.hex.verticalScrollBar()->maximum()) + e.hex.verticalScrollBar()->pageStep(),
+                 size / 16);
+        QTest::keyClick(&e.hex, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(e.hex.CursorOffset(), size - 1);
+        QVERIFY(e.hex.viewport()->rect().contains(e.hex.HexCellRect(size - 1)));
+        QCOMPARE(e.HexBackground(size - 1), QColor(128, 0, 0));
+        QVERIFY(e.hex.LineText(size / 16 - 1).startsWith(QStringLiteral("3FFFFF0: EE")));
+    }
+};
+
+QTEST_MAIN(HexEditorTest)
+#include "HexEditorTest.moc"
