@@ -25,7 +25,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (...) {
         ShowException(QStringLiteral("Unknown error"));
     }
-    return false;
+    // The event counts as dealt with: its handler ran and its error is shown.
+    return true;
 }
 
 void TApplication::ShowException(const QString& message) { ShowError(nullptr, message); }
