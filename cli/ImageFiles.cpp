@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -66,10 +67,12 @@ std::string CheckBmpIsWhole(const std::uint8_t* data, std::size_t size) {
     if (compression != Rgb && compression != BitFields && compression != AlphaBitFields) return {};
     if (width <= 0 || bits <= 0) return {};  // QImage refuses these itself
     const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
-    const std::int64_t needed = std::int64_t(Le(data + 10, 4)) + rowBytes * (height < 0 ? -height : height);
-    if (needed > std::int64_t(size))
+    // A damaged header can promise more than 64 bits can count.
+    const __int128 needed = __int128(Le(data + 10, 4)) + __int128(rowBytes) * (height < 0 ? -height : height);
+    if (needed > __int128(size))
         return "the BMP file is cut short (" + std::to_string(size) + " bytes; its header promises " +
-               std::to_string(needed) + ")";
+               (needed > INT64_MAX ? "more than " + std::to_string(INT64_MAX) : std::to_string(std::int64_t(needed))) +
+               ")";
     return {};
 }
 

@@ -17,6 +17,16 @@ TWriteFunction& WriteFunction() {
     return write;
 }
 
+TReadFunction& ReadFunction() {
+    static TReadFunction read;
+    return read;
+}
+
+long ReadSome(int fd, void* buf, std::size_t count) {
+    if (ReadFunction()) return ReadFunction()(fd, buf, count);
+    return static_cast<long>(::read(fd, buf, count));
+}
+
 long WriteSome(int fd, const void* buf, std::size_t count) {
     if (WriteFunction()) return WriteFunction()(fd, buf, count);
     return static_cast<long>(::write(fd, buf, count));
@@ -66,10 +76,13 @@ mode_t DefaultFileMode() {
 }  // namespace
 
 void SetWriteFunctionForTesting(TWriteFunction write) { WriteFunction() = std::move(write); }
+void SetReadFunctionForTesting(TReadFunction read) { ReadFunction() = std::move(read); }
 
 TFileResult ReadWholeFile(const std::string& path, std::int64_t maxSize,
                           std::vector<std::uint8_t>& out) {
-    TFd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever; it
+    // changes nothing for the regular files that are read.
+    TFd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0) return TFileResult::Failure(Because("cannot open", path, errno));
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) return TFileResult::Failure(Because("cannot measure", path, errno));
@@ -84,7 +97,7 @@ TFileResult ReadWholeFile(const std::string& path, std::int64_t maxSize,
     std::vector<std::uint8_t> bytes(size);
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t got = ::read(file.fd, bytes.data() + done, size - done);
+        const long got = ReadSome(file.fd, bytes.data() + done, size - done);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return TFileResult::Failure(Because("cannot read", path, errno));
         if (got == 0)
@@ -95,7 +108,7 @@ TFileResult ReadWholeFile(const std::string& path, std::int64_t maxSize,
     }
     // A file that grew since it was measured would be read only in part.
     std::uint8_t extra;
-    if (::read(file.fd, &extra, 1) > 0)
+    if (ReadSome(file.fd, &extra, 1) > 0)
         return TFileResult::Failure("cannot read " + path + " whole: it changed while being read");
     out = std::move(bytes);
     return TFileResult::Success();

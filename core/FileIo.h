@@ -13,7 +13,8 @@
 namespace quorvane {
 
 // Reads the whole regular file at `path` into `out`. Fails, leaving `out`
-// untouched, when the file cannot be opened, is not a regular file, is larger
+// untouched, when the file cannot be opened, is not a regular file (a FIFO
+// is refused without waiting for a writer), is larger
 // than `maxSize` bytes, or cannot be read whole (it shrank or a read failed).
 TFileResult ReadWholeFile(const std::string& path, std::int64_t maxSize,
                           std::vector<std::uint8_t>& out);
@@ -32,5 +33,11 @@ TFileResult WriteWholeFileAtomically(const std::string& path, const std::uint8_t
 // full disk would; an empty function restores the real write.
 using TWriteFunction = std::function<long(int fd, const void* buf, std::size_t count)>;
 void SetWriteFunctionForTesting(TWriteFunction write);
+
+// Test seam: the function that reads the file being loaded, with the
+// signature of POSIX read(). Tests install one that changes the file under
+// the reader, as another program could; an empty function restores the real read.
+using TReadFunction = std::function<long(int fd, void* buf, std::size_t count)>;
+void SetReadFunctionForTesting(TReadFunction read);
 
 }  // namespace quorvane

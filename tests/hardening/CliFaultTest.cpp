@@ -1,0 +1,76 @@
+// quorvane-cli on files that are no files, too large, too short, or on
+// targets that cannot be replaced: one "error: " line, exit status 1, no
+// waiting, and every file as it was.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "HardeningSupport.h"
+#include "cli/TextFile.h"
+#include "samples/SampleLibrary.h"
+#include "tests/cli/CliTestSupport.h"
+
+namespace quorvane::hardening {
+namespace {
+
+using namespace quorvane::clitest;
+
+TEST(CliFaultTest, BadFilesAndTargetsGiveOneErrorLineAndChangeNothing) {
+    const std::string dir = TempDir() + "/faults";
+    std::filesystem::create_directory(dir);
+    const std::string lib = dir + "/lib.dfu";
+    std::filesystem::copy_file(SampleCopy(10), lib);
+    const std::string pipe = dir + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = dir + "/folder";
+    std::filesystem::create_directory(folder);
+    WriteBytes(dir + "/tiny-28.dfu", std::vector<std::uint8_t>(28, '6'));
+    WriteBytes(dir + "/tiny-3.dfu", {1, 2, 3});
+    TLibDocument doc;
+    ASSERT_TRUE(OpenLibrary(doc, lib).file);
+    WriteText(dir + "/english.txt", cli::FormatTextsFile(ReadLanguageLines(doc, 1)));
+    const std::string huge = dir + "/huge.dfu";
+    {
+        const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        const bool sparse = ::ftruncate(fd, off_t(MaxLibSize) + 1) == 0;
+        ::close(fd);
+        if (!sparse) std::filesystem::remove(huge);
+    }
+
+    const struct {
+        std::vector<std::string> args;
+        std::string why;
+    } cases[] = {
+        {{"info", pipe}, "not a regular file"},
+        {{"info", "/dev/null"}, "not a regular file"},
+        {{"info", huge}, "the file is too large"},
+        {{"info", dir + "/tiny-3.dfu"}, "Sorry, this lib is not supported"},
+        {{"verify", dir + "/tiny-28.dfu"}, "Sorry, this lib is not supported"},
+        {{"fix-checksum", lib, "-o", folder}, "it is a folder"},
+        {{"fix-checksum", lib, "-o", pipe}, "not a regular file"},
+        {{"fix-checksum", lib, "-o", dir + "/lib.dfu/out.dfu"}, "Not a directory"},
+        {{"set-texts", lib, "english", pipe, "--in-place"}, "not a regular file"},
+        {{"set-texts", lib, "english", dir + "/english.txt", "-o", folder}, "it is a folder"},
+        {{"import", lib, "1", pipe, "--in-place"}, "not a regular file"},
+        {{"import", lib, "1", folder, "--in-place"}, "it is a folder"},
+        {{"export", lib, "1", pipe}, "not a regular file"},
+        {{"export", lib, "1", folder}, "it is a folder"},
+    };
+    const auto before = FolderState(dir);
+    for (const auto& c : cases) {
+        if (c.args[1] == huge && !std::filesystem::exists(huge)) continue;  // no sparse files here
+        std::string shown;
+        for (const auto& a : c.args) shown += a + " ";
+        const TRun run = RunCli(c.args);
+        EXPECT_EQ(run.Status, 1) << shown;
+        EXPECT_TRUE(IsOneErrorLine(run.Err)) << shown << "-> " << run.Err;
+        EXPECT_NE(run.Err.find(c.why), std::string::npos) << shown << "-> " << run.Err;
+        EXPECT_EQ(FolderState(dir), before) << shown;
+    }
+}
+
+}  // namespace
+}  // namespace quorvane::hardening
