@@ -1,0 +1,100 @@
+// Figures for the main window on the largest sample (variant 15, 7.7 MB):
+// the time from the end of the file read to the hex view filled and painted,
+// and the memory a loaded library costs on top of an empty window.
+// Runs on the offscreen platform unless another is asked for.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
+
+#include "samples/SampleLibrary.h"
+#include "ui/Unit1.h"
+
+namespace quorvane::ui {
+namespace {
+
+// The sample written once into a temporary folder that lives as long as the run.
+const std::string& SamplePath() {
+    static QTemporaryDir dir;
+    static const std::string path = [] {
+        const std::string p = QFile::encodeName(dir.filePath(QStringLiteral("sample15.dfu"))).toStdString();
+        if (!samples::WriteSampleLibrary(15, p)) std::abort();
+        return p;
+    }();
+    return path;
+}
+
+// Resident memory of this process in bytes.
+double ResidentBytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+// What follows the read in "load lib": caption, recognition, picture scan,
+// page resets, hex view filled; then the hex view painted.
+void LoadAndPaint(TForm1& form, const std::string& path) {
+    form.TakeLoadedLib(QString::fromStdString(path));
+    const QImage painted = form.HexEditor1->grab().toImage();
+    benchmark::DoNotOptimize(painted.constBits());
+}
+
+void BM_WindowMemoryPerLoadedLib(benchmark::State& state) {
+    const std::string& path = SamplePath();
+    for (auto _ : state) {
+        TForm1 form;
+        form.show();
+        benchmark::DoNotOptimize(form.grab().toImage().constBits());
+        // Memory freed earlier (the sample's generation) must not be counted
+        // as room the load could reuse.
+        malloc_trim(0);
+        const double empty = ResidentBytes();
+        if (!form.Lib.File.LoadLib(path)) state.SkipWithError("cannot read the sample");
+        LoadAndPaint(form, path);
+        const double loaded = ResidentBytes();
+        const double size = form.Lib.File.LibSize;
+        state.counters["file_MB"] = size / 1e6;
+        state.counters["added_MB"] = (loaded - empty) / 1e6;
+        state.counters["added_per_file_size"] = (loaded - empty) / size;  // target < 3
+    }
+}
+BENCHMARK(BM_WindowMemoryPerLoadedLib)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ReadToHexViewPainted(benchmark::State& state) {
+    const std::string& path = SamplePath();
+    TForm1 form;
+    form.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!form.Lib.File.LoadLib(path)) state.SkipWithError("cannot read the sample");
+        state.ResumeTiming();
+        LoadAndPaint(form, path);  // target < 20 ms
+    }
+    state.counters["bytes_shown"] = double(form.HexEditor1->DataSize());
+}
+BENCHMARK(BM_ReadToHexViewPainted)->Unit(benchmark::kMillisecond);
+
+// For comparison: the read itself, which the figure above leaves out.
+void BM_LoadLib(benchmark::State& state) {
+    TLibFile file;
+    for (auto _ : state) benchmark::DoNotOptimize(file.LoadLib(SamplePath()).ok);
+}
+BENCHMARK(BM_LoadLib)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorvane::ui
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
