@@ -11,3 +11,15 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 bash "$root/scripts/build.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j2
+
+# The same tests again under AddressSanitizer and UndefinedBehaviorSanitizer:
+# any report fails the run. Qt's and fontconfig's own one-time allocations are
+# the only leaks suppressed.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions="$root/scripts/lsan-suppressions.txt":print_suppressions=0
+bash "$root/scripts/build.sh" "$root/build-asan" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF
+ctest --test-dir "$root/build-asan" --output-on-failure -j2
+
+# A short bounded fuzz run: four runs of 15 seconds.
+bash "$root/scripts/fuzz.sh" 15 "$root/build-fuzz"
