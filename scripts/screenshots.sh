@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Screenshots of the window for the README. Starts the real program on a
+# virtual display, loads the demo library through the open dialog as a user
+# does (click "load lib", type the path, Enter), and saves
+#   docs/window-start.png   the window at start
+#   docs/window-hex.png     the hex view after the load
+#   docs/window-images.png  the images page with its first picture
+# Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; needs the
+# Debian packages xvfb, xdotool and imagemagick)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ "${1:-}" = "--on-display" ]; then
+  build=$2 work=$3
+  "$build/app/quorvane" &
+  app=$!
+  trap 'kill $app 2>/dev/null || true' EXIT
+  win=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Quorvane' | head -n1)
+  sleep 1
+  # Qt must not append anything to the caption.
+  title=$(xdotool getwindowname "$win")
+  [ "$title" = "Quorvane" ] || { echo "unexpected caption at start: '$title'" >&2; exit 1; }
+  import -window "$win" "$root/docs/window-start.png"
+
+  xdotool mousemove --window "$win" 60 22 click 1            # "load lib"
+  dialog=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Open' | head -n1)
+  sleep 1
+  # No window manager runs here: the keys go where the pointer is, so the
+  # pointer goes to the dialog's file name box first.
+  xdotool mousemove --window "$dialog" 300 358 click 1
+  xdotool type --delay 10 "$work/demo.dfu"
+  xdotool key Return
+  for _ in $(seq 50); do
+    title=$(xdotool getwindowname "$win")
+    [ "$title" != "Quorvane" ] && break
+    sleep 0.2
+  done
+  [ "$title" = "Quorvane   ->  $work/demo.dfu" ] || { echo "unexpected caption after the load: '$title'" >&2; exit 1; }
+  sleep 0.5
+  import -window "$win" "$root/docs/window-hex.png"
+
+  xdotool mousemove --window "$win" 319 22 click 1           # "images   (13)"
+  xdotool mousemove --window "$win" 447 14 click 1           # the up-down's upper arrow: picture 1
+  sleep 0.5
+  import -window "$win" "$root/docs/window-images.png"
+  exit 0
+fi
+
+build=${1:-"$root/build"}
+for tool in xvfb-run xdotool import; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install xvfb xdotool imagemagick" >&2; exit 1; }
+done
+[ -x "$build/app/quorvane" ] && [ -x "$build/cli/quorvane-cli" ] ||
+  { echo "build first: bash scripts/build.sh $build" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/cli/quorvane-cli" make-sample --variant 15 "$work/demo.dfu" >/dev/null
+mkdir -m 0700 "$work/runtime"
+mkdir -p "$root/docs"
+XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s '-screen 0 1024x768x24' \
+  bash "$0" --on-display "$build" "$work"
+echo "written: docs/window-start.png docs/window-hex.png docs/window-images.png"
