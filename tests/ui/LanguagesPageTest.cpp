@@ -81,6 +81,44 @@ std::vector<std::uint8_t> SampleWithLines(int variant, const std::vector<std::pa
 class LanguagesPageTest : public QObject {
     Q_OBJECT
 private slots:
+    void pageAsTheWindowOpens() {
+        TForm1 form;
+        QVERIFY(form.languages_panel->isHidden());
+        for (TButton* b : {form.lang1_button, form.lang2_button, form.lang3_button, form.lang4_button,
+                           form.lang5_button})
+            QVERIFY(!b->isEnabled());
+        QCOMPARE(form.lang2_button->text(), QStringLiteral("chinese"));
+        QCOMPARE(form.sel_line_label->text(), QStringLiteral("Select text"));
+        QVERIFY(!form.edt_line_maskedit->isEnabled());
+        QCOMPARE(form.edt_line_maskedit->MaxLength(), 32);
+        QCOMPARE(form.edt_line_maskedit->BlankChar(), QLatin1Char(' '));
+        QCOMPARE(form.edt_line_maskedit->ShownText(), QString(32, QLatin1Char('W')));
+        QVERIFY(form.transfer_language_button->isHidden());
+        QCOMPARE(form.transfer_language_button->text(), QStringLiteral("transfer language"));
+        QCOMPARE(form.LanguageListBox->Count(), 0);
+        QCOMPARE(form.LanguageListBox->ItemHeight(), 15);
+        for (QWidget* w : {(QWidget*)form.LanguageListBox, (QWidget*)form.sel_line_label,
+                           (QWidget*)form.edt_line_maskedit}) {
+            QCOMPARE(w->font().family(), QStringLiteral("Courier New"));
+            QCOMPARE(w->font().pixelSize(), 12);
+        }
+        QCOMPARE(form.edt_line_maskedit->geometry(), QRect(374, 66, 347, 23));
+        QCOMPARE(form.LanguageListBox->geometry(), QRect(5, 48, 364, 243));
+
+        // The focus chain through the page's controls.
+        const std::vector<QWidget*> expected = {form.LanguageListBox, form.edt_line_maskedit,
+                                                form.transfer_language_button, form.lang1_button,
+                                                form.lang3_button, form.lang4_button, form.lang5_button,
+                                                form.lang2_button};
+        std::vector<QWidget*> chain;
+        QWidget* w = form.LanguageListBox;
+        do {
+            if (std::find(expected.begin(), expected.end(), w) != expected.end()) chain.push_back(w);
+            w = w->nextInFocusChain();
+        } while (w != form.LanguageListBox);
+        QVERIFY(chain == expected);
+    }
+
     void buttonsAndListsOfEachSet_data() {
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("captions");

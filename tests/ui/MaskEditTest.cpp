@@ -142,6 +142,23 @@ private slots:
         QCOMPARE(e.changes, 4);
     }
 
+    void clickOrEndAfterTheTextGoesOnFromIt() {
+        TEditor e(16);
+        e.edit.resize(300, 23);
+        e.edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e.edit));
+        e.edit.SetText(QStringLiteral("ab_d"));
+        QTest::mouseClick(&e.edit, Qt::LeftButton, {}, QPoint(e.edit.width() - 10, 11));  // among the blanks
+        QTest::keyClicks(&e.edit, QStringLiteral("X"));
+        QCOMPARE(e.edit.Text(), QStringLiteral("ab dX"));
+        e.edit.setCursorPosition(0);
+        QTest::keyClick(&e.edit, Qt::Key_End);
+        QTest::keyClicks(&e.edit, QStringLiteral("Y"));
+        QCOMPARE(e.edit.Text(), QStringLiteral("ab dXY"));
+        QTest::mouseClick(&e.edit, Qt::LeftButton, {}, QPoint(3, 11));  // within the text: where clicked
+        QCOMPARE(e.edit.cursorPosition(), 0);
+    }
+
     void fullFieldTakesNoMore() {
         TEditor e(4);
         e.edit.SetText(QStringLiteral("abcd"));

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "ui/toolkit/Text.h"
 
@@ -61,12 +62,16 @@ void TMaskEdit::SetEditMask(const QString& mask) {
     Show(Format(text), 0);
 }
 
-void TMaskEdit::SetText(const QString& text) {
-    const QString shown = Format(text);
+int TMaskEdit::TextEnd(const QString& shown) const {
     int end = int(shown.size());
     if (Masked())
         while (end > 0 && shown.at(end - 1) == blank_) --end;
-    Show(shown, end);
+    return end;
+}
+
+void TMaskEdit::SetText(const QString& text) {
+    const QString shown = Format(text);
+    Show(shown, TextEnd(shown));
 }
 
 QString TMaskEdit::Text() const {
@@ -143,6 +148,8 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
                event->matches(QKeySequence::DeleteEndOfWord) || event->matches(QKeySequence::DeleteStartOfWord) ||
                event->matches(QKeySequence::DeleteEndOfLine) || event->matches(QKeySequence::DeleteCompleteLine)) {
         // Not offered: each would shift or restore characters of the field.
+    } else if (event->key() == Qt::Key_End && !(event->modifiers() & Qt::ShiftModifier)) {
+        setCursorPosition(TextEnd(shown_));  // where typing goes on, not past the blanks
     } else if (event->key() == Qt::Key_Backspace) {
         if (selection)
             BlankRange(selFrom, selTo, selFrom);
@@ -162,6 +169,13 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+}
+
+void TMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    // A click into the blanks after the text puts the cursor right after
+    // it, so that typing goes on from the text rather than leaving a gap.
+    if (Masked() && !hasSelectedText() && cursorPosition() > TextEnd(shown_)) setCursorPosition(TextEnd(shown_));
 }
 
 void TMaskEdit::inputMethodEvent(QInputMethodEvent* event) {

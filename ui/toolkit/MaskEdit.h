@@ -8,7 +8,8 @@
 //
 // Typing overwrites the position at the cursor and moves on, like a form on
 // paper: the field never grows or shifts. Backspace and Delete blank a
-// position (or the selection) in place. A character that the single-byte code
+// position (or the selection) in place. A click into the blanks after the
+// text, and End, put the cursor right after the text. A character that the single-byte code
 // page cannot hold, or a control character, is not accepted.
 #pragma once
 
@@ -40,11 +41,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     bool Masked() const { return positions_ > 0; }
     QString Format(const QString& text) const;
+    // The position after the last character that is not a blank.
+    int TextEnd(const QString& shown) const;
     // Makes `shown` the shown text; raises OnChange when it differs.
     void Show(const QString& shown, int cursor);
     // Overwrites from the cursor (or the selection's start); false when a
