@@ -325,14 +325,24 @@ private slots:
         QCOMPARE(p.form.LanguageListBox->TopIndex(), 0);
     }
 
+    void loadResetsThePageAndTypingChangesNothing_data() {
+        QTest::addColumn<int>("next");
+        QTest::addColumn<int>("maxLength");
+        QTest::newRow("same line width") << Small << 32;
+        // The new mask reformats the edited text before the reset.
+        QTest::newRow("wider lines") << 15 << 48;
+    }
     void loadResetsThePageAndTypingChangesNothing() {
+        QFETCH(int, next);
+        QFETCH(int, maxLength);
         TPage p;
         p.Choose(1);
         p.Select(0);
         p.Type(QStringLiteral("Q"));
         QVERIFY(p.TransferShown());
-        const std::vector<std::uint8_t> loaded = samples::MakeSampleLibrary(Small);
-        p.h.Load(p.form, p.h.Sample(Small));
+        const std::vector<std::uint8_t> loaded = samples::MakeSampleLibrary(next);
+        p.h.Load(p.form, p.h.Sample(next, QStringLiteral("next.dfu")));
+        QCOMPARE(p.form.edt_line_maskedit->MaxLength(), maxLength);
         QVERIFY(!p.form.languages_panel->isVisible());
         QVERIFY(p.form.HexEditor1->isVisible());
         QTest::mouseClick(p.form.languages_button, Qt::LeftButton);
@@ -352,7 +362,7 @@ private slots:
         // The fill clears the typed text while no language counts as chosen:
         // that change is ignored, so the first row selected is still swallowed.
         p.Choose(1);
-        QCOMPARE(p.Row(0), SampleRow(Small, 1, 0));
+        QCOMPARE(p.Row(0), SampleRow(next, 1, 0));
         p.Select(0);
         QVERIFY(!p.TransferShown());
         p.Type(QStringLiteral("Y"));
