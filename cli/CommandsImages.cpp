@@ -5,7 +5,7 @@
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
-#include "cli/ImageFiles.h"
+#include "imagefiles/ImageFiles.h"
 #include "cli/Library.h"
 
 namespace quorvane::cli {

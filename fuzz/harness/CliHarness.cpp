@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/ImageFiles.h"
+#include "imagefiles/ImageFiles.h"
 #include "cli/TextFile.h"
 #include "core/Variant.h"
 #include "fuzz/harness/FuzzHarness.h"
@@ -40,7 +40,7 @@ std::string RunTextsFileInput(const std::uint8_t* data, std::size_t size) {
 }
 
 std::string RunImageFileInput(const std::uint8_t* data, std::size_t size) {
-    const cli::TImageReadResult result = cli::DecodeImageFile(data, size);
+    const TImageReadResult result = DecodeImageFile(data, size);
     if (!result.Raster) return result.Error.empty() ? "refused without a reason" : std::string();
     const TColorRaster& raster = *result.Raster;
     if (raster.Width < 0 || raster.Height < 0 ||

@@ -5,16 +5,13 @@
 #include <filesystem>
 
 #include "CliTestSupport.h"
-#include "cli/ImageFiles.h"
+#include "imagefiles/ImageFiles.h"
 #include "core/LibDocument.h"
 #include "samples/SampleLibrary.h"
 
 namespace quorvane::clitest {
 namespace {
 
-using cli::DecodeImageFile;
-using cli::TImageFileType;
-using cli::WriteImageFile;
 
 TLibDocument Open(const std::string& path) {
     TLibDocument doc;

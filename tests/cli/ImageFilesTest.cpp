@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "CliTestSupport.h"
-#include "cli/ImageFiles.h"
+#include "imagefiles/ImageFiles.h"
 
 namespace quorvane::cli {
 namespace {

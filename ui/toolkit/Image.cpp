@@ -2,11 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
 
+#include "imagefiles/ImageFiles.h"
 #include "ui/toolkit/Errors.h"
 
 namespace quorvane::ui {
@@ -19,8 +18,18 @@ TColor FromQRgb(QRgb rgb) {
     return MakeColor(std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb)));
 }
 
-bool IsPngName(const QString& path) {
-    return QFileInfo(path).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0;
+// The width x height pixels at the top left of `image`; those it does not
+// have stay 0.
+TColorRaster RasterOf(const QImage& image, int width, int height) {
+    TColorRaster raster(std::max(width, 0), std::max(height, 0));
+    const int w = std::min(raster.Width, image.width());
+    const int h = std::min(raster.Height, image.height());
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        TColor* to = raster.Pixels.data() + std::size_t(y) * std::size_t(raster.Width);
+        for (int x = 0; x < w; ++x) to[x] = FromQRgb(line[x]);
+    }
+    return raster;
 }
 
 }  // namespace
@@ -66,17 +75,7 @@ void TImage::SetPixels(const TColorRaster& raster) {
 }
 
 TColorRaster TImage::Pixels(int width, int height) {
-    TColorRaster raster(std::max(width, 0), std::max(height, 0));
-    if (raster.Pixels.empty()) return raster;
-    const QImage& canvas = Canvas();
-    const int w = std::min(raster.Width, canvas.width());
-    const int h = std::min(raster.Height, canvas.height());
-    for (int y = 0; y < h; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        TColor* to = raster.Pixels.data() + std::size_t(y) * std::size_t(raster.Width);
-        for (int x = 0; x < w; ++x) to[x] = FromQRgb(line[x]);
-    }
-    return raster;
+    return RasterOf(Canvas(), width, height);
 }
 
 void TImage::StretchDraw(const TImage& source, int width, int height) {
@@ -92,36 +91,28 @@ void TImage::StretchDraw(const TImage& source, int width, int height) {
 
 void TImage::LoadFromFile(const QString& path) {
     Clear();
+    // The extension decides the reader, as it does for every picture the
+    // form loads: a PNG named ".bmp" is a bad bitmap, not a PNG.
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension != QStringLiteral("bmp") && extension != QStringLiteral("png"))
         throw EToolkitError(
             QStringLiteral("Unknown picture file extension (.%1)").arg(extension).toStdString());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EToolkitError(
-            QStringLiteral("Cannot open picture %1: %2").arg(path, file.errorString()).toStdString());
-    QImageReader reader(&file, extension.toLatin1());
-    // The extension decides the reader, as it does for every picture the
-    // form loads: a PNG named ".bmp" is a bad bitmap, not a PNG.
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw EToolkitError(
-            QStringLiteral("Cannot read picture %1: %2").arg(path, reader.errorString()).toStdString());
-    picture_ = image.convertToFormat(QImage::Format_RGB32);
+    const TImageReadResult read = ReadImageFile(
+        QFile::encodeName(path).toStdString(),
+        extension == QStringLiteral("png") ? TImageFileType::ftPng : TImageFileType::ftBmp);
+    if (!read.Raster) throw EToolkitError("Cannot read picture " + read.Error);
+    picture_ = QImage(read.Raster->Width, read.Raster->Height, QImage::Format_RGB32);
+    SetPixels(*read.Raster);
     if (AutoSize) resize(picture_.size());
     update();
 }
 
 void TImage::SaveToFile(const QString& path) const {
     if (picture_.isNull()) return;
-    const bool png = IsPngName(path);
-    QImageWriter writer(path, png ? "PNG" : "BMP");
-    // Qt's BMP writer stores an image without alpha as an uncompressed
-    // bottom-up 24-bit bitmap.
-    if (!writer.write(picture_))
-        throw EToolkitError(
-            QStringLiteral("Cannot write picture %1: %2").arg(path, writer.errorString()).toStdString());
+    // Written whole to a temporary file and then renamed, like a library.
+    const std::string file = QFile::encodeName(path).toStdString();
+    const TFileResult written = WriteImageFile(file, RasterOf(picture_, picture_.width(), picture_.height()), ImageFileTypeForName(file));
+    if (!written) throw EToolkitError("Cannot write picture " + written.reason);
 }
 
 void TImage::paintEvent(QPaintEvent*) {

@@ -1,4 +1,4 @@
-#include "cli/ImageFiles.h"
+#include "imagefiles/ImageFiles.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -18,7 +18,7 @@
 
 #include "core/FileIo.h"
 
-namespace quorvane::cli {
+namespace quorvane {
 
 namespace {
 
@@ -111,8 +111,14 @@ TImageFileType ImageFileTypeForName(const std::string& path) {
     return suffix == ".png" ? TImageFileType::ftPng : TImageFileType::ftBmp;
 }
 
-TImageReadResult DecodeImageFile(const std::uint8_t* data, std::size_t size) {
+TImageReadResult DecodeImageFile(const std::uint8_t* data, std::size_t size,
+                                 std::optional<TImageFileType> expected) {
     const char* format = FormatOfContent(data, size);
+    if (expected) {
+        const char* wanted = *expected == TImageFileType::ftPng ? "png" : "bmp";
+        if (!format || std::string_view(format) != wanted)
+            return Failure(*expected == TImageFileType::ftPng ? "not a PNG file" : "not a BMP file");
+    }
     if (!format) return Failure("not a BMP or PNG file");
     if (format == std::string_view("bmp"))
         if (std::string cut = CheckBmpIsWhole(data, size); !cut.empty()) return Failure(cut);
@@ -142,11 +148,11 @@ TImageReadResult DecodeImageFile(const std::uint8_t* data, std::size_t size) {
     return {std::move(raster), {}};
 }
 
-TImageReadResult ReadImageFile(const std::string& path) {
+TImageReadResult ReadImageFile(const std::string& path, std::optional<TImageFileType> expected) {
     std::vector<std::uint8_t> bytes;
     const TFileResult read = ReadWholeFile(path, MaxImageFileSize, bytes);
     if (!read) return Failure(read.reason);
-    TImageReadResult result = DecodeImageFile(bytes.data(), bytes.size());
+    TImageReadResult result = DecodeImageFile(bytes.data(), bytes.size(), expected);
     if (!result.Raster) result.Error = path + ": " + result.Error;
     return result;
 }
@@ -179,4 +185,4 @@ void SilenceImageLibraryMessages() {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 
-}  // namespace quorvane::cli
+}  // namespace quorvane

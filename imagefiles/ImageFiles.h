@@ -11,7 +11,7 @@
 #include "core/LibFile.h"
 #include "core/PixelFormats.h"
 
-namespace quorvane::cli {
+namespace quorvane {
 
 enum class TImageFileType { ftBmp, ftPng };
 
@@ -23,12 +23,16 @@ struct TImageReadResult {
     std::string Error;                   // why not, otherwise
 };
 
-// Decodes the bytes of a BMP or PNG file, recognised by their content. An
-// alpha channel is dropped: the colours are taken as they are.
-TImageReadResult DecodeImageFile(const std::uint8_t* data, std::size_t size);
+// Decodes the bytes of a BMP or PNG file, recognised by their content, or
+// only of the `expected` type when one is given (the window's reader follows
+// the file's extension: a PNG named ".bmp" is a bad bitmap). An alpha channel
+// is dropped: the colours are taken as they are.
+TImageReadResult DecodeImageFile(const std::uint8_t* data, std::size_t size,
+                                 std::optional<TImageFileType> expected = std::nullopt);
 
 // Reads and decodes the file at `path`.
-TImageReadResult ReadImageFile(const std::string& path);
+TImageReadResult ReadImageFile(const std::string& path,
+                               std::optional<TImageFileType> expected = std::nullopt);
 
 // Writes `raster` as a 24-bit uncompressed BMP or a 24-bit PNG, atomically.
 TFileResult WriteImageFile(const std::string& path, const TColorRaster& raster, TImageFileType type);
@@ -37,4 +41,4 @@ TFileResult WriteImageFile(const std::string& path, const TColorRaster& raster, 
 // where a failing command prints exactly one line.
 void SilenceImageLibraryMessages();
 
-}  // namespace quorvane::cli
+}  // namespace quorvane
