@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "tests/ui/support/FormHarness.h"
+#include "tests/ui/support/LeaksIgnored.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/Errors.h"
 #include "ui/toolkit/MessageBox.h"
@@ -124,10 +125,13 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        QTest::mouseClick(failing, Qt::LeftButton);
-        QCOMPARE(shown, QStringList{"Invalid SelEnd"});
-        QTest::mouseClick(failing, Qt::LeftButton);  // the button still works
-        QCOMPARE(shown.size(), 2);
+        {
+            testing::TLeaksIgnored qtsOwnEventPoints;
+            QTest::mouseClick(failing, Qt::LeftButton);
+            QCOMPARE(shown, QStringList{"Invalid SelEnd"});
+            QTest::mouseClick(failing, Qt::LeftButton);  // the button still works
+            QCOMPARE(shown.size(), 2);
+        }
         QTest::mouseClick(working, Qt::LeftButton);
         QCOMPARE(worked, 1);
         QTimer::singleShot(0, [&] { ++worked; });  // queued events are still delivered
