@@ -13,10 +13,16 @@ namespace quorvane::ui::testing {
 
 class TLeaksIgnored {
 public:
+    TLeaksIgnored() {
 #if defined(__SANITIZE_ADDRESS__)
-    TLeaksIgnored() { __lsan_disable(); }
-    ~TLeaksIgnored() { __lsan_enable(); }
+        __lsan_disable();
 #endif
+    }
+    ~TLeaksIgnored() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
     TLeaksIgnored(const TLeaksIgnored&) = delete;
     TLeaksIgnored& operator=(const TLeaksIgnored&) = delete;
 };
