@@ -48,13 +48,15 @@ public:
 
     // Loads a picture; the reader is picked by the file's extension, in any
     // case ("bmp", "png"). Throws EToolkitError when there is no reader for
-    // the extension or the file cannot be read as a picture of that kind;
-    // the image is then left empty.
+    // the extension or the file cannot be read whole as a picture of that
+    // kind (a bitmap cut short is refused, not filled in); the image is then
+    // left empty.
     void LoadFromFile(const QString& path);
 
     // Writes the picture: an uncompressed 24-bit BMP, or PNG for a ".png"
-    // name. An empty picture writes nothing. Throws EToolkitError when the
-    // file cannot be written.
+    // name, through a temporary file beside it, so a failed write leaves an
+    // existing file as it was. An empty picture writes nothing. Throws
+    // EToolkitError when the file cannot be written.
     void SaveToFile(const QString& path) const;
 
 protected:
