@@ -494,18 +494,26 @@ private slots:
 
     void aFileThatIsNotAPictureLeavesNothingImported_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("garbage bmp") << "bad.bmp";
-        QTest::newRow("no reader for .txt") << "bad.txt";
+        QTest::addColumn<bool>("cutFromARealBitmap");
+        QTest::newRow("garbage bmp") << "bad.bmp" << false;
+        QTest::newRow("no reader for .txt") << "bad.txt" << false;
+        QTest::newRow("bitmap cut short") << "cut.bmp" << true;
     }
     void aFileThatIsNotAPictureLeavesNothingImported() {
         QFETCH(QString, name);
+        QFETCH(bool, cutFromARealBitmap);
         TPage page(Small16);
         TForm1& f = page.form;
         page.Show(page.PictureOf(64, 64));
         page.Import(WritePicture(page.h, "good.bmp", 64, 64, LowBitsPattern));
         QVERIFY(f.transfer_bitmap_button->isEnabled());
 
-        page.h.Answer(page.h.File(name, {'B', 'M', 1, 2, 3, 4, 5, 6, 7, 8}));
+        std::vector<std::uint8_t> content = {'B', 'M', 1, 2, 3, 4, 5, 6, 7, 8};
+        if (cutFromARealBitmap) {  // a reader must not fill the missing rows in
+            content = testing::ReadBytes(WritePicture(page.h, "whole.bmp", 64, 64, LowBitsPattern));
+            content.resize(content.size() / 2);
+        }
+        page.h.Answer(page.h.File(name, content));
         QVERIFY_THROWS_EXCEPTION(EToolkitError, f.import_bmp_buttonClick());
         QVERIFY(page.NothingImported());
         QVERIFY(page.TransferChangesNothing());
