@@ -43,6 +43,16 @@ if [ "${1:-}" = "--on-display" ]; then
   xdotool mousemove --window "$win" 447 14 click 1           # the up-down's upper arrow: picture 1
   sleep 0.5
   import -window "$win" "$root/docs/window-images.png"
+
+  xdotool mousemove --window "$win" 544 22 click 1           # "languages"
+  xdotool mousemove --window "$win" 55 75 click 1            # "english"
+  sleep 0.3
+  xdotool mousemove --window "$win" 100 156 click 1          # row 3 of the list
+  sleep 0.3
+  xdotool mousemove --window "$win" 720 133 click 1          # the editor, after the text
+  xdotool type --delay 20 "!"
+  sleep 0.5
+  import -window "$win" "$root/docs/window-languages.png"
   exit 0
 fi
 
@@ -59,4 +69,4 @@ mkdir -m 0700 "$work/runtime"
 mkdir -p "$root/docs"
 XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s '-screen 0 1024x768x24' \
   bash "$0" --on-display "$build" "$work"
-echo "written: docs/window-start.png docs/window-hex.png docs/window-images.png"
+echo "written: docs/window-start.png docs/window-hex.png docs/window-images.png docs/window-languages.png"
