@@ -1,6 +1,5 @@
 #include "core/LibFile.h"
 
-
 #include <array>
 #include <stdexcept>
 
