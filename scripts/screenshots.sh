@@ -5,8 +5,12 @@
 #   docs/window-start.png   the window at start
 #   docs/window-hex.png     the hex view after the load
 #   docs/window-images.png  the images page with its first picture
+#   docs/window-languages.png  the languages page, a line being retyped
+#   docs/window-images-refused.png  the images page right after a refused load
+# and checks on the way what the desktop is told (a normal window, not a
+# dialog) and that the refusal's red notice does not show through the page.
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; needs the
-# Debian packages xvfb, xdotool and imagemagick)
+# Debian packages xvfb, xdotool, imagemagick and x11-utils)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -20,23 +24,35 @@ if [ "${1:-}" = "--on-display" ]; then
   # Qt must not append anything to the caption.
   title=$(xdotool getwindowname "$win")
   [ "$title" = "Quorvane" ] || { echo "unexpected caption at start: '$title'" >&2; exit 1; }
+  # Task bars and window switchers list a normal window, not a dialog or a
+  # window transient for another.
+  props=$(xprop -id "$win" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR)
+  grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' <<<"$props" && grep -q 'WM_TRANSIENT_FOR:  not found' <<<"$props" ||
+    { echo "not a normal top-level window: $props" >&2; exit 1; }
   import -window "$win" "$root/docs/window-start.png"
 
-  xdotool mousemove --window "$win" 60 22 click 1            # "load lib"
-  dialog=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Open' | head -n1)
-  sleep 1
-  # No window manager runs here: the keys go where the pointer is, so the
-  # pointer goes to the dialog's file name box first.
-  xdotool mousemove --window "$dialog" 300 358 click 1
-  xdotool type --delay 10 "$work/demo.dfu"
-  xdotool key Return
-  for _ in $(seq 50); do
-    title=$(xdotool getwindowname "$win")
-    [ "$title" != "Quorvane" ] && break
-    sleep 0.2
-  done
-  [ "$title" = "Quorvane   ->  $work/demo.dfu" ] || { echo "unexpected caption after the load: '$title'" >&2; exit 1; }
-  sleep 0.5
+  # Loads a library through the open dialog and waits for the caption to name it.
+  load() {
+    local before
+    before=$(xdotool getwindowname "$win")
+    xdotool mousemove --window "$win" 60 22 click 1          # "load lib"
+    dialog=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Open' | head -n1)
+    sleep 1
+    # No window manager runs here: the keys go where the pointer is, so the
+    # pointer goes to the dialog's file name box first.
+    xdotool mousemove --window "$dialog" 300 358 click 1
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    for _ in $(seq 50); do
+      title=$(xdotool getwindowname "$win")
+      [ "$title" != "$before" ] && break
+      sleep 0.2
+    done
+    [ "$title" = "Quorvane   ->  $1" ] || { echo "unexpected caption after the load: '$title'" >&2; exit 1; }
+    sleep 0.5
+  }
+
+  load "$work/demo.dfu"
   import -window "$win" "$root/docs/window-hex.png"
 
   xdotool mousemove --window "$win" 319 22 click 1           # "images   (13)"
@@ -53,20 +69,35 @@ if [ "${1:-}" = "--on-display" ]; then
   xdotool type --delay 20 "!"
   sleep 0.5
   import -window "$win" "$root/docs/window-languages.png"
+
+  xdotool mousemove --window "$win" 319 22 click 1           # "images   (13)": picture 1 still shown
+  load "$work/refused.dfu"
+  shot="$root/docs/window-images-refused.png"
+  import -window "$win" "$shot"
+  # The notice lies at 224..463 x 152..171 beneath the page; right of the
+  # picture (x 352 on) nothing of its red may show.
+  red=$(convert "$shot" -crop 112x20+352+152 +repage -fx '(r>0.78 && g<0.24 && b<0.24) ? 1 : 0' \
+    -format '%[fx:round(mean*w*h)]' info:)
+  [ "$red" = 0 ] || { echo "the refusal's notice shows through the images page ($red red pixels)" >&2; exit 1; }
   exit 0
 fi
 
 build=${1:-"$root/build"}
-for tool in xvfb-run xdotool import; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install xvfb xdotool imagemagick" >&2; exit 1; }
+for tool in xvfb-run xdotool import xprop; do
+  command -v "$tool" >/dev/null ||
+    { echo "$tool is missing: apt-get install xvfb xdotool imagemagick x11-utils" >&2; exit 1; }
 done
 [ -x "$build/app/quorvane" ] && [ -x "$build/cli/quorvane-cli" ] ||
   { echo "build first: bash scripts/build.sh $build" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/cli/quorvane-cli" make-sample --variant 15 "$work/demo.dfu" >/dev/null
+# The same library with model characters of no known model.
+cp "$work/demo.dfu" "$work/refused.dfu"
+printf '99' | dd of="$work/refused.dfu" bs=1 seek=27 conv=notrunc status=none
 mkdir -m 0700 "$work/runtime"
 mkdir -p "$root/docs"
 XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s '-screen 0 1024x768x24' \
   bash "$0" --on-display "$build" "$work"
-echo "written: docs/window-start.png docs/window-hex.png docs/window-images.png docs/window-languages.png"
+echo "written: docs/window-start.png docs/window-hex.png docs/window-images.png docs/window-languages.png" \
+  "docs/window-images-refused.png"

@@ -64,10 +64,13 @@ void TForm1::CreateImagesPage() {
     size_image2_label->setFont(FormFont(SansFont, 8));
     size_image2_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Place(size_image2_label, 648, 252, 58, 13);
-    scaled_image1_label = new TLabel(scaledCaption, page);
+    // Sized to their caption, which the form's width cuts with other fonts.
+    scaled_image1_label = new TLabel(page);
     Place(scaled_image1_label, 22, 268, 37, 13);
-    scaled_image2_label = new TLabel(scaledCaption, page);
+    SetAutoSizedCaption(scaled_image1_label, scaledCaption);
+    scaled_image2_label = new TLabel(page);
     Place(scaled_image2_label, 668, 268, 37, 13);
+    SetAutoSizedCaption(scaled_image2_label, scaledCaption);
     for (TLabel* label : {size_image1_label, size_image2_label, scaled_image1_label, scaled_image2_label})
         label->hide();
 

@@ -40,11 +40,8 @@ std::array<TButton*, MaxLanguages> LanguageButtons(const TForm1& f) {
 }
 
 // The label sizes itself to its caption, so that a whole line of 48
-// characters can be read in it.
-void SetLabelCaption(TLabel* label, const QString& caption) {
-    label->setText(caption);
-    label->resize(label->sizeHint().width(), label->height());
-}
+// characters can be read in it, on one line whatever bytes it holds.
+void SetLabelCaption(TLabel* label, const QString& caption) { SetAutoSizedCaption(label, ShownAsOneLine(caption)); }
 
 QString LanguageCaption(int set, int slot) {
     return QString::fromLatin1(LanguageName(set, slot).value_or(std::string_view()));

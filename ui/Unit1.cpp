@@ -41,7 +41,7 @@ void TForm1::load_buttonClick() {
 
 void TForm1::TakeLoadedLib(const QString& fileName) {
     if (HexViewSize != 0) ClearHexView();
-    setWindowTitle(CaptionPrefix + fileName);
+    SetCaption(this, CaptionPrefix + fileName);
 
     if (IdentifyVariant(Lib) == TIdentifyResult::Refused) {
         Lib.ImageCount = 0;  // the table describes bytes no longer held

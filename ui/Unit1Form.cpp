@@ -32,11 +32,13 @@ TLabel* MakeInfoLabel(QWidget* parent, const QString& caption, int left, int top
 }  // namespace
 
 void TForm1::CreateTopBar() {
-    setWindowTitle(QStringLiteral("Quorvane"));
+    SetCaption(this, QStringLiteral("Quorvane"));
     setFont(FormFont(SansFont, 11));
-    // A dialog border: fixed size, no minimise or maximise button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The application's main window, with a dialog's border: fixed size, no
+    // minimise or maximise button. A normal window rather than a dialog, so
+    // that task bars and window switchers list it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(739, 358);
 
     load_button = MakeButton(this, QStringLiteral("load lib"), 8, 5, 105, 35);

@@ -100,6 +100,15 @@ TColorRaster RasterOf(const QImage& image) {
 
 bool Shown(const QWidget* w) { return !w->isHidden(); }
 
+// The smallest rectangle holding every dark pixel: where a label's text is painted.
+QRect InkOf(const QImage& painted) {
+    QRect ink;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (qGray(painted.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 }  // namespace
 
 class ImagesPageTest : public QObject {
@@ -123,8 +132,9 @@ private slots:
         QTest::newRow("vert1image_bevel") << "vert1image_bevel" << QRect(363, 9, 3, 240) << "" << true << true;
         QTest::newRow("size_image1_label") << "size_image1_label" << QRect(22, 252, 58, 13) << "size_image1" << false << true;
         QTest::newRow("size_image2_label") << "size_image2_label" << QRect(648, 252, 58, 13) << "size_image2" << false << true;
-        QTest::newRow("scaled_image1_label") << "scaled_image1_label" << QRect(22, 268, 37, 13) << "(scaled)" << false << true;
-        QTest::newRow("scaled_image2_label") << "scaled_image2_label" << QRect(668, 268, 37, 13) << "(scaled)" << false << true;
+        // Width -1: as wide as the caption.
+        QTest::newRow("scaled_image1_label") << "scaled_image1_label" << QRect(22, 268, -1, 13) << "(scaled)" << false << true;
+        QTest::newRow("scaled_image2_label") << "scaled_image2_label" << QRect(668, 268, -1, 13) << "(scaled)" << false << true;
         QTest::newRow("export_bmp_button") << "export_bmp_button" << QRect(147, 266, 75, 21) << "export bmp" << true << true;
         QTest::newRow("transfer_bitmap_button") << "transfer_bitmap_button" << QRect(294, 256, 145, 21)
                                                 << "<<     transfer bmp    <<" << false << false;
@@ -145,6 +155,7 @@ private slots:
             {"scaled_image2_label", form.scaled_image2_label}, {"export_bmp_button", form.export_bmp_button},
             {"transfer_bitmap_button", form.transfer_bitmap_button}, {"import_bmp_button", form.import_bmp_button}};
         QWidget* w = controls.at(name);
+        if (geometry.width() == -1) geometry.setWidth(w->sizeHint().width());
         QCOMPARE(w->geometry(), geometry);
         const bool inPanel = name == "Image1" || name == "Image1scaled" || name == "Image2" || name == "Image2scaled";
         QWidget* parent = name.startsWith("Image1") ? form.panel_image1
@@ -304,6 +315,24 @@ private slots:
             QCOMPARE(f.Image1scaled->size(), scaledTo);
             QCOMPARE(f.Image1scaled->Picture().size(), scaledTo);
             QCOMPARE(f.Image1scaled->Pixel(0, 0), f.Image1->Pixel(0, 0));
+        }
+    }
+
+    void scaledCaptionsAreWhole() {
+        // Each "(scaled)" is painted as a label wide enough for it paints it:
+        // nothing of the closing parenthesis is cut.
+        TPage page(Full16);
+        TForm1& f = page.form;
+        page.Show(page.PictureOf(480, 272));
+        page.Import(WritePicture(page.h, QStringLiteral("big.bmp"), 480, 272, LowBitsPattern));
+        for (TLabel* label : {f.scaled_image1_label, f.scaled_image2_label}) {
+            QVERIFY(Shown(label));
+            TLabel whole(label->text());
+            whole.setFont(label->font());
+            whole.resize(200, label->height());
+            const QRect ink = InkOf(whole.grab().toImage());
+            QVERIFY(ink.width() > 20);
+            QCOMPARE(InkOf(label->grab().toImage()), ink);
         }
     }
 

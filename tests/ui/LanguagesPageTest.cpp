@@ -60,6 +60,11 @@ struct TPage {
     }
 };
 
+// What a control paints (or the part `area` of it), in one pixel format.
+QImage Painted(QWidget* w, const QRect& area = QRect(QPoint(0, 0), QSize(-1, -1))) {
+    return w->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 QString SampleRow(int variant, int slot, int line) {
     return BytesToQString(samples::SampleLineText(variant, slot, line));
 }
@@ -408,6 +413,78 @@ private slots:
         p.form.transfer_language_buttonClick();
         QCOMPARE(p.Field(1, 3), p.Padded(accents + "\xE9"));
         QCOMPARE(p.Field(1, 1), p.Padded("x" + undefined + "\xFF"));
+    }
+
+    void controlBytesShownAsOnePlaceholderAndKeptByteForByte() {
+        // Line feed, carriage return, form feed, another control byte and DEL.
+        const std::string line = "ab\ncd\ref\x0Cgh\x01ij\x7Fk";
+        const QString seen = QStringLiteral("ab\u25A1cd\u25A1ef\u25A1gh\u25A1ij\u25A1k");
+        TPage p;
+        p.Load(p.h.File(QStringLiteral("control.dfu"), SampleWithLines(Small, {{1, line}})));
+        p.Choose(1);
+        p.Select(0);  // swallowed
+        p.Select(1);  // the row is rewritten with the editor's text: the same bytes
+        QCOMPARE(p.Row(1), BytesToQString(line));
+        TForm1& f = p.form;
+
+        // The label and the editor paint the line on one line, each control
+        // byte as the one placeholder.
+        TLabel label(seen);
+        label.setTextFormat(Qt::PlainText);
+        label.setFont(f.sel_line_label->font());
+        label.resize(f.sel_line_label->size());
+        QCOMPARE(Painted(f.sel_line_label), Painted(&label));
+        QCOMPARE(f.sel_line_label->width(), label.sizeHint().width());
+        TMaskEdit editor;
+        editor.setFont(f.edt_line_maskedit->font());
+        editor.resize(f.edt_line_maskedit->size());
+        editor.SetEditMask(f.edt_line_maskedit->EditMask());
+        editor.SetText(seen);
+        QCOMPARE(Painted(f.edt_line_maskedit), Painted(&editor));
+
+        // The list paints the row as a row of the shown text (row 1 not
+        // selected now, so that only the text differs).
+        p.Select(2);
+        TListBox list;
+        list.setFont(f.LanguageListBox->font());
+        list.SetItemHeight(f.LanguageListBox->ItemHeight());
+        list.resize(f.LanguageListBox->size());
+        list.Append(p.Row(0));
+        list.Append(seen);
+        const QRect row = f.LanguageListBox->visualItemRect(f.LanguageListBox->item(1));
+        QCOMPARE(list.visualItemRect(list.item(1)).topLeft(), row.topLeft());
+        const QRect text(row.left(), row.top(), 300, row.height());
+        QCOMPARE(Painted(f.LanguageListBox->viewport(), text), Painted(list.viewport(), text));
+
+        // Retyped after the text and transferred: every other byte as it was.
+        p.Select(1);
+        f.edt_line_maskedit->setFocus();
+        f.edt_line_maskedit->setCursorPosition(int(line.size()));
+        p.Type(QStringLiteral("!"));
+        QCOMPARE(p.Row(1), BytesToQString(line + "!"));
+        QTest::mouseClick(f.transfer_language_button, Qt::LeftButton);
+        QCOMPARE(p.Field(1, 1), p.Padded(line + "!"));
+        QCOMPARE(p.Field(1, 2), p.Padded(samples::SampleLineText(Small, 1, 2)));
+    }
+
+    void otherMouseButtonsSelectNoRow_data() {
+        QTest::addColumn<int>("button");
+        QTest::newRow("right") << int(Qt::RightButton);
+        QTest::newRow("middle") << int(Qt::MiddleButton);
+    }
+    void otherMouseButtonsSelectNoRow() {
+        QFETCH(int, button);
+        TPage p;
+        p.Choose(1);
+        p.Select(2);  // swallowed
+        TListBox* list = p.form.LanguageListBox;
+        QTest::mouseClick(list->viewport(), Qt::MouseButton(button), {}, list->visualItemRect(list->item(5)).center());
+        QCOMPARE(list->ItemIndex(), 2);
+        QCOMPARE(p.form.SelectedLine, 2);
+        QCOMPARE(p.form.edt_line_maskedit->Text(), SampleRow(Small, 1, 2));
+        QCOMPARE(p.form.sel_line_label->text(), SampleRow(Small, 1, 2));
+        QCOMPARE(p.Row(5), SampleRow(Small, 1, 5));
+        QVERIFY(!p.TransferShown());
     }
 
     // Done when: an edited line saved from the page gives the same file as

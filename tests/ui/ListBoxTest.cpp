@@ -104,6 +104,48 @@ private slots:
         QCOMPARE(l.clicks, 5);
     }
 
+    void onlyTheLeftButtonSelects_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("right") << int(Qt::RightButton) << false;
+        QTest::newRow("middle") << int(Qt::MiddleButton) << false;
+        QTest::newRow("right, double click") << int(Qt::RightButton) << true;
+    }
+    void onlyTheLeftButtonSelects() {
+        QFETCH(int, button);
+        QFETCH(bool, twice);
+        TList l(40);
+        l.Show();
+        QTest::mouseClick(l.list.viewport(), Qt::LeftButton, {}, l.CentreOf(1));
+        QCOMPARE(l.clicks, 1);
+        const auto other = Qt::MouseButton(button);
+        QTest::mouseClick(l.list.viewport(), other, {}, l.CentreOf(3));
+        if (twice) QTest::mouseDClick(l.list.viewport(), other, {}, l.CentreOf(3));
+        QCOMPARE(l.list.ItemIndex(), 1);
+        QCOMPARE(l.list.currentRow(), 1);  // the keyboard goes on from row 1
+        QCOMPARE(l.clicks, 1);
+        QTest::keyClick(&l.list, Qt::Key_Down);
+        QCOMPARE(l.list.ItemIndex(), 2);
+    }
+
+    void rowShownOnOneLine() {
+        // A row holding control characters is painted as the same row with
+        // the placeholder in their place; the row's text keeps them.
+        const QString line = QStringLiteral("ab\ncd\ref\x0Cgh\x01" "ij");
+        TListBox list, reference;
+        for (TListBox* l : {&list, &reference}) {
+            l->SetItemHeight(15);
+            l->resize(364, 243);
+            l->Append(QStringLiteral("first"));
+        }
+        list.Append(line);
+        reference.Append(QStringLiteral("ab\u25A1cd\u25A1ef\u25A1gh\u25A1ij"));
+        QCOMPARE(list.Row(1), line);
+        const QRect row = list.visualItemRect(list.item(1));
+        QCOMPARE(reference.visualItemRect(reference.item(1)), row);
+        QCOMPARE(list.viewport()->grab(row).toImage(), reference.viewport()->grab(row).toImage());
+    }
+
     void clickBelowTheRowsRaisesNothing() {
         TList l(3);
         l.Show();

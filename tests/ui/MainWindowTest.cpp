@@ -48,6 +48,19 @@ TWindowState StateOf(const TForm1& f) {
     return s;
 }
 
+// Pixels of the notice's red within `area` of what the window paints; the
+// text's edge pixels, blended with the background, are not counted.
+int RedPixels(TForm1& form, const QRect& area) {
+    const QImage painted = form.grab(area).toImage();
+    int red = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const QColor c = painted.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++red;
+        }
+    return red;
+}
+
 // Only "load lib" of the top bar's commands is enabled.
 bool OnlyLoadEnabled(const TForm1& f) {
     return f.load_button->isEnabled() && !f.save_button->isEnabled() && !f.images_button->isEnabled() &&
@@ -141,6 +154,75 @@ private slots:
         QCOMPARE(form.UpDown_nr->Position, 0);
         QCOMPARE(form.HexViewSize, 0);
         QCOMPARE(form.HexEditor1->DataSize(), 0);
+    }
+
+    void mainWindowIsANormalTopLevelWindow() {
+        // Task bars and window switchers leave out dialogs and windows
+        // transient for another.
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.isWindow());
+        QCOMPARE(form.windowType(), Qt::Window);
+        QCOMPARE(form.windowHandle()->type(), Qt::Window);
+        QCOMPARE(form.windowHandle()->transientParent(), nullptr);
+        QCOMPARE(form.windowHandle()->title(), QStringLiteral("Quorvane"));
+        QCOMPARE(form.windowHandle()->minimumSize(), QSize(739, 358));
+        QCOMPARE(form.windowHandle()->maximumSize(), QSize(739, 358));
+    }
+
+    void captionIsThePathAsItIs_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "plain.dfu";
+        QTest::newRow("Qt's modified marker") << "lib[*]v2.dfu";
+        QTest::newRow("marker twice") << "a[*][*]b[*].dfu";
+    }
+    void captionIsThePathAsItIs() {
+        QFETCH(QString, name);
+        TFormHarness h;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString path = h.Sample(10, name);
+        h.Load(form, path);
+        QCOMPARE(form.windowHandle()->title(), Prefix + path);  // what the desktop shows
+        QCOMPARE(Caption(&form), Prefix + path);
+        QCOMPARE(form.windowHandle()->title(), Prefix + path);
+        const QString refused = h.SampleWith(10, name + QStringLiteral("[*].refused"), RefuseModel);
+        h.Load(form, refused);
+        QCOMPARE(form.windowHandle()->title(), Prefix + refused);
+    }
+
+    void returnAndEnterPressTheFocusedButton() {
+        TFormHarness h;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        h.Load(form, h.Sample(10));
+        const std::vector<TButton*> buttons = {
+            form.load_button,        form.save_button,          form.images_button,
+            form.languages_button,   form.export_bmp_button,    form.transfer_bitmap_button,
+            form.import_bmp_button,  form.lang1_button,         form.lang2_button,
+            form.lang3_button,       form.lang4_button,         form.lang5_button,
+            form.transfer_language_button};
+        for (TButton* b : buttons) {
+            // The button's page shown, the button shown and enabled.
+            if (form.images_panel->isAncestorOf(b)) form.ShowImagesView();
+            if (form.languages_panel->isAncestorOf(b)) form.languages_buttonClick();
+            b->show();
+            b->setEnabled(true);
+            QSignalSpy pressed(b, &QPushButton::clicked);
+            for (int k = 0; k < 2; ++k) h.Answer(std::nullopt);  // a dialog the press opens: Cancel
+            b->setFocus();
+            QCOMPARE(QApplication::focusWidget(), b);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            b->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+            QVERIFY2(pressed.count() == 2, qPrintable(b->text()));
+        }
+        QVERIFY(h.Errors.isEmpty());
     }
 
     void hexViewHasTheFormsSettings() {
@@ -247,6 +329,7 @@ private slots:
         QCOMPARE(form.HexViewSize, 0);
         QVERIFY(form.Label1->isVisible());
         QCOMPARE(form.childAt(form.Label1->geometry().center()), form.Label1);  // nothing covers the notice
+        QVERIFY(RedPixels(form, form.Label1->geometry()) > 100);
         QVERIFY(OnlyLoadEnabled(form));
         QCOMPARE(form.images_button->text(), QStringLiteral("images   (%1)").arg(samples::SamplePictureSizes(10).size()));
         QCOMPARE(form.Lib.ImageCount, 0);
@@ -284,9 +367,11 @@ private slots:
         QVERIFY(page->isVisible());
         QVERIFY(!other->isVisible());
         QVERIFY(!form.HexEditor1->isVisible());
-        // The notice is shown but lies beneath the page.
+        // The notice is shown but lies beneath the page: none of its red
+        // shows through.
         QVERIFY(form.Label1->isVisible());
         QVERIFY(form.childAt(form.Label1->geometry().center()) != form.Label1);
+        QCOMPARE(RedPixels(form, form.rect()), 0);
         QVERIFY(OnlyLoadEnabled(form));
         QCOMPARE(form.windowTitle(), Prefix + refused);
     }

@@ -200,6 +200,100 @@ private slots:
         QCOMPARE(e.changes, 1);
     }
 
+    void refusedCharacterLeavesTextSelectionAndCursor_data() {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("selectFrom");  // -1: no selection
+        QTest::addColumn<int>("selectLength");
+        QTest::addColumn<int>("cursor");
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString zhe = QString::fromUtf8("\xD0\x96");
+        QTest::newRow("emoji over everything selected") << emoji << 0 << 8 << 8;
+        QTest::newRow("emoji over part") << emoji << 2 << 3 << 5;
+        QTest::newRow("Cyrillic over part") << zhe << 1 << 2 << 3;
+        QTest::newRow("emoji at the cursor") << emoji << -1 << 0 << 3;
+    }
+    void refusedCharacterLeavesTextSelectionAndCursor() {
+        QFETCH(QString, character);
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectLength);
+        QFETCH(int, cursor);
+        TEditor e(8);
+        e.edit.SetText(QStringLiteral("abcdef"));
+        if (selectFrom >= 0)
+            e.edit.setSelection(selectFrom, selectLength);
+        else
+            e.edit.setCursorPosition(cursor);
+        const QString selected = e.edit.selectedText();
+        e.changes = 0;
+        TypeCharacter(&e.edit, character);
+        QCOMPARE(e.edit.ShownText(), QStringLiteral("abcdef__"));
+        QCOMPARE(e.edit.text(), QStringLiteral("abcdef__"));
+        QCOMPARE(e.edit.selectedText(), selected);
+        QCOMPARE(e.edit.cursorPosition(), cursor);
+        QCOMPARE(e.changes, 0);
+        // The field goes on taking keys.
+        QTest::keyClicks(&e.edit, QStringLiteral("x"));
+        QCOMPARE(e.changes, 1);
+        const int at = selectFrom >= 0 ? selectFrom : cursor;
+        QCOMPARE(e.edit.ShownText().at(at), QLatin1Char('x'));
+    }
+
+    void pasteTakesTheFirstLine_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("text");  // after pasting at position 1 of "abcdef"
+        const QString zhe = QString::fromUtf8("\xD0\x96");
+        QTest::newRow("one line") << "XY" << "aXYdef";
+        QTest::newRow("line feed") << "XY\nZZZ" << "aXYdef";
+        QTest::newRow("carriage return and line feed") << "XY\r\nZZZ" << "aXYdef";
+        QTest::newRow("carriage return") << "XY\rZZZ" << "aXYdef";
+        QTest::newRow("Unicode line separator") << QStringLiteral("XY\u2028ZZZ") << "aXYdef";
+        QTest::newRow("a foreign character after the first line") << "XY\n" + zhe << "aXYdef";
+        QTest::newRow("an empty first line") << "\nXY" << "abcdef";
+        QTest::newRow("a foreign character in the first line") << "X" + zhe + "\nY" << "abcdef";
+        QTest::newRow("a tab is a byte of the code page") << "X\tY" << "aX\tYef";
+    }
+    void pasteTakesTheFirstLine() {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, text);
+        QClipboard* board = QGuiApplication::clipboard();
+        board->setText(clipboard);
+        if (board->text() != clipboard) QSKIP("no clipboard on this platform");
+        TEditor e(6);
+        e.edit.SetText(QStringLiteral("abcdef"));
+        e.edit.setCursorPosition(1);
+        e.changes = 0;
+        QTest::keyClick(&e.edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.edit.Text(), text);
+        QCOMPARE(e.changes, text == QStringLiteral("abcdef") ? 0 : 1);
+        if (e.changes == 0) QCOMPARE(e.edit.cursorPosition(), 1);
+    }
+
+    void controlCharactersShownAsOnePlaceholderAndKept() {
+        // A line of the library may hold any byte; each control character is
+        // shown as the one placeholder, and read back as itself.
+        const QString line = QStringLiteral("a\nb\rc\x0C" "d\x01" "e\x7F" "f\u0081");
+        const QString seen = QStringLiteral("a\u25A1b\u25A1c\u25A1d\u25A1e\u25A1f\u25A1");
+        TEditor e(16);
+        e.edit.SetText(line);
+        QCOMPARE(e.edit.text(), seen + QString(4, QLatin1Char('_')));  // what the user sees
+        QCOMPARE(e.edit.Text(), line);
+        // Typing elsewhere in the line keeps them.
+        e.edit.setCursorPosition(12);
+        QTest::keyClicks(&e.edit, QStringLiteral("!"));
+        QCOMPARE(e.edit.Text(), line + QLatin1Char('!'));
+        // Copied as the characters themselves, so that a paste gives the bytes back.
+        QClipboard* board = QGuiApplication::clipboard();
+        board->setText(QStringLiteral("probe"));
+        if (board->text() != QStringLiteral("probe")) QSKIP("no clipboard on this platform");
+        e.edit.setSelection(2, 3);  // "b\rc"
+        QTest::keyClick(&e.edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(board->text(), QStringLiteral("b\rc"));
+        e.edit.setCursorPosition(13);
+        board->setText(QStringLiteral("\x01\x7F"));
+        QTest::keyClick(&e.edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.edit.Text(), line + QStringLiteral("!\x01\x7F"));
+    }
+
     void pasteOverwritesAndIsRefusedWhole() {
         QClipboard* clipboard = QGuiApplication::clipboard();
         TEditor e(6);

@@ -2,6 +2,9 @@
 // on: text to integer, dialog filters and results, change events of edit
 // boxes, and errors escaping a handler. Runs under the program's own
 // application object, so its event delivery is the one under test.
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QtTest>
 
 #include "tests/ui/support/FormHarness.h"
@@ -66,12 +69,15 @@ private slots:
     void qtFilterOf_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("qt");
+        // Each description as written, then the patterns Qt matches: "*.*"
+        // is every file.
         QTest::newRow("library") << "Lib files (*.dfu)|*.dfu|All files (*.*)|*.*"
-                                 << "Lib files (*.dfu);;All files (*.*)";
+                                 << "Lib files (*.dfu) (*.dfu);;All files (*.*) (*)";
         QTest::newRow("bitmap") << "Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*"
-                                << "Bitmap files (*.bmp);;All files (*.*)";
+                                << "Bitmap files (*.bmp) (*.bmp);;All files (*.*) (*)";
         QTest::newRow("patterns not in the description") << "Pictures|*.bmp;*.ico"
                                                          << "Pictures (*.bmp *.ico)";
+        QTest::newRow("every file among others") << "Some|*.a;*.*" << "Some (*.a *)";
     }
     void qtFilterOf() {
         QFETCH(QString, form);
@@ -92,6 +98,88 @@ private slots:
         QCOMPARE(dialog.FileName, QDir::current().absoluteFilePath(QStringLiteral("relative/lib.dfu")));
         QCOMPARE(h.Requests().back().Filter, dialog.Filter);
         QCOMPARE(h.Requests().back().FileName, QStringLiteral("kept.dfu"));
+    }
+
+    void dialogsListWhatTheirFilterEntrySays_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("open") << int(TDialogKind::Open);
+        QTest::newRow("save") << int(TDialogKind::Save);
+    }
+    void dialogsListWhatTheirFilterEntrySays() {
+        // The real dialog, as the user meets it: the entries it offers, and
+        // the files each entry lists (firmware files often have no dot).
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        for (const char* name : {"firmware", "lib.dfu", "notes.txt"}) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        TFileDialog dialog(TDialogKind(kind), nullptr);
+        dialog.Filter = QStringLiteral("Lib files (*.dfu)|*.dfu|All files (*.*)|*.*");
+        dialog.FileName = dir.filePath(QStringLiteral("lib.dfu"));
+
+        QStringList offered;
+        std::vector<QStringList> listed;  // by entry, in the entries' order
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!shown) return;
+            if (auto* types = shown->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                for (int i = 0; i < types->count(); ++i) offered << types->itemText(i);
+            auto* model = shown->findChild<QFileSystemModel*>();
+            for (const QString& entry : shown->nameFilters()) {
+                shown->selectNameFilter(entry);
+                QStringList names;
+                // The folder is read in the background: the listing counts
+                // once a second has passed and it holds the one file that
+                // both entries list.
+                QElapsedTimer waited;
+                waited.start();
+                while (waited.elapsed() < 5000) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                    const QModelIndex folder = model->index(dir.path());
+                    names.clear();
+                    for (int row = 0; row < model->rowCount(folder); ++row)
+                        names << model->index(row, 0, folder).data().toString();
+                    if (names.contains(QStringLiteral("lib.dfu")) && waited.elapsed() > 1000) break;
+                }
+                names.sort();
+                listed.push_back(names);
+            }
+            shown->reject();
+        });
+        QVERIFY(!dialog.Execute());
+        QCOMPARE(offered, (QStringList{"Lib files (*.dfu)", "All files (*.*)"}));
+        QCOMPARE(listed.size(), std::size_t(2));
+        QCOMPARE(listed[0], QStringList{"lib.dfu"});
+        QCOMPARE(listed[1], (QStringList{"firmware", "lib.dfu", "notes.txt"}));
+    }
+
+    void buttonIsPressedByReturnEnterAndSpaceOnly() {
+        TButton button(QStringLiteral("b"));
+        QSignalSpy pressed(&button, &QPushButton::clicked);
+        QTest::keyClick(&button, Qt::Key_Return);
+        QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(&button, Qt::Key_Space);
+        QCOMPARE(pressed.count(), 3);
+        QTest::keyClick(&button, Qt::Key_A);
+        QTest::keyClick(&button, Qt::Key_Escape);
+        QCOMPARE(pressed.count(), 3);
+    }
+
+    void captionTakenLiterally_data() {
+        QTest::addColumn<QString>("caption");
+        for (const char* caption : {"Quorvane", "lib[*]v2", "[*]", "a[*][*]b", "[[*]*]", "x[*"})
+            QTest::newRow(caption) << QString::fromLatin1(caption);
+    }
+    void captionTakenLiterally() {
+        QFETCH(QString, caption);
+        QWidget window;
+        SetCaption(&window, caption);
+        window.setWindowModified(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowHandle()->title(), caption);
+        QCOMPARE(Caption(&window), caption);
     }
 
     void editRaisesChangeOnlyForAChangedText() {

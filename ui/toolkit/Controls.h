@@ -16,8 +16,28 @@ namespace quorvane::ui {
 // Puts `w` at (left, top) within its parent with the given size.
 void Place(QWidget* w, int left, int top, int width, int height);
 
-using TButton = QPushButton;
+// A push button. Besides Space, Return and keypad Enter press it while it
+// has the focus, on any window (Qt does so only inside dialogs).
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(const QString& caption, QWidget* parent = nullptr) : QPushButton(caption, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 using TLabel = QLabel;
+
+// Gives a label the width of its caption (its height stays), so that no
+// character of it is cut off whatever the font.
+void SetAutoSizedCaption(TLabel* label, const QString& caption);
+
+// Sets a window's caption exactly as given. Qt would read "[*]" in it as the
+// place of its modified marker and drop it.
+void SetCaption(QWidget* window, const QString& caption);
+// The caption as set by SetCaption.
+QString Caption(const QWidget* window);
 
 // A one-line edit box. Setting a different text raises OnChange at once,
 // before SetText returns, exactly as typing does; setting the text it already
@@ -31,7 +51,8 @@ public:
     std::function<void()> OnChange;
 };
 
-// A panel with the toolkit's default raised border of one pixel.
+// A panel with the toolkit's default raised border of one pixel. It paints
+// its own background, so that nothing beneath it shows through.
 class TPanel : public QFrame {
     Q_OBJECT
 public:

@@ -20,12 +20,14 @@ QString QtFilterOf(const QString& formFilter) {
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString& description = parts[i];
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        if (description.contains(QLatin1Char('(') + patterns + QLatin1Char(')')))
-            entries << description;
-        else
-            entries << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        // "*.*" means every file, as on the form's platform; Qt would match
+        // it literally and hide the files without a dot in their name.
+        for (QString& pattern : patterns)
+            if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
+        // Qt takes the patterns from the last parentheses; the dialog shows
+        // only what comes before them, the form's description.
+        entries << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return entries.join(QStringLiteral(";;"));
 }
@@ -38,6 +40,7 @@ bool TFileDialog::Execute() {
         QFileDialog dialog(owner_);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilter(QtFilterOf(Filter));
         if (kind_ == TDialogKind::Save) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);

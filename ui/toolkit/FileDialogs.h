@@ -25,7 +25,10 @@ struct TDialogRequest {
 using TDialogHandler = std::function<std::optional<QString>(const TDialogRequest&)>;
 void SetDialogHandlerForTesting(TDialogHandler handler);
 
-// "A (*.x)|*.x|B (*.*)|*.*" in the form Qt's dialogs take: "A (*.x);;B (*.*)".
+// "A (*.x)|*.x|B (*.*)|*.*" in the form Qt's dialogs take, "A (*.x) (*.x);;B
+// (*.*) (*)": each description followed by the patterns Qt matches (one
+// mapping for every dialog: "*.*" is every file), shown by a dialog that hides
+// the patterns as the form's descriptions alone.
 QString QtFilterOf(const QString& formFilter);
 
 class TFileDialog {

@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 #include "ui/toolkit/Errors.h"
+#include "ui/toolkit/Text.h"
 
 namespace quorvane::ui {
 
@@ -15,12 +16,16 @@ void CheckIndex(const QListWidget* list, int i) {
         throw EToolkitError("List index out of bounds (" + std::to_string(i) + ")");
 }
 
-// Every row as high as the list says, whatever the font would like.
-class TRowHeightDelegate : public QStyledItemDelegate {
+// Every row as high as the list says, whatever the font would like, and
+// shown as one line of text whatever characters it holds.
+class TRowDelegate : public QStyledItemDelegate {
 public:
-    TRowHeightDelegate(const TListBox* list) : QStyledItemDelegate(const_cast<TListBox*>(list)), list_(list) {}
+    TRowDelegate(const TListBox* list) : QStyledItemDelegate(const_cast<TListBox*>(list)), list_(list) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), list_->ItemHeight()};
+    }
+    QString displayText(const QVariant& value, const QLocale&) const override {
+        return ShownAsOneLine(value.toString());
     }
 
 private:
@@ -34,7 +39,7 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     // Scrolling by whole rows keeps the scroll bar's value a row number.
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setUniformItemSizes(true);
-    setItemDelegate(new TRowHeightDelegate(this));
+    setItemDelegate(new TRowDelegate(this));
     // A row is one line of text; nothing the program shows is markup.
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
@@ -112,7 +117,13 @@ void TListBox::UserSelects(Handler&& handler, bool clickOnRow) {
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event) {
-    const bool onRow = event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr;
+    // Only the left button selects; the others leave the selection, the
+    // current row and the scroll position alone.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    const bool onRow = itemAt(event->position().toPoint()) != nullptr;
     UserSelects([&] { QListWidget::mousePressEvent(event); }, onRow);
 }
 

@@ -1,8 +1,10 @@
 // A list of plain text rows of one height with at most one selected row. Rows
-// are addressed by index from 0; a bad index raises EToolkitError. The first
-// visible row (TopIndex) is counted in rows. OnClick is raised when the user
-// selects a row by mouse or keyboard (a click on the selected row included),
-// never when the program changes the rows.
+// are addressed by index from 0; a bad index raises EToolkitError. Each row is
+// shown on one line, control characters as a placeholder (the row's text
+// keeps them). The first visible row (TopIndex) is counted in rows. OnClick
+// is raised when the user selects a row with the left mouse button or the
+// keyboard (a click on the selected row included), never when the program
+// changes the rows; the other mouse buttons select nothing.
 #pragma once
 
 #include <QListWidget>

@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 #include "ui/toolkit/Text.h"
 
@@ -24,8 +25,27 @@ QChar BlankOf(const QString& mask) {
     return field.isEmpty() ? QLatin1Char('_') : field.at(0);
 }
 
-// A character a user may put into a line: printable and held by the code page.
-bool Typeable(QChar c) { return c.isPrint() && QStringToBytes(QString(c)).has_value(); }
+// The first line of a text that may hold several (a paste): up to the first
+// line break of any kind.
+QString FirstLine(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("[\\n\\v\\f\\r\\x{85}\\x{2028}\\x{2029}]"));
+    return text.section(lineBreak, 0, 0);
+}
+
+// How many characters `before` and `after` share at their start (prefix) and,
+// beyond that, at their end (suffix): what lies between is what an edit changed.
+struct TDifference {
+    int prefix, suffix;
+};
+TDifference DifferenceOf(const QString& before, const QString& after) {
+    const int shorter = int(qMin(before.size(), after.size()));
+    int prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
+    int suffix = 0;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    return {prefix, suffix};
+}
 
 // Ctrl with a letter is a command (select all, copy), whatever text the
 // platform attaches to it; Ctrl with Alt is AltGr on some keyboards.
@@ -87,15 +107,15 @@ QString TMaskEdit::Text() const {
 void TMaskEdit::Show(const QString& shown, int cursor) {
     const bool changed = shown != shown_;
     shown_ = shown;
-    if (text() != shown_) QLineEdit::setText(shown_);
+    // Qt's line holds what the user sees, one character per position.
+    if (const QString seen = ShownAsOneLine(shown_); text() != seen) QLineEdit::setText(seen);
     setCursorPosition(cursor);
     // Raised last, so that the handler sees the new text and cursor.
     if (changed && OnChange) OnChange();
 }
 
 bool TMaskEdit::Type(const QString& typed) {
-    for (QChar c : typed)
-        if (!Typeable(c)) return false;
+    if (!QStringToBytes(typed)) return false;  // nothing outside the code page gets in
     QString shown = shown_;
     int at = cursorPosition();
     if (hasSelectedText()) {
@@ -118,13 +138,26 @@ void TMaskEdit::BlankRange(int from, int to, int cursor) {
     Show(shown, cursor);
 }
 
+void TMaskEdit::Paste(QClipboard::Mode mode) { Type(FirstLine(QGuiApplication::clipboard()->text(mode))); }
+
+void TMaskEdit::Copy() const {
+    if (hasSelectedText())
+        QGuiApplication::clipboard()->setText(shown_.mid(selectionStart(), selectedText().size()));
+}
+
 void TMaskEdit::Normalize() {
+    // Qt edited what the user sees: outside the stretch it changed, the
+    // field's own characters stand behind the placeholders.
+    const QString seen = ShownAsOneLine(shown_);
     const QString edited = text();
-    if (!QStringToBytes(edited)) {  // nothing outside the code page gets in
-        QLineEdit::setText(shown_);
+    const TDifference d = DifferenceOf(seen, edited);
+    const QString merged = shown_.left(d.prefix) + edited.mid(d.prefix, edited.size() - d.prefix - d.suffix) +
+                           shown_.right(d.suffix);
+    if (!QStringToBytes(merged)) {  // nothing outside the code page gets in
+        QLineEdit::setText(seen);
         return;
     }
-    Show(Format(edited), qMin(cursorPosition(), Masked() ? positions_ : int(edited.size())));
+    Show(Format(merged), qMin(cursorPosition(), Masked() ? positions_ : int(merged.size())));
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
@@ -138,10 +171,12 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     const int selTo = selection ? selFrom + int(selectedText().size()) : cursor;
 
     if (event->matches(QKeySequence::Paste)) {
-        Type(QGuiApplication::clipboard()->text());
+        Paste(QClipboard::Clipboard);
+    } else if (event->matches(QKeySequence::Copy)) {
+        Copy();
     } else if (event->matches(QKeySequence::Cut)) {
         if (selection) {
-            copy();
+            Copy();
             BlankRange(selFrom, selTo, selFrom);
         }
     } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
@@ -160,8 +195,11 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
             BlankRange(selFrom, selTo, selFrom);
         else
             BlankRange(cursor, cursor + 1, cursor);
-    } else if (const QString typed = event->text(); !typed.isEmpty() && typed.at(0).isPrint() && !Shortcut(event)) {
-        Type(typed);  // a refused character is simply not taken
+    } else if (const QString typed = event->text();
+               !typed.isEmpty() && !IsControlCharacter(typed.at(0)) && !Shortcut(event)) {
+        // A refused character (one the code page cannot hold, an emoji) is
+        // simply not taken: text, selection and cursor stay as they were.
+        Type(typed);
     } else {
         // Moving, selecting, copying, Tab and Enter: Qt's own handling, which
         // changes no text.
@@ -172,6 +210,11 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (Masked() && event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        Paste(QClipboard::Selection);  // the desktop's middle-click paste, by the field's rules
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     // A click into the blanks after the text puts the cursor right after
     // it, so that typing goes on from the text rather than leaving a gap.

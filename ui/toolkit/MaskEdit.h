@@ -9,10 +9,15 @@
 // Typing overwrites the position at the cursor and moves on, like a form on
 // paper: the field never grows or shifts. Backspace and Delete blank a
 // position (or the selection) in place. A click into the blanks after the
-// text, and End, put the cursor right after the text. A character that the single-byte code
-// page cannot hold, or a control character, is not accepted.
+// text, and End, put the cursor right after the text. A character that the
+// single-byte code page cannot hold is not accepted, and leaves text,
+// selection and cursor as they were. A paste takes the first line of the
+// clipboard's text, or nothing when that line holds such a character.
+// Control characters (a line read from the library may hold them) are shown
+// as a placeholder and kept as they are.
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QString>
 #include <functional>
@@ -54,6 +59,9 @@ private:
     // Overwrites from the cursor (or the selection's start); false when a
     // character is refused, leaving everything as it was.
     bool Type(const QString& typed);
+    void Paste(QClipboard::Mode mode);
+    // Puts the selected characters (not their placeholders) on the clipboard.
+    void Copy() const;
     void BlankRange(int from, int to, int cursor);
     void Normalize();
 

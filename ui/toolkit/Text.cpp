@@ -27,4 +27,12 @@ std::optional<std::string> QStringToBytes(const QString& text) {
     return bytes;
 }
 
+bool IsControlCharacter(QChar c) { return c.category() == QChar::Other_Control; }
+
+QString ShownAsOneLine(QString text) {
+    for (QChar& c : text)
+        if (IsControlCharacter(c)) c = QChar(ControlPlaceholder);
+    return text;
+}
+
 }  // namespace quorvane::ui
