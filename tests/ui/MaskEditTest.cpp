@@ -281,6 +281,13 @@ private slots:
         e.edit.setCursorPosition(12);
         QTest::keyClicks(&e.edit, QStringLiteral("!"));
         QCOMPARE(e.edit.Text(), line + QLatin1Char('!'));
+        // So does an edit that Qt's line makes itself (its own shortcuts), which
+        // sees only the placeholders.
+        e.edit.setSelection(0, 1);
+        e.edit.insert(QStringLiteral("Z"));
+        QCOMPARE(e.edit.Text(), QLatin1Char('Z') + line.mid(1) + QLatin1Char('!'));
+        QCOMPARE(e.edit.text(), QLatin1Char('Z') + seen.mid(1) + QStringLiteral("!___"));
+        e.edit.SetText(line + QLatin1Char('!'));
         // Copied as the characters themselves, so that a paste gives the bytes back.
         QClipboard* board = QGuiApplication::clipboard();
         board->setText(QStringLiteral("probe"));
