@@ -68,6 +68,7 @@ int RunImport(const TArguments& args, std::ostream&) {
     TLibDocument doc;
     OpenSupportedLibrary(doc, input);
     const int n = RequirePicture(doc, args.Positionals[1]);
+    RequirePictureFitsSlot(doc, n);
     const std::string& imagePath = args.Positionals[2];
     const TImageReadResult image = ReadImageFile(imagePath);
     if (!image.Raster) ThrowRefused(image.Error);

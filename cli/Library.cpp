@@ -52,6 +52,14 @@ int RequirePicture(const TLibDocument& doc, const std::string& word) {
     return n;
 }
 
+void RequirePictureFitsSlot(const TLibDocument& doc, int n) {
+    if (PixelAreaFitsSlot(doc, n)) return;
+    const TImageEntry& e = doc.ImageTable[n];
+    ThrowRefused("picture " + std::to_string(n) + " (" + std::to_string(e.Width) + " x " + std::to_string(e.Height) +
+                 ") does not fit its slot of " + std::to_string(ImageHeaderSize + WritableSize(doc, n)) +
+                 " bytes: writing it would overwrite the next picture's header");
+}
+
 void RequireVariantRow(const TLibDocument& doc) {
     if (doc.VariantNumber != 0) return;
     std::string digit = doc.VersionByte ? Hex(*doc.VersionByte) : std::string("missing");

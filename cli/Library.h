@@ -22,6 +22,11 @@ void SaveLibrary(TLibDocument& doc, const std::string& path);
 // the file; returns its number. A word that is no number is a usage error.
 int RequirePicture(const TLibDocument& doc, const std::string& word);
 
+// Refused unless picture n's pixels can be written without reaching into the
+// next picture's header (the 32-bit model's first picture may promise more
+// than its fixed slot holds).
+void RequirePictureFitsSlot(const TLibDocument& doc, int n);
+
 // Refused unless the library's version digit chose a variant row, so that the
 // language blocks can be located.
 void RequireVariantRow(const TLibDocument& doc);

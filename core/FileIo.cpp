@@ -67,6 +67,14 @@ std::string ResolveSaveTarget(const std::string& path) {
     return path;
 }
 
+// A target whose permissions say it must not be written: one this process may
+// not write to, or, for root, whom no permission stops, one without any write
+// bit. The rename would replace it all the same, so it is asked for first.
+bool ReadOnlyForUser(const std::string& path, const struct stat& st) {
+    if (::geteuid() == 0) return (st.st_mode & 0222) == 0;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
 mode_t DefaultFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -124,6 +132,8 @@ TFileResult WriteWholeFileAtomically(const std::string& requested, const std::ui
             return TFileResult::Failure("cannot save " + requested + ": it is a folder");
         if (!S_ISREG(st.st_mode))
             return TFileResult::Failure("cannot save " + requested + ": not a regular file");
+        if (ReadOnlyForUser(path, st))
+            return TFileResult::Failure("cannot save " + requested + ": the file is read-only");
         mode = st.st_mode & 07777;
     }
 

@@ -23,7 +23,9 @@ TFileResult ReadWholeFile(const std::string& path, std::int64_t maxSize,
 // file behind: the bytes go to a fresh temporary file in the same directory,
 // which is synced and then renamed over the target. An existing target keeps
 // its permissions; a symbolic link is followed and the file it names is
-// replaced. A target that exists but is not a regular file is refused. On
+// replaced. A target that exists but is not a regular file is refused, and
+// so is one that is read-only for the user (no write permission; for root,
+// no write bit at all), which is left untouched. On
 // failure the temporary file is removed and the target is untouched.
 TFileResult WriteWholeFileAtomically(const std::string& path, const std::uint8_t* data,
                                      std::size_t count);

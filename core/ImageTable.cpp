@@ -19,26 +19,26 @@ TImageEntry ReadEntry(const TLibFile& file, std::int64_t headerOffset) {
 void ScanImages(TLibDocument& doc) {
     const TLibFile& file = doc.File;
     const std::int64_t textBase = doc.CurrentVariant.TextBase;
-    const std::int64_t bytesPerPixel = BytesPerPixel(doc);
     std::uint16_t marker = Marker16Bit;
     std::int64_t p = ImageStart;
     int n = 1;
 
     if (doc.ModelCode == Model12) {
-        marker = Marker32Bit;
-        if (file.Holds(p, InterpretedHeaderBytes)) doc.ImageTable[n++] = ReadEntry(file, p);
-        p = ImageStart + FirstSlotSize;
-        if (n == 1) {  // the first slot's header is not in the file: nothing follows
+        // The first slot's picture is taken without a marker test; when its
+        // header is not in the file, nothing follows.
+        if (!file.Holds(p, InterpretedHeaderBytes)) {
             doc.ImageCount = 0;
             return;
         }
+        doc.ImageTable[n] = ReadEntry(file, p);
+        p = NextHeaderOffset(doc, n++);
+        marker = Marker32Bit;
     }
 
     while (p < textBase && n <= MaxImages && file.Holds(p, InterpretedHeaderBytes) &&
            file.ReadU16(p) == marker) {
-        const TImageEntry entry = ReadEntry(file, p);
-        doc.ImageTable[n++] = entry;
-        p += ImageHeaderSize + std::int64_t(entry.Width) * entry.Height * bytesPerPixel;
+        doc.ImageTable[n] = ReadEntry(file, p);
+        p = NextHeaderOffset(doc, n++);
     }
     doc.ImageCount = n - 1;
 }

@@ -36,6 +36,17 @@ std::int64_t PixelAreaSize(const TLibDocument& doc, int n) {
     return std::int64_t(e.Width) * e.Height * BytesPerPixel(doc);
 }
 
+std::int64_t NextHeaderOffset(const TLibDocument& doc, int n) {
+    if (doc.ModelCode == Model12 && n == 1) return ImageStart + FirstSlotSize;
+    return PixelAreaOffset(doc, n) + PixelAreaSize(doc, n);
+}
+
+std::int64_t WritableSize(const TLibDocument& doc, int n) {
+    return NextHeaderOffset(doc, n) - PixelAreaOffset(doc, n);
+}
+
+bool PixelAreaFitsSlot(const TLibDocument& doc, int n) { return PixelAreaSize(doc, n) <= WritableSize(doc, n); }
+
 bool PixelAreaInside(const TLibDocument& doc, int n) {
     return n >= 1 && n <= doc.ImageCount &&
            doc.File.Holds(PixelAreaOffset(doc, n), PixelAreaSize(doc, n));
@@ -61,7 +72,7 @@ TColorRaster DecodeImage(const TLibDocument& doc, int n) {
 }
 
 bool EncodeImage(TLibDocument& doc, int n, const TColorRaster& raster) {
-    if (!PixelAreaInside(doc, n)) return false;
+    if (!PixelAreaInside(doc, n) || !PixelAreaFitsSlot(doc, n)) return false;
     const TImageEntry& e = doc.ImageTable[n];
     if (raster.Width != e.Width || raster.Height != e.Height ||
         raster.Pixels.size() != std::size_t(e.Width) * std::size_t(e.Height))

@@ -54,6 +54,20 @@ std::int64_t BytesPerPixel(const TLibDocument& doc);
 std::int64_t PixelAreaOffset(const TLibDocument& doc, int n);
 std::int64_t PixelAreaSize(const TLibDocument& doc, int n);
 
+// File offset of the header that follows picture n: right behind its pixels
+// in a chain; for the 32-bit model's first picture, the end of its fixed slot,
+// whatever its header says.
+std::int64_t NextHeaderOffset(const TLibDocument& doc, int n);
+
+// How many bytes picture n may write from its first pixel on: up to the next
+// picture's header. Less than PixelAreaSize only for the 32-bit model's first
+// picture when its header promises more pixels than its slot holds.
+std::int64_t WritableSize(const TLibDocument& doc, int n);
+
+// True when picture n's pixels can be written without reaching into the next
+// picture's header (reading such a picture is not affected).
+bool PixelAreaFitsSlot(const TLibDocument& doc, int n);
+
 // True when 1 <= n <= ImageCount and picture n's whole pixel area lies inside
 // the loaded bytes. A picture whose area reaches past the end of the file
 // (a shortened or foreign file) is neither decoded nor encoded.
@@ -64,8 +78,9 @@ bool PixelAreaInside(const TLibDocument& doc, int n);
 TColorRaster DecodeImage(const TLibDocument& doc, int n);
 
 // Stores every pixel of `raster` into picture n's pixel area. Refused (false,
-// nothing written) when PixelAreaInside(n) is false or the raster's size is
-// not the picture's. Writes no byte outside the pixel area.
+// nothing written) when PixelAreaInside(n) or PixelAreaFitsSlot(n) is false
+// or the raster's size is not the picture's. Writes no byte outside the pixel
+// area, and never the next picture's header.
 bool EncodeImage(TLibDocument& doc, int n, const TColorRaster& raster);
 
 }  // namespace quorvane

@@ -192,6 +192,14 @@ void TForm1::transfer_bitmap_buttonClick() {
     if (!TransferFits(*this)) return;
     const int n = CurrentImage;
     const TImageEntry& e = Lib.ImageTable[n];
+    if (!PixelAreaFitsSlot(Lib, n)) {
+        ShowError(this, QStringLiteral("Picture %1 (%2) does not fit its slot of %3 bytes: "
+                                       "the transfer would overwrite the next picture's header")
+                            .arg(n)
+                            .arg(SizeCaption(e.Width, e.Height))
+                            .arg(ImageHeaderSize + WritableSize(Lib, n)));
+        return;
+    }
     EncodeImage(Lib, n, Image2->Pixels(e.Width, e.Height));
     // Shown as the library now holds it: a 16-bit library drops the low bits.
     Image1->SetPixels(DecodeImage(Lib, n));

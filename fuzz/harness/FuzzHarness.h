@@ -17,7 +17,8 @@ namespace quorvane::fuzz {
 // beyond the end of the document is reported as well.
 
 // The input as a library: identified and scanned, every picture decoded and
-// encoded back, every language slot 1..5 read and written back, checksum
+// encoded back (one whose pixels would reach into the next picture's header
+// must be refused), every language slot 1..5 read and written back, checksum
 // stored. Done three times: in a fresh document, and after a model "10" and a
 // model "12" sample, whose variant rows stay in force when the input's digit
 // chooses none.

@@ -82,10 +82,16 @@ std::string ExercisePictures(TLibDocument& doc, TRanges& mayChange) {
             return which + "decoded to a raster of the wrong size";
         const TColorRaster wider(entry.Width + 1, entry.Height);
         if (EncodeImage(doc, n, wider)) return which + "a raster of the wrong size was encoded";
+        // Only the bytes up to the next picture's header may be written: the
+        // 32-bit model's first picture can promise more than its slot holds.
+        if (ImageFormatOf(doc) == TImageFormat::ifRgb32)
+            Allow(mayChange, PixelAreaOffset(doc, n), std::min(PixelAreaSize(doc, n), WritableSize(doc, n)));
+        if (!PixelAreaFitsSlot(doc, n)) {
+            if (EncodeImage(doc, n, before)) return which + "encoded over the next picture's header";
+            continue;
+        }
         if (!EncodeImage(doc, n, before)) return which + "its own decoded raster was refused";
         if (DecodeImage(doc, n) != before) return which + "reads differently after encoding";
-        if (ImageFormatOf(doc) == TImageFormat::ifRgb32)
-            Allow(mayChange, PixelAreaOffset(doc, n), PixelAreaSize(doc, n));
     }
     return {};
 }

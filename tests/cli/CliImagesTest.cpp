@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "CliTestSupport.h"
 #include "imagefiles/ImageFiles.h"
@@ -19,6 +20,8 @@ TLibDocument Open(const std::string& path) {
     EXPECT_TRUE(opened.file.ok) << opened.file.reason;
     return doc;
 }
+
+std::string SizeOf(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
 
 std::uint32_t LittleEndian(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
@@ -218,6 +221,45 @@ TEST(CliImport, DamagedOrForeignImageFilesAreRefusedWithoutACrash) {
     EXPECT_TRUE(IsOneErrorLine(folder.Err)) << folder.Err;
     EXPECT_FALSE(Exists(out));
     EXPECT_EQ(ReadBytes(lib), original);
+}
+
+TEST(CliImport, APictureLargerThanItsSlotIsRefusedAndOneThatFillsItIsWritten) {
+    // The 32-bit model's first picture owns 0x80000 bytes; a header of
+    // 480 x 300 promises 576000 bytes of pixels, which would run over the
+    // next picture's header. 510 x 257 fills the slot exactly.
+    for (const auto& [width, height, fits] : {std::tuple{480, 300, false}, std::tuple{510, 257, true}}) {
+        SCOPED_TRACE(SizeOf(width, height));
+        const std::string lib = FreshPath(".dfu");
+        std::vector<std::uint8_t> bytes = samples::MakeSampleLibrary(15);
+        bytes[ImageStart + 2] = std::uint8_t(width & 0xFF);
+        bytes[ImageStart + 3] = std::uint8_t(width >> 8);
+        bytes[ImageStart + 4] = std::uint8_t(height & 0xFF);
+        bytes[ImageStart + 5] = std::uint8_t(height >> 8);
+        WriteBytes(lib, bytes);
+        const int pictures = Open(lib).ImageCount;
+        const std::string bmp = FreshPath(".bmp");
+        ASSERT_TRUE(WriteImageFile(bmp, TColorRaster(width, height), TImageFileType::ftBmp).ok);
+        ASSERT_EQ(RunCli({"export", lib, "1", FreshPath(".bmp")}).Status, 0);  // reading stays
+
+        const std::string out = FreshPath(".dfu");
+        for (const std::vector<std::string>& target : {std::vector<std::string>{"-o", out}, {"--in-place"}}) {
+            std::vector<std::string> args = {"import", lib, "1", bmp};
+            args.insert(args.end(), target.begin(), target.end());
+            const TRun run = RunCli(args);
+            if (fits) {
+                EXPECT_EQ(run.Status, 0) << run.Err;
+                continue;
+            }
+            EXPECT_EQ(run.Status, 1);
+            EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+            EXPECT_NE(run.Err.find("picture 1 (480 x 300) does not fit its slot of 524288 bytes"), std::string::npos)
+                << run.Err;
+        }
+        EXPECT_EQ(Exists(out), fits);
+        if (!fits) EXPECT_EQ(ReadBytes(lib), bytes);
+        EXPECT_EQ(Open(lib).ImageCount, pictures);
+        if (fits) EXPECT_EQ(Open(out).ImageCount, pictures);
+    }
 }
 
 TEST(CliImages, PictureReachingPastTheEndOfAShortFileIsRefused) {

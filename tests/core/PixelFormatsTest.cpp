@@ -215,5 +215,53 @@ TEST(ImagePixelsTest, TheTwelvesFirstPictureIs32BitWhateverItsMarker) {
         for (int x = 0; x < r.Width; x += 13) ASSERT_EQ(r.At(x, y), samples::SamplePixel(1, x, y));
 }
 
+// The 32-bit model's first picture owns a fixed slot of 0x80000 bytes, header
+// included, whatever its header promises: it is still read whole, but written
+// only when its pixels end before the next picture's header.
+TEST(ImagePixelsTest, TheFirstSlotsPictureIsWrittenOnlyWhenItFitsItsSlot) {
+    const struct {
+        int width, height;
+        bool fits;
+    } cases[] = {
+        {480, 272, true},   // the sample's own
+        {510, 257, true},   // 131070 pixels: exactly up to the next header
+        {511, 257, false},  // 257 pixels too many
+        {480, 300, false},
+    };
+    const std::size_t nextHeader = ImageStart + FirstSlotSize;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Bytes sample = samples::MakeSampleLibrary(15);
+        PutU16(sample, ImageStart + 2, std::uint16_t(c.width));
+        PutU16(sample, ImageStart + 4, std::uint16_t(c.height));
+        TLibDocument doc = DocumentOf(sample);
+        ASSERT_GT(doc.ImageCount, 2);
+        EXPECT_EQ(NextHeaderOffset(doc, 1), std::int64_t(nextHeader));
+        EXPECT_EQ(WritableSize(doc, 1), std::int64_t(FirstSlotSize - ImageHeaderSize));
+        EXPECT_EQ(PixelAreaFitsSlot(doc, 1), c.fits);
+
+        const TColorRaster shown = DecodeImage(doc, 1);  // reading is not limited by the slot
+        ASSERT_EQ(shown.Width, c.width);
+        ASSERT_EQ(shown.Height, c.height);
+        EXPECT_EQ(EncodeImage(doc, 1, Filled(c.width, c.height, 0x00FFFFFF)), c.fits);
+        const Bytes after = HeldBytes(doc.File);
+        EXPECT_TRUE(std::equal(after.begin() + std::ptrdiff_t(nextHeader), after.end(),
+                               sample.begin() + std::ptrdiff_t(nextHeader)));
+        if (!c.fits) EXPECT_EQ(after, sample);
+        EXPECT_EQ(DocumentOf(after).ImageCount, doc.ImageCount);
+    }
+
+    // A chained picture may write exactly its pixels: its area ends where the
+    // next header begins.
+    for (int variant : {1, 15}) {
+        const TLibDocument doc = DocumentOf(samples::MakeSampleLibrary(variant));
+        for (int n = variant == 15 ? 2 : 1; n < doc.ImageCount; ++n) {
+            EXPECT_EQ(NextHeaderOffset(doc, n), doc.ImageTable[n + 1].HeaderOffset) << n;
+            EXPECT_EQ(WritableSize(doc, n), PixelAreaSize(doc, n)) << n;
+            EXPECT_TRUE(PixelAreaFitsSlot(doc, n)) << n;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -31,6 +31,15 @@ TEST(CliFaultTest, BadFilesAndTargetsGiveOneErrorLineAndChangeNothing) {
     TLibDocument doc;
     ASSERT_TRUE(OpenLibrary(doc, lib).file);
     WriteText(dir + "/english.txt", cli::FormatTextsFile(ReadLanguageLines(doc, 1)));
+    // Targets whose permissions say they must not be written (root, too, is
+    // held back by a file without any write bit).
+    const std::string lockedLib = dir + "/locked.dfu";
+    std::filesystem::copy_file(lib, lockedLib);
+    const std::string picture = dir + "/picture-1.bmp";
+    ASSERT_EQ(RunCli({"export", lib, "1", picture}).Status, 0);
+    const std::string lockedBmp = dir + "/locked.bmp";
+    std::filesystem::copy_file(picture, lockedBmp);
+    for (const std::string& locked : {lockedLib, lockedBmp}) ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
     const std::string huge = dir + "/huge.dfu";
     {
         const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -58,6 +67,11 @@ TEST(CliFaultTest, BadFilesAndTargetsGiveOneErrorLineAndChangeNothing) {
         {{"import", lib, "1", folder, "--in-place"}, "it is a folder"},
         {{"export", lib, "1", pipe}, "not a regular file"},
         {{"export", lib, "1", folder}, "it is a folder"},
+        {{"fix-checksum", lib, "-o", lockedLib}, "the file is read-only"},
+        {{"fix-checksum", lockedLib, "--in-place"}, "the file is read-only"},
+        {{"import", lockedLib, "1", picture, "--in-place"}, "the file is read-only"},
+        {{"set-texts", lockedLib, "english", dir + "/english.txt", "--in-place"}, "the file is read-only"},
+        {{"export", lib, "1", lockedBmp}, "the file is read-only"},
     };
     const auto before = FolderState(dir);
     for (const auto& c : cases) {
@@ -70,6 +84,8 @@ TEST(CliFaultTest, BadFilesAndTargetsGiveOneErrorLineAndChangeNothing) {
         EXPECT_NE(run.Err.find(c.why), std::string::npos) << shown << "-> " << run.Err;
         EXPECT_EQ(FolderState(dir), before) << shown;
     }
+    for (const std::string& locked : {lockedLib, lockedBmp})
+        EXPECT_EQ(std::filesystem::status(locked).permissions(), std::filesystem::perms(0444)) << locked;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -210,6 +211,94 @@ TEST_F(FileFaultTest, SavesWhereNoFileCanBeReplacedAreRefused) {
         {(dir / "old.dfu" / "new.dfu").string(), "Not a directory"},
     };
     for (const auto& c : cases) ExpectSaveRefused(c.path, c.why);
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+// A file this process may not write is refused and kept, its bytes and its
+// mode; root, whom no permission stops, is held back by a file without any
+// write bit.
+TEST_F(FileFaultTest, ATargetReadOnlyForTheUserIsRefusedAndKept) {
+    const bool root = ::geteuid() == 0;
+    const struct {
+        mode_t mode;
+        bool replacedByOwner;
+        bool replacedByRoot;
+    } cases[] = {
+        {0444, false, false}, {0400, false, false}, {0000, false, false},
+        {0464, false, true},  // only the group may write
+        {0644, true, true},   {0200, true, true},
+    };
+    for (const auto& c : cases) {
+        char name[32];
+        std::snprintf(name, sizeof name, "mode-%04o.dfu", unsigned(c.mode));
+        const std::filesystem::path path = dir / name;
+        WriteFile(path, Bytes(100, 7));
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        if (root ? c.replacedByRoot : c.replacedByOwner) {
+            EXPECT_TRUE(doc.File.SaveLib(path.string())) << name;
+            EXPECT_EQ(quorvane::testing::ReadFile(path), quorvane::testing::HeldBytes(doc.File)) << name;
+        } else {
+            ExpectSaveRefused(path.string(), "the file is read-only");
+        }
+        EXPECT_EQ(ModeOf(path), c.mode) << name;
+    }
+}
+
+// While it lives, this process acts as the user `uid` (its effective user).
+class TActingAs {
+public:
+    explicit TActingAs(uid_t uid) : previous_(::geteuid()) { ok_ = ::seteuid(uid) == 0; }
+    ~TActingAs() {
+        if (ok_) (void)::seteuid(previous_);
+    }
+    bool ok() const { return ok_; }
+    TActingAs(const TActingAs&) = delete;
+    TActingAs& operator=(const TActingAs&) = delete;
+
+private:
+    uid_t previous_;
+    bool ok_ = false;
+};
+
+// A user who is not root, in a folder everyone may write to: the rename would
+// replace any file there, so the file's own permissions must be asked.
+TEST_F(FileFaultTest, AUserMayReplaceOnlyTheFilesItMayWrite) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as another user needs root; the owner's rule is tested above";
+    constexpr uid_t Nobody = 65534;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);  // mkdtemp made it 0700
+    const std::filesystem::path shared = dir / "shared";
+    std::filesystem::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    const struct {
+        const char* name;
+        uid_t owner;
+        mode_t mode;
+        bool replaced;
+    } cases[] = {
+        {"roots.dfu", 0, 0644, false},     {"roots-open.dfu", 0, 0666, true},
+        {"own-locked.dfu", Nobody, 0444, false}, {"own.dfu", Nobody, 0644, true},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path path = shared / c.name;
+        WriteFile(path, Bytes(100, 7));
+        ASSERT_EQ(::chown(path.c_str(), c.owner, 0), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        {
+            TActingAs nobody(Nobody);
+            ASSERT_TRUE(nobody.ok());
+            if (c.replaced) {
+                EXPECT_TRUE(doc.File.SaveLib(path.string())) << c.name;
+            } else {
+                ExpectSaveRefused(path.string(), "the file is read-only");
+            }
+        }
+        EXPECT_EQ(quorvane::testing::ReadFile(path) == quorvane::testing::HeldBytes(doc.File), c.replaced) << c.name;
+        EXPECT_EQ(ModeOf(path), c.mode) << c.name;
+    }
 }
 
 // Makes a folder read-only for this process: by its permissions, or for

@@ -3,6 +3,7 @@
 // library's bytes, and what a load and a bad file do to it.
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -107,6 +108,26 @@ QRect InkOf(const QImage& painted) {
         for (int x = 0; x < painted.width(); ++x)
             if (qGray(painted.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
     return ink;
+}
+
+// True when every pixel of the scaled copy is a pixel of the full picture
+// from around the place it stands for, so that the copy shows the whole
+// picture, not one corner of it. Without smoothing the pixel taken for
+// (sx, sy) lies within one pixel of (sx * w / sw, sy * h / sh).
+bool ShowsTheWholePicture(TImage* scaled, TImage* full) {
+    const QImage& small = scaled->Picture();
+    const QImage& large = full->Picture();
+    if (small.isNull() || large.isNull()) return false;
+    for (int sy = 0; sy < small.height(); ++sy)
+        for (int sx = 0; sx < small.width(); ++sx) {
+            const int cx = sx * large.width() / small.width(), cy = sy * large.height() / small.height();
+            bool found = false;
+            for (int y = std::max(0, cy - 1); y <= std::min(large.height() - 1, cy + 1) && !found; ++y)
+                for (int x = std::max(0, cx - 1); x <= std::min(large.width() - 1, cx + 1) && !found; ++x)
+                    found = large.pixel(x, y) == small.pixel(sx, sy);
+            if (!found) return false;
+        }
+    return true;
 }
 
 }  // namespace
@@ -314,7 +335,7 @@ private slots:
         if (scaled) {
             QCOMPARE(f.Image1scaled->size(), scaledTo);
             QCOMPARE(f.Image1scaled->Picture().size(), scaledTo);
-            QCOMPARE(f.Image1scaled->Pixel(0, 0), f.Image1->Pixel(0, 0));
+            QVERIFY(ShowsTheWholePicture(f.Image1scaled, f.Image1));
         }
     }
 
@@ -387,6 +408,7 @@ private slots:
         QVERIFY(!Shown(f.Image2));
         QVERIFY(Shown(f.Image2scaled));
         QCOMPARE(f.Image2scaled->Picture().size(), QSize(320, 180));
+        QVERIFY(ShowsTheWholePicture(f.Image2scaled, f.Image2));
         QCOMPARE(f.Image2->Pixel(5, 3), LowBitsPattern(5, 3));
 
         const int big = page.PictureOf(480, 272), small = page.PictureOf(64, 64);
@@ -451,7 +473,7 @@ private slots:
 
         // Repainted from the bytes, scaled again; the rest of the page stays.
         QVERIFY(f.Image1->Pixels(480, 272) == expected);
-        QCOMPARE(f.Image1scaled->Pixel(0, 0), expected.At(0, 0));
+        QVERIFY(ShowsTheWholePicture(f.Image1scaled, f.Image1));
         QVERIFY(Shown(f.Image1scaled));
         QCOMPARE(f.CurrentImage, n);
         QCOMPARE(f.size_image1_label->text(), QStringLiteral("480 X 272"));
@@ -464,11 +486,59 @@ private slots:
         QVERIFY(RasterOf(QImage(page.Export("after.bmp"))) == expected);
     }
 
+    void transferIntoTheFirstSlot_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("fits");
+        // 131070 pixels of 4 bytes end exactly at the next header, 549 + 0x80000.
+        QTest::newRow("fills the slot") << QSize(510, 257) << true;
+        QTest::newRow("larger than the slot") << QSize(480, 300) << false;
+    }
+    void transferIntoTheFirstSlot() {
+        QFETCH(QSize, size);
+        QFETCH(bool, fits);
+        TPage page(Full32);
+        TForm1& f = page.form;
+        page.h.Load(f, page.h.SampleWith(Full32, QStringLiteral("slot.dfu"), [&](std::vector<std::uint8_t>& b) {
+            b[ImageStart + 2] = std::uint8_t(size.width() & 0xFF);
+            b[ImageStart + 3] = std::uint8_t(size.width() >> 8);
+            b[ImageStart + 4] = std::uint8_t(size.height() & 0xFF);
+            b[ImageStart + 5] = std::uint8_t(size.height() >> 8);
+        }));
+        f.images_buttonClick();
+        const int pictures = f.Lib.ImageCount;
+        page.Show(1);  // shown as before, whatever its slot holds
+        QVERIFY(page.h.Errors.isEmpty());
+        QCOMPARE(f.Image1->Picture().size(), size);
+        page.Import(WritePicture(page.h, "slot.bmp", size.width(), size.height(), LowBitsPattern));
+        QVERIFY(f.transfer_bitmap_button->isEnabled());
+        const std::vector<std::uint8_t> before = page.Bytes();
+
+        QTest::mouseClick(f.transfer_bitmap_button, Qt::LeftButton);
+
+        const std::vector<std::uint8_t> after = page.Bytes();
+        const auto nextHeader = std::ptrdiff_t(ImageStart + FirstSlotSize);
+        QVERIFY(std::equal(after.begin() + nextHeader, after.end(), before.begin() + nextHeader));
+        if (fits) {
+            QVERIFY(page.h.Errors.isEmpty());
+            QVERIFY(after != before);
+        } else {
+            QCOMPARE(page.h.Errors.size(), 1);
+            QVERIFY2(page.h.Errors[0].contains(QStringLiteral("(480 X 300) does not fit its slot of 524288 bytes")),
+                     qPrintable(page.h.Errors[0]));
+            QVERIFY(after == before);
+        }
+        TLibDocument reread;
+        reread.File.Assign(after);
+        Interpret(reread);
+        QCOMPARE(reread.ImageCount, pictures);
+    }
+
     void transferDoesNothingWithoutAFittingImport_data() {
         QTest::addColumn<int>("setUp");
         QTest::newRow("nothing imported") << 0;
         QTest::newRow("size differs") << 1;
         QTest::newRow("number from a larger library") << 2;
+        QTest::newRow("one row more, same width") << 3;
     }
     void transferDoesNothingWithoutAFittingImport() {
         QFETCH(int, setUp);
@@ -480,6 +550,10 @@ private slots:
         } else if (setUp == 1) {
             page.Show(page.PictureOf(480, 272));
             page.Import(icon);
+        } else if (setUp == 3) {
+            // A check of the width alone would let this one through.
+            page.Show(page.PictureOf(321, 240));
+            page.Import(WritePicture(page.h, "tall.bmp", 321, 241, LowBitsPattern));
         } else {
             // Picture 12 of the 16-bit sample is 24 x 24; the small library has
             // 8 pictures, and its table's entry 12 still holds the old one.

@@ -231,18 +231,30 @@ private slots:
 
     void choosingAnotherLanguage_data() {
         QTest::addColumn<int>("firstRow");
+        QTest::addColumn<bool>("emptiedByTheUser");
         QTest::addColumn<bool>("transferAfterSelect");
         // A non-empty editor: its clearing uses up the skip.
-        QTest::newRow("editor holds text") << 0 << true;
+        QTest::newRow("editor holds text") << 0 << false << true;
         // An empty editor raises no change: the skip survives the fill.
-        QTest::newRow("editor empty") << 9 << false;
+        QTest::newRow("editor empty") << 9 << false << false;
+        // Emptied key by key, with "transfer ..." showing: the fill raises no
+        // change either, so only the choice itself hides the button.
+        QTest::newRow("editor emptied by the user") << 0 << true << false;
     }
     void choosingAnotherLanguage() {
         QFETCH(int, firstRow);
+        QFETCH(bool, emptiedByTheUser);
         QFETCH(bool, transferAfterSelect);
         TPage p;
         p.Choose(1);
         p.Select(firstRow);
+        if (emptiedByTheUser) {
+            for (int key = 0; key < 64 && !p.form.edt_line_maskedit->Text().isEmpty(); ++key)
+                QTest::keyClick(p.form.edt_line_maskedit, Qt::Key_Backspace);
+            QCOMPARE(p.form.edt_line_maskedit->Text(), QString());
+            QCOMPARE(p.Row(firstRow), QString());
+            QVERIFY(p.TransferShown());
+        }
         p.Choose(3);  // german
         QCOMPARE(p.form.edt_line_maskedit->Text(), QString());
         QVERIFY(!p.form.edt_line_maskedit->isEnabled());

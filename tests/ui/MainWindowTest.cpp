@@ -2,6 +2,7 @@
 // every kind of load, the views each command leaves on screen, the save, and
 // files that cannot be read or written.
 #include <QtTest>
+#include <filesystem>
 #include <map>
 
 #include "samples/SampleLibrary.h"
@@ -500,17 +501,37 @@ private slots:
         QVERIFY(StateOf(form) == before);
     }
 
+    void failedSaveShowsWhyAndChangesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no such folder") << "no such folder/out.dfu" << "No such file";
+        // Replacing it through a rename would be possible; its mode says no.
+        QTest::newRow("read-only file") << "locked.dfu" << "read-only";
+    }
     void failedSaveShowsWhyAndChangesNothing() {
+        QFETCH(QString, name);
+        QFETCH(QString, why);
         TFormHarness h;
         TForm1 form;
         const QString loaded = h.Sample(10);
         h.Load(form, loaded);
         const std::vector<std::uint8_t> onDisk = ReadBytes(loaded);
-        const QString target = h.PathOf("no such folder/out.dfu");
+        const QString target = h.PathOf(name);
+        const bool locked = name == QLatin1String("locked.dfu");
+        const std::vector<std::uint8_t> old(100, 7);
+        if (locked) {
+            h.File(name, old);
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
         h.Save(form, target);
         QCOMPARE(h.Errors.size(), 1);
         QVERIFY2(h.Errors[0].contains(target), qPrintable(h.Errors[0]));
-        QVERIFY(!QFile::exists(target));
+        QVERIFY2(h.Errors[0].contains(why), qPrintable(h.Errors[0]));
+        QCOMPARE(QFile::exists(target), locked);
+        if (locked) {
+            QVERIFY(ReadBytes(target) == old);
+            QVERIFY(std::filesystem::status(target.toStdString()).permissions() == std::filesystem::perms(0444));
+        }
         QVERIFY(ReadBytes(loaded) == onDisk);
         QCOMPARE(form.windowTitle(), Prefix + loaded);
         QVERIFY(form.save_button->isEnabled());
