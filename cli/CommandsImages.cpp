@@ -92,7 +92,10 @@ std::vector<TCommand> ImageCommands() {
          {AllOption}, RunExport},
         {"import", "LIB N IMAGE (-o OUT | --in-place)", "Replace the pixels of picture N by a BMP or PNG file.",
          "IMAGE must have exactly the size of picture N. Its colours are reduced to the\n"
-         "library's pixel format; any alpha channel is ignored.\n",
+         "library's pixel format; any alpha channel is ignored. A picture whose header\n"
+         "promises more pixels than its slot holds (the first picture of a model \"12\"\n"
+         "library owns 0x80000 bytes) is refused: writing it would overwrite the next\n"
+         "picture's header.\n",
          {OutputOption, InPlaceOption}, RunImport},
     };
 }

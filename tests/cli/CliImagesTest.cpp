@@ -256,9 +256,12 @@ TEST(CliImport, APictureLargerThanItsSlotIsRefusedAndOneThatFillsItIsWritten) {
                 << run.Err;
         }
         EXPECT_EQ(Exists(out), fits);
-        if (!fits) EXPECT_EQ(ReadBytes(lib), bytes);
         EXPECT_EQ(Open(lib).ImageCount, pictures);
-        if (fits) EXPECT_EQ(Open(out).ImageCount, pictures);
+        if (fits) {
+            EXPECT_EQ(Open(out).ImageCount, pictures);
+        } else {
+            EXPECT_EQ(ReadBytes(lib), bytes);
+        }
     }
 }
 

@@ -247,7 +247,9 @@ TEST(ImagePixelsTest, TheFirstSlotsPictureIsWrittenOnlyWhenItFitsItsSlot) {
         const Bytes after = HeldBytes(doc.File);
         EXPECT_TRUE(std::equal(after.begin() + std::ptrdiff_t(nextHeader), after.end(),
                                sample.begin() + std::ptrdiff_t(nextHeader)));
-        if (!c.fits) EXPECT_EQ(after, sample);
+        if (!c.fits) {
+            EXPECT_EQ(after, sample);
+        }
         EXPECT_EQ(DocumentOf(after).ImageCount, doc.ImageCount);
     }
 
