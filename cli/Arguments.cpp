@@ -35,16 +35,32 @@ TArguments ParseArguments(std::span<const std::string> words, std::span<const TK
             optionsEnded = true;
             continue;
         }
-        const auto option = std::find_if(known.begin(), known.end(),
-                                       [&](const TKnownOption& o) { return o.Name == w; });
+        // The value, when it is joined to the option's name.
+        std::optional<std::string> joined;
+        const auto option = std::find_if(known.begin(), known.end(), [&](const TKnownOption& o) {
+            for (std::string_view n : {o.Name, o.LongName}) {
+                if (n.empty()) continue;
+                if (w == n) return true;
+                if (!o.TakesValue || !w.starts_with(n)) continue;
+                const bool shortName = n.size() == 2;
+                if (shortName || w[n.size()] == '=') {
+                    joined = w.substr(n.size() + (shortName ? 0 : 1));
+                    return true;
+                }
+            }
+            return false;
+        });
         if (option == known.end()) ThrowUsage("unknown option " + w);
-        if (args.Has(w)) ThrowUsage("option " + w + " given twice");
+        const std::string name(option->Name);
+        if (args.Has(name)) ThrowUsage("option " + name + " given twice");
         std::string value;
-        if (option->TakesValue) {
+        if (joined) {
+            value = *joined;
+        } else if (option->TakesValue) {
             if (i + 1 >= words.size()) ThrowUsage("option " + w + " needs a value");
             value = words[++i];
         }
-        args.Options.emplace(w, std::move(value));
+        args.Options.emplace(name, std::move(value));
     }
     return args;
 }

@@ -14,6 +14,7 @@ namespace quorvane::cli {
 struct TKnownOption {
     std::string_view Name;  // "-o", "--in-place", "--json"
     bool TakesValue = false;
+    std::string_view LongName = {};  // another name for it ("--output" for "-o")
 };
 
 struct TArguments {
@@ -28,7 +29,8 @@ struct TArguments {
 bool AsksForHelp(std::span<const std::string> words);
 
 // Splits `words` by `known`; an unknown option, a repeated one or an option
-// without its value is a usage error.
+// without its value is a usage error. An option's value may also be joined to
+// it: "-oFILE" for a one-letter option, "--output=FILE" for a long one.
 TArguments ParseArguments(std::span<const std::string> words, std::span<const TKnownOption> known);
 
 // Usage error unless there are exactly `count` positionals.
@@ -38,7 +40,7 @@ void RequirePositionals(const TArguments& args, std::size_t count);
 std::optional<long long> ParseWholeNumber(std::string_view word);
 
 // The options shared by every command that writes a library.
-inline constexpr TKnownOption OutputOption{"-o", true};
+inline constexpr TKnownOption OutputOption{"-o", true, "--output"};
 inline constexpr TKnownOption InPlaceOption{"--in-place", false};
 
 // The path a writing command saves to: OUT of "-o OUT", or `input` for

@@ -2,8 +2,10 @@
 // refused (exit status 1). The message becomes the one "error: " line.
 #pragma once
 
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quorvane::cli {
 
@@ -14,11 +16,30 @@ inline constexpr int ExitUsage = 2;
 class TCliFailure : public std::runtime_error {
 public:
     TCliFailure(int exitCode, const std::string& message)
-        : std::runtime_error(message), ExitCode(exitCode) {}
+        : std::runtime_error(message), ExitCode(exitCode), Messages{message} {}
     int ExitCode;
+    // Each problem of a refusal that reports them all: one "error: " line each.
+    std::vector<std::string> Messages;
 };
 
 [[noreturn]] void ThrowUsage(const std::string& message);
 [[noreturn]] void ThrowRefused(const std::string& message);
+// Refused for every one of `messages` (at least one).
+[[noreturn]] void ThrowRefused(const std::vector<std::string>& messages);
+
+// A "warning: " line on the error stream of the command that is running.
+void Warn(const std::string& message);
+
+// Routes Warn to `err` while it lives (the dispatcher holds one per run).
+class TWarningStream {
+public:
+    explicit TWarningStream(std::ostream& err);
+    ~TWarningStream();
+    TWarningStream(const TWarningStream&) = delete;
+    TWarningStream& operator=(const TWarningStream&) = delete;
+
+private:
+    std::ostream* Previous;
+};
 
 }  // namespace quorvane::cli

@@ -67,13 +67,14 @@ int Dispatch(std::span<const std::string> words, std::ostream& out) {
 }  // namespace
 
 int RunCli(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
+    const TWarningStream warnings(err);
     try {
         const int status = Dispatch(words, out);
         out.flush();
         return status;
     } catch (const TCliFailure& failure) {
         out.flush();
-        err << "error: " << failure.what() << '\n';
+        for (const std::string& message : failure.Messages) err << "error: " << message << '\n';
         return failure.ExitCode;
     } catch (const std::bad_alloc&) {
         out.flush();

@@ -5,8 +5,10 @@
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
-#include "imagefiles/ImageFiles.h"
+#include "cli/InputOutput.h"
 #include "cli/Library.h"
+#include "cli/PictureFolder.h"
+#include "imagefiles/ImageFiles.h"
 
 namespace quorvane::cli {
 
@@ -14,14 +16,38 @@ namespace {
 
 constexpr TKnownOption AllOption{"--all", true};
 
+// Larger than any BMP or PNG of a picture the libraries hold.
+constexpr std::int64_t MaxImageFileSize = 256LL << 20;
+
 std::string SizeText(std::int32_t width, std::int32_t height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
 bool HasPixels(const TImageEntry& e) { return e.Width > 0 && e.Height > 0; }
 
-void ExportOne(const TLibDocument& doc, int n, const std::string& path) {
-    const TFileResult written = WriteImageFile(path, DecodeImage(doc, n), ImageFileTypeForName(path));
+// The type of file that `path` asks for: BMP or PNG by its extension, BMP
+// for standard output; any other extension is refused.
+TImageFileType ExportType(const std::string& path) {
+    if (path == StandardStream) return TImageFileType::ftBmp;
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (extension != ".bmp" && extension != ".png")
+        ThrowRefused(path + ": the name must end in .bmp or .png, the two kinds of file written");
+    return ImageFileTypeForName(path);
+}
+
+void ExportOne(const TLibDocument& doc, int n, const std::string& path, std::ostream& out) {
+    const TImageFileType type = ExportType(path);
+    if (path == StandardStream) {
+        // The image files are written only to named files.
+        const TTempFile temp;
+        const TFileResult written = WriteImageFile(temp.Path(), DecodeImage(doc, n), type);
+        if (!written) ThrowRefused(written.reason);
+        WriteOutput(path, temp.Read(), out);
+        return;
+    }
+    const TFileResult written = WriteImageFile(path, DecodeImage(doc, n), type);
     if (!written) ThrowRefused(written.reason);
 }
 
@@ -34,13 +60,12 @@ int ExportAll(const TLibDocument& doc, const std::string& dir, std::ostream& out
         ThrowRefused("cannot make the folder " + dir + (error ? ": " + error.message() : ""));
     for (int n = 1; n <= doc.ImageCount; ++n) {
         const TImageEntry& e = doc.ImageTable[n];
-        const std::string name = "image_" + std::to_string(n) + "_" + std::to_string(e.Width) + "x" +
-                                 std::to_string(e.Height) + ".bmp";
+        const std::string name = PictureFileName(n, e, ".bmp");
         if (!HasPixels(e)) {
             out << "skipped picture " << n << ": " << SizeText(e.Width, e.Height) << " has no pixels\n";
             continue;
         }
-        ExportOne(doc, n, (std::filesystem::path(dir) / name).string());
+        ExportOne(doc, n, (std::filesystem::path(dir) / name).string(), out);
         out << name << '\n';
     }
     return ExitOk;
@@ -57,24 +82,46 @@ int RunExport(const TArguments& args, std::ostream& out) {
     if (!HasPixels(e))
         ThrowRefused("picture " + std::to_string(n) + " is " + SizeText(e.Width, e.Height) +
                      " and has no pixels to export");
-    ExportOne(doc, n, args.Positionals[2]);
+    ExportOne(doc, n, args.Positionals[2], out);
     return ExitOk;
 }
 
-int RunImport(const TArguments& args, std::ostream&) {
-    RequirePositionals(args, 3);
+// Every picture that `dir` holds a file for; all are checked before the first
+// is written.
+int ImportAll(TLibDocument& doc, const std::string& dir, const std::string& output, std::ostream& out) {
+    const auto pictures = ReadPictureFolder(doc, dir);
+    for (const auto& [n, raster] : pictures)
+        if (!EncodeImage(doc, n, raster)) ThrowRefused("picture " + std::to_string(n) + " cannot be written");
+    SaveLibrary(doc, output);
+    out << "imported " << pictures.size() << " of " << doc.ImageCount << " pictures\n";
+    return ExitOk;
+}
+
+TImageReadResult ReadImageInput(const std::string& path) {
+    if (path != StandardStream) return ReadImageFile(path);
+    std::vector<std::uint8_t> bytes;
+    ReadInput(path, MaxImageFileSize, bytes);
+    TImageReadResult image = DecodeImageFile(bytes.data(), bytes.size());
+    if (!image.Raster) image.Error = InputName(path) + ": " + image.Error;
+    return image;
+}
+
+int RunImport(const TArguments& args, std::ostream& out) {
+    const auto dir = args.Value(AllOption.Name);
+    RequirePositionals(args, dir ? 1 : 3);
     const std::string& input = args.Positionals[0];
     const std::string output = OutputPath(args, input);
     TLibDocument doc;
     OpenSupportedLibrary(doc, input);
+    if (dir) return ImportAll(doc, *dir, output, out);
     const int n = RequirePicture(doc, args.Positionals[1]);
     RequirePictureFitsSlot(doc, n);
     const std::string& imagePath = args.Positionals[2];
-    const TImageReadResult image = ReadImageFile(imagePath);
+    const TImageReadResult image = ReadImageInput(imagePath);
     if (!image.Raster) ThrowRefused(image.Error);
     const TImageEntry& e = doc.ImageTable[n];
     if (image.Raster->Width != e.Width || image.Raster->Height != e.Height)
-        ThrowRefused(imagePath + " is " + SizeText(image.Raster->Width, image.Raster->Height) +
+        ThrowRefused(InputName(imagePath) + " is " + SizeText(image.Raster->Width, image.Raster->Height) +
                      " but picture " + std::to_string(n) + " is " + SizeText(e.Width, e.Height));
     if (!EncodeImage(doc, n, *image.Raster)) ThrowRefused("picture " + std::to_string(n) + " cannot be written");
     SaveLibrary(doc, output);
@@ -86,17 +133,27 @@ int RunImport(const TArguments& args, std::ostream&) {
 std::vector<TCommand> ImageCommands() {
     return {
         {"export", "LIB N OUT | LIB --all DIR", "Write picture N, or every picture, to image files.",
-         "OUT is written as PNG when its name ends in .png, otherwise as a 24-bit\n"
-         "uncompressed BMP. --all writes every picture into DIR (made when missing) as\n"
+         "OUT is written as PNG when its name ends in .png and as a 24-bit uncompressed\n"
+         "BMP when it ends in .bmp; any other name is refused. OUT \"-\" writes the BMP\n"
+         "to standard output. --all writes every picture into DIR (made when missing) as\n"
          "image_<n>_<w>x<h>.bmp and lists the names; pictures without pixels are skipped.\n",
          {AllOption}, RunExport},
-        {"import", "LIB N IMAGE (-o OUT | --in-place)", "Replace the pixels of picture N by a BMP or PNG file.",
-         "IMAGE must have exactly the size of picture N. Its colours are reduced to the\n"
-         "library's pixel format; any alpha channel is ignored. A picture whose header\n"
-         "promises more pixels than its slot holds (the first picture of a model \"12\"\n"
-         "library owns 0x80000 bytes) is refused: writing it would overwrite the next\n"
-         "picture's header.\n",
-         {OutputOption, InPlaceOption}, RunImport},
+        {"import", "LIB N IMAGE | LIB --all DIR (-o OUT | --in-place)",
+         "Replace the pixels of picture N, or of every picture in DIR, by BMP or PNG files.",
+         "IMAGE must have exactly the size of picture N; \"-\" reads it from standard\n"
+         "input. Its colours are reduced to the library's pixel format; any alpha\n"
+         "channel is ignored. A picture whose header promises more pixels than its\n"
+         "slot holds (the first picture of a model \"12\" library owns 0x80000 bytes)\n"
+         "is refused: writing it would overwrite the next picture's header.\n"
+         "\n"
+         "--all takes, for every picture n, DIR/image_<n>_<w>x<h>.bmp or .png (the names\n"
+         "export --all writes) when it exists; other files are ignored and pictures\n"
+         "without a file stay as they are. Everything is checked before anything is\n"
+         "written: a file whose picture size differs from its name or from picture n,\n"
+         "two files for one picture, a file named for a picture the library does not\n"
+         "have and a file for a picture that does not fit its slot are refused, each on\n"
+         "its own line. Prints \"imported K of N pictures\".\n",
+         {OutputOption, InPlaceOption, AllOption}, RunImport},
     };
 }
 

@@ -1,12 +1,14 @@
-// texts and set-texts: one language's lines out as text and back.
+// texts and set-texts: one language's lines out as text or a PO file and back.
+#include <filesystem>
 #include <ostream>
 #include <vector>
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
+#include "cli/InputOutput.h"
 #include "cli/Library.h"
 #include "cli/TextFile.h"
-#include "core/FileIo.h"
+#include "cli/TextsPo.h"
 
 namespace quorvane::cli {
 
@@ -15,31 +17,55 @@ namespace {
 // A text file of a language is a few tens of kilobytes; this is generous.
 constexpr std::int64_t MaxTextsFileSize = 64LL << 20;
 
+constexpr TKnownOption PoOption{"--po", false};
+
+// The slot of LANG; the PO form refuses chinese, whose block is multi-byte
+// text that no trip through Windows-1252 can carry.
+int RequireTextsLanguage(const TLibDocument& doc, const std::string& word, bool po) {
+    const int slot = RequireLanguage(doc, word);
+    if (po && LanguageName(doc.CurrentVariant.LanguageSet, slot) == "chinese")
+        ThrowRefused("the chinese texts are multi-byte text that a PO file in Windows-1252 cannot carry; "
+                     "use texts and set-texts without --po for them");
+    return slot;
+}
+
 int RunTexts(const TArguments& args, std::ostream& out) {
     RequirePositionals(args, 2);
+    const bool po = args.Has(PoOption.Name);
+    const std::string& path = args.Positionals[0];
     TLibDocument doc;
-    OpenSupportedLibrary(doc, args.Positionals[0]);
-    const int slot = RequireLanguage(doc, args.Positionals[1]);
-    out << FormatTextsFile(ReadLanguageLines(doc, slot));
+    OpenSupportedLibrary(doc, path);
+    const int slot = RequireTextsLanguage(doc, args.Positionals[1], po);
+    const std::string text = po ? MakeTextsPo(doc, slot, std::filesystem::path(path).filename().string())
+                                : FormatTextsFile(ReadLanguageLines(doc, slot));
+    WriteOutput(args.Value(OutputOption.Name).value_or(std::string(StandardStream)), text, out);
     return ExitOk;
 }
 
-int RunSetTexts(const TArguments& args, std::ostream&) {
+int RunSetTexts(const TArguments& args, std::ostream& out) {
     RequirePositionals(args, 3);
+    const bool po = args.Has(PoOption.Name);
     const std::string& input = args.Positionals[0];
     const std::string output = OutputPath(args, input);
     TLibDocument doc;
     OpenSupportedLibrary(doc, input);
-    const int slot = RequireLanguage(doc, args.Positionals[1]);
+    const int slot = RequireTextsLanguage(doc, args.Positionals[1], po);
 
     const std::string& textPath = args.Positionals[2];
     std::vector<std::uint8_t> bytes;
-    const TFileResult read = ReadWholeFile(textPath, MaxTextsFileSize, bytes);
-    if (!read) ThrowRefused(read.reason);
-    const TTextsParseResult parsed =
-        ParseTextsFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                       LineCount(doc), doc.CurrentVariant.LineWidth);
-    if (!parsed.ok()) ThrowRefused(textPath + ": line " + std::to_string(parsed.ErrorLine) + ": " + parsed.Error);
+    ReadInput(textPath, MaxTextsFileSize, bytes);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (po) {
+        const TTextsPoApplied applied = ApplyTextsPo(doc, slot, text, InputName(textPath));
+        SaveLibrary(doc, output);
+        out << *LanguageName(doc.CurrentVariant.LanguageSet, slot) << ": " << applied.Changed
+            << " lines changed, " << applied.Fuzzy << " fuzzy skipped, " << applied.Untranslated
+            << " untranslated\n";
+        return ExitOk;
+    }
+    const TTextsParseResult parsed = ParseTextsFile(text, LineCount(doc), doc.CurrentVariant.LineWidth);
+    if (!parsed.ok())
+        ThrowRefused(InputName(textPath) + ": line " + std::to_string(parsed.ErrorLine) + ": " + parsed.Error);
     if (!WriteLanguageLines(doc, slot, parsed.Lines)) ThrowRefused("the texts cannot be written");
     SaveLibrary(doc, output);
     return ExitOk;
@@ -49,18 +75,47 @@ int RunSetTexts(const TArguments& args, std::ostream&) {
 
 std::vector<TCommand> TextCommands() {
     return {
-        {"texts", "LIB LANG", "Print the lines of one language, one output line per text line.",
-         "LANG is a slot number or a language name (english, german, ...). Bytes are\n"
-         "shown by the Windows-1252 code page as UTF-8 (its five undefined bytes as the\n"
-         "control characters U+0081, U+008D, U+008F, U+0090, U+009D); a backslash is\n"
-         "written \\\\ and every byte below 0x20 and 0x7F as \\xHH (lowercase hex).\n",
-         {}, RunTexts},
-        {"set-texts", "LIB LANG FILE (-o OUT | --in-place)", "Replace the lines of one language by a text file.",
-         "FILE is in the form that texts prints and holds exactly as many lines as the\n"
-         "language (the final newline is optional). A line longer than the line width,\n"
-         "a character outside the code page, a malformed escape or a wrong number of\n"
-         "lines is refused with its line number, and nothing is written.\n",
-         {OutputOption, InPlaceOption}, RunSetTexts},
+        {"texts", "LIB LANG [--po] [-o OUT]", "Print the lines of one language, as text lines or a PO file.",
+         "LANG is a slot number, a language name (english, german, ...) or its code (en,\n"
+         "de, fr, es). OUT is written instead of standard output; \"-\" is standard output.\n"
+         "\n"
+         "Without --po, one output line per text line. Bytes are shown by the\n"
+         "Windows-1252 code page as UTF-8 (its five undefined bytes as the control\n"
+         "characters U+0081, U+008D, U+008F, U+0090, U+009D); a backslash is written\n"
+         "\\\\ and every byte below 0x20 and 0x7F as \\xHH (lowercase hex).\n"
+         "\n"
+         "With --po, a PO file for translators (Poedit, Lokalize, Weblate, msgmerge):\n"
+         "one entry per line whose english text is not empty, in line order, with\n"
+         "msgctxt the line number (\"0\", \"1\", ...), msgid the english text, msgstr the\n"
+         "line's text in LANG (empty for english: a template) and the comment\n"
+         "\"#. at most W bytes\" with the line width W. The header gives Language,\n"
+         "Project-Id-Version (the library's file name), X-Quorvane-Line-Width and\n"
+         "X-Quorvane-Variant; the file is UTF-8. A line whose text holds a control\n"
+         "character (byte 0x04 cannot be carried by PO at all) gets no entry, and a\n"
+         "warning says so. chinese is refused with --po.\n",
+         {PoOption, OutputOption}, RunTexts},
+        {"set-texts", "LIB LANG FILE [--po] (-o OUT | --in-place)",
+         "Replace the lines of one language by a text file or a PO file.",
+         "FILE \"-\" is standard input. Nothing is written when anything is refused.\n"
+         "\n"
+         "Without --po, FILE is in the form that texts prints and holds exactly as many\n"
+         "lines as the language (the final newline is optional). A line longer than the\n"
+         "line width, a character outside the code page, a malformed escape or a wrong\n"
+         "number of lines is refused with its line number.\n"
+         "\n"
+         "With --po, FILE is a PO file (any that the gettext tools accept, in UTF-8 or\n"
+         "ASCII). The msgstr of each entry is written into the line its msgctxt names;\n"
+         "an entry with an empty msgstr, a fuzzy entry and an obsolete entry change\n"
+         "nothing, and lines without an entry keep their text. An entry whose msgid is\n"
+         "no longer the line's english text is applied with a warning. Refused, each\n"
+         "with an \"error: FILE:LINE:\" line (LINE is the line of the entry's msgstr),\n"
+         "all in one run: a msgstr longer than the line width in Windows-1252 bytes, a\n"
+         "character Windows-1252 cannot hold, a control character, a msgctxt that is\n"
+         "not a line number of the library, two entries for one line, plural forms, a\n"
+         "file that does not parse, and a header charset other than UTF-8 or ASCII.\n"
+         "Prints \"LANG: N lines changed, F fuzzy skipped, U untranslated\". chinese is\n"
+         "refused with --po.\n",
+         {PoOption, OutputOption, InPlaceOption}, RunSetTexts},
     };
 }
 

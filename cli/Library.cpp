@@ -4,6 +4,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliFailure.h"
+#include "cli/LanguageCodes.h"
 
 namespace quorvane::cli {
 
@@ -77,7 +78,7 @@ int RequireLanguage(const TLibDocument& doc, const std::string& word) {
         std::string name = word;
         for (char& c : name)
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        slot = LanguageSlot(set, name);
+        slot = LanguageSlot(set, LanguageForCode(name).value_or(name));
     }
     if (slot == 0)
         ThrowRefused("no language '" + word + "' in this library (it holds " + LanguageList(set) + ")");

@@ -31,9 +31,10 @@ void RequirePictureFitsSlot(const TLibDocument& doc, int n);
 // language blocks can be located.
 void RequireVariantRow(const TLibDocument& doc);
 
-// The slot named by `word` (a slot number or a language name, in any case, of
-// the library's language set); refused when the library has no variant row,
-// has no such language, or its block lies outside the file.
+// The slot named by `word` (a slot number, a language name or its code "en",
+// "de", "fr", "es", in any case, of the library's language set); refused when
+// the library has no variant row, has no such language, or its block lies
+// outside the file.
 int RequireLanguage(const TLibDocument& doc, const std::string& word);
 
 // A checksum as the tool prints it: "0x" and eight lowercase hex digits.

@@ -1,0 +1,223 @@
+#include "cli/PoFile.h"
+
+#include <gettext-po.h>
+
+#include <csetjmp>
+#include <memory>
+
+#include "cli/CliFailure.h"
+#include "cli/InputOutput.h"
+
+namespace quorvane::cli {
+
+namespace {
+
+// libgettextpo reports through plain C callbacks without a context pointer,
+// so the report being collected is reached through this.
+struct TReport {
+    std::vector<TPoProblem>* Errors = nullptr;
+    std::vector<TPoProblem>* Warnings = nullptr;
+    po_message_t Located = nullptr;  // the entry whose line is sought
+    std::size_t LocatedLine = 0;
+};
+thread_local TReport* Report = nullptr;
+thread_local std::jmp_buf FatalJump;
+
+constexpr std::size_t NoLine = std::size_t(-1);
+
+// A message of several lines as one line.
+std::string OneLine(const char* text) {
+    std::string line = text ? text : "";
+    for (char& c : line)
+        if (c == '\n') c = ' ';
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+void Collect(int severity, po_message_t message, const char* file, std::size_t line, const char* text) {
+    if (!Report) return;
+    if (Report->Located) {
+        if (message == Report->Located && Report->LocatedLine == 0 && file && line != NoLine)
+            Report->LocatedLine = line;
+        return;
+    }
+    const TPoProblem problem{file && line != NoLine ? line : 0, OneLine(text)};
+    if (severity == PO_SEVERITY_WARNING) {
+        if (Report->Warnings) Report->Warnings->push_back(problem);
+    } else if (Report->Errors) {
+        Report->Errors->push_back(problem);
+    }
+}
+
+void OnProblem(int severity, po_message_t message, const char* file, std::size_t line, std::size_t,
+               int, const char* text) {
+    Collect(severity, message, file, line, text);
+    // The library must not go on after a fatal error.
+    if (severity == PO_SEVERITY_FATAL_ERROR) std::longjmp(FatalJump, 1);
+}
+
+void OnProblemPair(int severity, po_message_t message, const char* file, std::size_t line, std::size_t,
+                   int, const char* text, po_message_t, const char*, std::size_t, std::size_t, int,
+                   const char* text2) {
+    // The second half names the earlier place ("this is the location of the
+    // first definition"), which the first half's message already implies.
+    (void)text2;
+    Collect(severity, message, file, line, text);
+    if (severity == PO_SEVERITY_FATAL_ERROR) std::longjmp(FatalJump, 1);
+}
+
+const po_xerror_handler Handler = {OnProblem, OnProblemPair};
+
+// Kept apart so that nothing with a destructor lives between setjmp and a
+// fatal error's jump back.
+po_file_t ReadOrNull(const char* path) {
+    if (setjmp(FatalJump) != 0) return nullptr;
+    return po_file_read(path, &Handler);
+}
+
+struct TPoFileDeleter {
+    void operator()(po_file_t file) const { po_file_free(file); }
+};
+using TPoFilePtr = std::unique_ptr<std::remove_pointer_t<po_file_t>, TPoFileDeleter>;
+
+struct TIteratorDeleter {
+    void operator()(po_message_iterator_t iterator) const { po_message_iterator_free(iterator); }
+};
+using TIteratorPtr = std::unique_ptr<std::remove_pointer_t<po_message_iterator_t>, TIteratorDeleter>;
+
+struct TMallocDeleter {
+    void operator()(char* text) const { std::free(text); }
+};
+
+struct TReportScope {
+    explicit TReportScope(TReport& report) : Previous(Report) { Report = &report; }
+    ~TReportScope() { Report = Previous; }
+    TReport* Previous;
+};
+
+// The charset parameter of a Content-Type value ("text/plain; charset=UTF-8").
+std::optional<std::string> CharsetOf(const std::string& contentType) {
+    const std::size_t at = contentType.find("charset=");
+    if (at == std::string::npos) return std::nullopt;
+    std::size_t end = at + 8;
+    while (end < contentType.size() && contentType[end] != ';' && contentType[end] != ' ' &&
+           contentType[end] != '\t')
+        ++end;
+    return contentType.substr(at + 8, end - at - 8);
+}
+
+// libgettextpo keeps the place where each entry stood but hands it out only
+// with a problem that its checks find. An entry whose msgid begins with a
+// newline while its msgstr does not is such a problem, reported at the
+// entry's msgstr line; the entry's texts have been copied out before, so it is
+// turned into one for this.
+std::size_t EntryLine(po_message_t message, po_message_iterator_t iterator) {
+    TReport report;
+    report.Located = message;
+    const TReportScope scope(report);
+    po_message_set_obsolete(message, 0);
+    po_message_set_fuzzy(message, 0);
+    po_message_set_msgid_plural(message, nullptr);
+    po_message_set_msgid(message, "\n");
+    po_message_set_msgstr(message, "x");
+    po_message_check_all(message, iterator, &Handler);
+    return report.LocatedLine;
+}
+
+}  // namespace
+
+std::string FormatPoFile(const std::vector<std::pair<std::string, std::string>>& header,
+                         const std::vector<TPoOutEntry>& entries) {
+    const TPoFilePtr file(po_file_create());
+    {
+        const TIteratorPtr iterator(po_message_iterator(file.get(), nullptr));
+        std::string headerText;
+        for (const auto& [name, value] : header) headerText += name + ": " + value + "\n";
+        po_message_t headerEntry = po_message_create();
+        po_message_set_msgid(headerEntry, "");
+        po_message_set_msgstr(headerEntry, headerText.c_str());
+        po_message_insert(iterator.get(), headerEntry);
+        for (const TPoOutEntry& e : entries) {
+            po_message_t entry = po_message_create();
+            po_message_set_msgctxt(entry, e.Context.c_str());
+            po_message_set_msgid(entry, e.Id.c_str());
+            po_message_set_msgstr(entry, e.Str.c_str());
+            if (!e.ExtractedComment.empty())
+                po_message_set_extracted_comments(entry, (e.ExtractedComment + "\n").c_str());
+            po_message_insert(iterator.get(), entry);
+        }
+    }
+    // libgettextpo writes only to named files.
+    const TTempFile temp;
+    std::vector<TPoProblem> errors;
+    TReport report;
+    report.Errors = &errors;
+    const TReportScope scope(report);
+    if (!po_file_write(file.get(), temp.Path().c_str(), &Handler) || !errors.empty())
+        ThrowRefused("the PO file cannot be made: " + (errors.empty() ? std::string("libgettextpo failed")
+                                                                       : errors.front().Text));
+    return temp.Read();
+}
+
+TPoFileContents ParsePoFile(std::string_view bytes) {
+    TPoFileContents contents;
+    // libgettextpo reads only named files.
+    const TTempFile temp;
+    temp.Write(bytes);
+    TReport report;
+    report.Errors = &contents.Errors;
+    report.Warnings = &contents.Warnings;
+    TPoFilePtr file;
+    {
+        const TReportScope scope(report);
+        file.reset(ReadOrNull(temp.Path().c_str()));
+    }
+    if (!file) {
+        if (contents.Errors.empty()) contents.Errors.push_back({0, "libgettextpo cannot read the file"});
+        return contents;
+    }
+    if (!contents.Errors.empty()) return contents;
+
+    // Every domain's entries, each copied out before its line is sought.
+    struct TToLocate {
+        po_message_t Message;
+        po_message_iterator_t Iterator;  // of its domain
+        std::size_t Index;               // in Entries, NoLine for the header
+    };
+    std::vector<TToLocate> toLocate;
+    std::vector<TIteratorPtr> iterators;
+    for (const char* const* domain = po_file_domains(file.get()); domain && *domain; ++domain) {
+        iterators.emplace_back(po_message_iterator(file.get(), *domain));
+        po_message_iterator_t iterator = iterators.back().get();
+        while (po_message_t message = po_next_message(iterator)) {
+            if (po_message_is_obsolete(message)) continue;
+            const char* context = po_message_msgctxt(message);
+            const std::string id = po_message_msgid(message);
+            if (!context && id.empty()) {
+                const std::unique_ptr<char, TMallocDeleter> type(
+                    po_header_field(po_message_msgstr(message), "Content-Type"));
+                if (type) contents.Charset = CharsetOf(type.get());
+                toLocate.push_back({message, iterator, NoLine});
+                continue;
+            }
+            TPoInEntry entry;
+            if (context) entry.Context = context;
+            entry.Id = id;
+            entry.Plural = po_message_msgid_plural(message) != nullptr;
+            const char* str = entry.Plural ? po_message_msgstr_plural(message, 0) : po_message_msgstr(message);
+            entry.Str = str ? str : "";
+            entry.Fuzzy = po_message_is_fuzzy(message) != 0;
+            toLocate.push_back({message, iterator, contents.Entries.size()});
+            contents.Entries.push_back(std::move(entry));
+        }
+    }
+    // Lines last: finding one changes the entry.
+    for (const TToLocate& l : toLocate) {
+        const std::size_t line = EntryLine(l.Message, l.Iterator);
+        if (l.Index == NoLine) contents.HeaderLine = line;
+        else contents.Entries[l.Index].Line = line;
+    }
+    return contents;
+}
+
+}  // namespace quorvane::cli

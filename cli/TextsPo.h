@@ -1,0 +1,31 @@
+// One language's lines as a PO file and back: each line whose english text is
+// not empty is one entry, its msgctxt the line number, its msgid the english
+// text and its msgstr the line's text in the language (empty for english, so
+// that the english file is a template). Texts are UTF-8 by the Windows-1252
+// mapping.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/LibDocument.h"
+
+namespace quorvane::cli {
+
+// The PO file of `slot`; `libraryName` becomes its Project-Id-Version. A
+// line whose english or language text holds a control character gets no
+// entry, and a warning says so.
+std::string MakeTextsPo(const TLibDocument& doc, int slot, const std::string& libraryName);
+
+struct TTextsPoApplied {
+    int Changed = 0;       // lines whose text changed
+    int Fuzzy = 0;         // fuzzy entries left out
+    int Untranslated = 0;  // entries with an empty msgstr
+};
+
+// Writes the msgstr of each entry of the PO file `po` into the line its
+// msgctxt names. Every problem found is refused at once, each as one message
+// "FILE:LINE: ..." (`fileName` as FILE), and then `doc` is left unchanged.
+TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, const std::string& fileName);
+
+}  // namespace quorvane::cli
