@@ -52,7 +52,11 @@ std::string SampleCopy(int variant) {
     return path;
 }
 
-TRun RunCli(const std::vector<std::string>& args) {
+TRun RunCli(const std::vector<std::string>& args) { return RunCliWithInput(args, std::nullopt); }
+
+TRun RunCliWithInput(const std::vector<std::string>& args, const std::optional<std::string>& input) {
+    const std::string inPath = FreshPath(".stdin");
+    if (input) WriteText(inPath, *input);
     const std::string outPath = FreshPath(".stdout");
     const std::string errPath = FreshPath(".stderr");
     std::vector<char*> argv;
@@ -68,6 +72,10 @@ TRun RunCli(const std::vector<std::string>& args) {
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
+        if (input) {
+            const int in = ::open(inPath.c_str(), O_RDONLY);
+            if (in < 0 || ::dup2(in, 0) < 0) ::_exit(126);
+        }
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
@@ -79,6 +87,7 @@ TRun RunCli(const std::vector<std::string>& args) {
     run.Err = ReadText(errPath);
     std::filesystem::remove(outPath);
     std::filesystem::remove(errPath);
+    std::filesystem::remove(inPath);
     return run;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct TRun {
 
 // Runs quorvane-cli with `args` and collects its exit status and output.
 TRun RunCli(const std::vector<std::string>& args);
+// The same with `input` as its standard input (the test's own without it).
+TRun RunCliWithInput(const std::vector<std::string>& args, const std::optional<std::string>& input);
 
 // A folder of this test process, removed when the process ends.
 const std::string& TempDir();

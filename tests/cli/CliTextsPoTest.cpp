@@ -1,0 +1,387 @@
+// texts --po and set-texts --po, end to end, with PO files written by hand and
+// by gettext's own tools (msgen, msgattrib, msgcat, msgmerge, msgfmt), which
+// the README's commands install with the package "gettext".
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "CliTestSupport.h"
+#include "core/LibDocument.h"
+#include "samples/SampleLibrary.h"
+
+namespace quorvane::clitest {
+namespace {
+
+std::string Quoted(const std::string& word) { return "'" + word + "'"; }
+
+// Runs a gettext tool through the shell; its exit status.
+int Shell(const std::string& command) {
+    const int status = std::system((command + " 2>" + Quoted(FreshPath(".tool-stderr"))).c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> ReadLanguage(const std::string& lib, int slot) {
+    TLibDocument doc;
+    EXPECT_TRUE(OpenLibrary(doc, lib).file.ok);
+    return ReadLanguageLines(doc, slot);
+}
+
+void WriteLanguage(const std::string& lib, int slot, const std::vector<std::string>& lines) {
+    TLibDocument doc;
+    ASSERT_TRUE(OpenLibrary(doc, lib).file.ok);
+    ASSERT_TRUE(WriteLanguageLines(doc, slot, lines));
+    ASSERT_TRUE(doc.File.SaveLib(lib).ok);
+}
+
+// The PO file `texts --po` writes for LANG of `lib`, saved under a fresh name.
+std::string ExportPo(const std::string& lib, const std::string& language) {
+    const std::string po = FreshPath(".po");
+    const TRun run = RunCli({"texts", lib, language, "--po", "-o", po});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    return po;
+}
+
+std::string PoHeader(const std::string& charset = "UTF-8") {
+    return "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=" + charset + "\\n\"\n\n";
+}
+
+std::string PoEntry(const std::string& context, const std::string& id, const std::string& str,
+                    const std::string& before = "") {
+    return before + "msgctxt \"" + context + "\"\nmsgid \"" + id + "\"\nmsgstr \"" + str + "\"\n\n";
+}
+
+// The number of lines of `text` that begin with `prefix`.
+int CountLines(const std::string& text, const std::string& prefix) {
+    int count = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, prefix.size(), prefix) == 0) ++count;
+        const std::size_t end = text.find('\n', at);
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return count;
+}
+
+// The lines of the english block that get an entry: those not empty.
+int EntryCount(const std::string& lib) {
+    int count = 0;
+    for (const std::string& line : ReadLanguage(lib, 1)) count += !line.empty();
+    return count;
+}
+
+TEST(CliTextsPo, EveryLanguageOfEverySampleRoundTripsByteForByte) {
+    for (int variant : samples::AllVariantNumbers()) {
+        SCOPED_TRACE(variant);
+        const std::string lib = SampleCopy(variant);
+        const std::vector<std::uint8_t> original = ReadBytes(lib);
+        TLibDocument doc;
+        ASSERT_TRUE(OpenLibrary(doc, lib).file.ok);
+        const int set = doc.CurrentVariant.LanguageSet;
+        for (int slot = 1; slot <= LanguageCount(set); ++slot) {
+            const std::string language(*LanguageName(set, slot));
+            if (language == "chinese") continue;
+            SCOPED_TRACE(language);
+            const std::string po = ExportPo(lib, language);
+            EXPECT_EQ(Shell("msgfmt --check -o /dev/null " + Quoted(po)), 0);
+
+            const std::string once = FreshPath(".dfu");
+            const TRun set1 = RunCli({"set-texts", lib, language, po, "--po", "-o", once});
+            ASSERT_EQ(set1.Status, 0) << set1.Err;
+            EXPECT_EQ(set1.Err, "");
+            const int entries = CountLines(ReadText(po), "msgctxt ");
+            EXPECT_EQ(set1.Out, language + ": 0 lines changed, 0 fuzzy skipped, " +
+                                    std::to_string(slot == 1 ? entries : 0) + " untranslated\n");
+            // The only bytes that may change are those after a line's first NUL,
+            // exactly as the plain text form writes the same lines.
+            const std::string plain = FreshPath(".txt");
+            WriteText(plain, RunCli({"texts", lib, language}).Out);
+            const std::string viaText = FreshPath(".dfu");
+            ASSERT_EQ(RunCli({"set-texts", lib, language, plain, "-o", viaText}).Status, 0);
+            EXPECT_TRUE(ReadBytes(once) == ReadBytes(viaText));
+            EXPECT_EQ(ReadLanguage(once, slot), ReadLanguage(lib, slot));
+        }
+        EXPECT_EQ(ReadBytes(lib), original);
+    }
+}
+
+TEST(CliTextsPo, TheFileHoldsTheHeaderAndOneEntryPerLineWithEnglishText) {
+    const std::string lib = SampleCopy(15);  // 436 lines of 48 bytes: english, french, german, chinese
+    const std::string po = ExportPo(lib, "fr");
+    const std::string text = ReadText(po);
+    for (const char* field :
+         {"\"Content-Type: text/plain; charset=UTF-8\\n\"", "\"Content-Transfer-Encoding: 8bit\\n\"",
+          "\"Language: fr\\n\"", "\"X-Quorvane-Line-Width: 48\\n\"", "\"X-Quorvane-Variant: 15\\n\""})
+        EXPECT_NE(text.find(field), std::string::npos) << field;
+    EXPECT_NE(text.find("\"Project-Id-Version: " + std::filesystem::path(lib).filename().string() + "\\n\""),
+              std::string::npos);
+    // Line 3 holds bytes 0xE9 0xFC 0xDF 0x80, which come out as UTF-8.
+    EXPECT_NE(text.find("#. at most 48 bytes\nmsgctxt \"3\"\nmsgid \"english 003: Boot picture "
+                        "\xC3\xA9\xC3\xBC\xC3\x9F \xE2\x82\xAC\"\nmsgstr \"french 003: Boot picture "
+                        "\xC3\xA9\xC3\xBC\xC3\x9F \xE2\x82\xAC\"\n"),
+              std::string::npos);
+    // Every tenth line is empty in english and has no entry.
+    EXPECT_EQ(text.find("msgctxt \"9\""), std::string::npos);
+    EXPECT_EQ(CountLines(text, "msgctxt "), 436 - 43);
+    EXPECT_EQ(CountLines(text, "#. at most 48 bytes"), 436 - 43);
+    // In line order, "0" to "435".
+    EXPECT_LT(text.find("msgctxt \"8\""), text.find("msgctxt \"10\""));
+    EXPECT_NE(text.find("msgctxt \"435\""), std::string::npos);
+
+    // English is a template: every msgstr but the header's is empty.
+    const std::string pot = ReadText(ExportPo(lib, "english"));
+    EXPECT_NE(pot.find("\"Language: en\\n\""), std::string::npos);
+    EXPECT_EQ(CountLines(pot, "msgstr \"\""), 436 - 43 + 1);
+    // Without -o, or with -o -, the file goes to standard output.
+    EXPECT_EQ(RunCli({"texts", lib, "french", "--po"}).Out, text);
+    EXPECT_EQ(RunCli({"texts", lib, "2", "--po", "-o", "-"}).Out, text);
+}
+
+TEST(CliTextsPo, LinesHoldingControlCharactersGetNoEntryAndAWarning) {
+    const std::string lib = SampleCopy(1);
+    std::vector<std::string> english = ReadLanguage(lib, 1);
+    std::vector<std::string> german = ReadLanguage(lib, 2);
+    english[5] = "has \x04 inside";
+    german[7] = "tab\there";
+    german[8] = "a\nb";
+    WriteLanguage(lib, 1, english);
+    WriteLanguage(lib, 2, german);
+    const TRun run = RunCli({"texts", lib, "german", "--po"});
+    ASSERT_EQ(run.Status, 0);
+    EXPECT_EQ(CountLines(run.Err, "warning: "), 3) << run.Err;
+    EXPECT_NE(run.Err.find("warning: line 5: the english text holds byte 0x04"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("warning: line 7: the german text holds the control character 0x09"), std::string::npos);
+    EXPECT_NE(run.Err.find("warning: line 8: "), std::string::npos);
+    for (const char* line : {"msgctxt \"5\"", "msgctxt \"7\"", "msgctxt \"8\""})
+        EXPECT_EQ(run.Out.find(line), std::string::npos) << line;
+    const std::string po = FreshPath(".po");
+    WriteText(po, run.Out);
+    EXPECT_EQ(Shell("msgfmt --check -o /dev/null " + Quoted(po)), 0);
+    // And the trip back keeps those lines as they are.
+    ASSERT_EQ(RunCli({"set-texts", lib, "de", po, "--po", "--in-place"}).Status, 0);
+    EXPECT_EQ(ReadLanguage(lib, 2), german);
+}
+
+TEST(CliSetTextsPo, TranslationsMadeByMsgenAndWrappedByMsgcatAreWrittenIntoTheirLines) {
+    const std::string lib = SampleCopy(15);  // 48-byte lines
+    const std::string pot = ExportPo(lib, "en");
+    // msgen fills every msgstr with its msgid; msgcat --width wraps the strings.
+    const std::string po = FreshPath(".po");
+    ASSERT_EQ(Shell("msgen " + Quoted(pot) + " | msgcat --width=20 -o " + Quoted(po) + " -"), 0);
+    ASSERT_GT(CountLines(ReadText(po), "\"english 0"), 100) << "msgcat did not wrap the strings";
+
+    const std::vector<std::string> english = ReadLanguage(lib, 1);
+    const std::vector<std::string> before = ReadLanguage(lib, 3);
+    const TRun run = RunCli({"set-texts", lib, "german", po, "--po", "--in-place"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const int entries = EntryCount(lib);
+    EXPECT_EQ(run.Out, "german: " + std::to_string(entries) + " lines changed, 0 fuzzy skipped, 0 untranslated\n");
+    const std::vector<std::string> after = ReadLanguage(lib, 3);
+    for (std::size_t i = 0; i < english.size(); ++i)
+        EXPECT_EQ(after[i], english[i].empty() ? before[i] : english[i]) << "line " << i;
+}
+
+TEST(CliSetTextsPo, FuzzyUntranslatedAndObsoleteEntriesChangeNothing) {
+    const std::string lib = SampleCopy(1);
+    const std::vector<std::uint8_t> original = ReadBytes(lib);
+    const std::string po = ExportPo(lib, "de");
+    // msgattrib marks every entry fuzzy; msgen turns them into translations first.
+    const std::string fuzzy = FreshPath(".po");
+    ASSERT_EQ(Shell("msgen " + Quoted(ExportPo(lib, "en")) + " | msgattrib --set-fuzzy -o " + Quoted(fuzzy) + " -"),
+              0);
+    const int entries = EntryCount(lib);
+    const TRun run = RunCli({"set-texts", lib, "de", fuzzy, "--po", "--in-place"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "german: 0 lines changed, " + std::to_string(entries) + " fuzzy skipped, 0 untranslated\n");
+
+    // By hand: an empty msgstr, a fuzzy one, an obsolete one, and one that counts.
+    const std::string hand = FreshPath(".po");
+    WriteText(hand, PoHeader() + PoEntry("0", "english 000: Settings", "") +
+                        PoEntry("1", "english 001: Brightness", "Helligkeit", "#, fuzzy\n") +
+                        "#~ msgctxt \"2\"\n#~ msgid \"english 002: Language\"\n#~ msgstr \"Sprache\"\n\n" +
+                        PoEntry("5", "english 005: Date and time", "Datum und Uhrzeit"));
+    const TRun mixed = RunCli({"set-texts", lib, "de", hand, "--po", "--in-place"});
+    ASSERT_EQ(mixed.Status, 0) << mixed.Err;
+    EXPECT_EQ(mixed.Out, "german: 1 lines changed, 1 fuzzy skipped, 1 untranslated\n");
+    std::vector<std::string> expected = ReadLanguage(SampleCopy(1), 2);
+    expected[5] = "Datum und Uhrzeit";
+    EXPECT_EQ(ReadLanguage(lib, 2), expected);
+    EXPECT_NE(ReadBytes(lib), original);
+}
+
+TEST(CliSetTextsPo, AFileMergedByMsgmergeAfterTheEnglishChangedKeepsStaleTranslationsOut) {
+    const std::string lib = SampleCopy(1);
+    const std::string oldGerman = ExportPo(lib, "de");
+    // The english texts change: line 1 gets new words, line 2 becomes empty.
+    std::vector<std::string> english = ReadLanguage(lib, 1);
+    english[1] = "english 001: Screen brightness";
+    english[2] = "";
+    WriteLanguage(lib, 1, english);
+
+    // Applied as it is, the old file still writes its lines, with a warning for
+    // each entry whose english text has changed.
+    const std::string copy = FreshPath(".dfu");
+    const TRun stale = RunCli({"set-texts", lib, "de", oldGerman, "--po", "-o", copy});
+    ASSERT_EQ(stale.Status, 0) << stale.Err;
+    EXPECT_EQ(CountLines(stale.Err, "warning: "), 2) << stale.Err;
+    EXPECT_NE(stale.Err.find("warning: " + oldGerman + ":"), std::string::npos);
+    EXPECT_NE(stale.Err.find(": line 1: the english text has changed since the file was made\n"), std::string::npos);
+    EXPECT_NE(stale.Err.find(": line 2: the english text has changed since the file was made\n"), std::string::npos);
+
+    // msgmerge against the new template: line 1 becomes fuzzy, line 2 obsolete.
+    const std::string merged = FreshPath(".po");
+    ASSERT_EQ(Shell("msgmerge --quiet -o " + Quoted(merged) + " " + Quoted(oldGerman) + " " +
+                    Quoted(ExportPo(lib, "en"))),
+              0);
+    const std::string mergedText = ReadText(merged);
+    ASSERT_NE(mergedText.find("#~ msgctxt \"2\""), std::string::npos) << mergedText.substr(0, 2000);
+    const std::vector<std::string> before = ReadLanguage(lib, 2);
+    const TRun run = RunCli({"set-texts", lib, "de", merged, "--po", "--in-place"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, "german: 0 lines changed, 1 fuzzy skipped, 0 untranslated\n");
+    EXPECT_EQ(ReadLanguage(lib, 2), before);
+}
+
+struct TPoRefusal {
+    std::string Name;
+    std::string Body;      // after the header
+    int Line;              // of the PO file, where the error is reported
+    std::string Fragment;  // of the message
+};
+
+TEST(CliSetTextsPo, EachFaultIsRefusedWithItsLineInThePoFileAndNothingIsWritten) {
+    const std::string lib = SampleCopy(1);  // 272 lines of 32 bytes
+    const std::vector<std::uint8_t> original = ReadBytes(lib);
+    const std::string e0 = "english 000: Settings";
+    // The header takes lines 1 to 4, so an entry that follows it has its msgstr on line 7.
+    const std::vector<TPoRefusal> cases = {
+        {"too long", PoEntry("0", e0, std::string(33, 'L')), 7, "33 bytes in Windows-1252, longer than the line width of 32"},
+        {"too long once stored", PoEntry("0", e0, "\xC3\xA9" + std::string(32, 'e')), 7, "33 bytes"},
+        {"not in Windows-1252", PoEntry("0", e0, "Chinese \xE4\xB8\xAD"), 7,
+         "\"\xE4\xB8\xAD\" (U+4E2D), which Windows-1252 cannot hold"},
+        {"control character", PoEntry("0", e0, "tab\\there"), 7, "control character U+0009"},
+        {"line break", PoEntry("0", e0, "two\\nlines"), 7, "control character U+000A"},
+        {"msgctxt not a number", PoEntry("zero", e0, "x"), 7, "msgctxt \"zero\" is not a line number of this library (0 to 271)"},
+        {"msgctxt past the last line", PoEntry("272", e0, "x"), 7, "msgctxt \"272\" is not a line number"},
+        {"no msgctxt", "msgid \"" + e0 + "\"\nmsgstr \"x\"\n", 6, "no msgctxt"},
+        {"two entries for one line", PoEntry("3", "a", "x") + PoEntry("3", "b", "y"), 11,
+         "a second entry for line 3 (the first is at line 7)"},
+        {"plural forms", "msgctxt \"0\"\nmsgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\nmsgstr[1] \"xs\"\n", 8, "plural forms"},
+        {"does not parse", PoEntry("0", e0, "x") + "msgctxt \"1\"\nmsgid \"unended\nmsgstr \"y\"\n", 11, "end-of-line within string"},
+    };
+    const std::string out = FreshPath(".dfu");
+    for (const TPoRefusal& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string po = FreshPath(".po");
+        WriteText(po, PoHeader() + c.Body);
+        const TRun run = RunCli({"set-texts", lib, "german", po, "--po", "-o", out});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Out, "");
+        const std::string where = "error: " + po + ":" + std::to_string(c.Line) + ": ";
+        EXPECT_EQ(run.Err.rfind(where, 0), 0u) << run.Err;
+        EXPECT_NE(run.Err.find(c.Fragment), std::string::npos) << run.Err;
+        EXPECT_EQ(CountLines(run.Err, "error: "), 1) << run.Err;
+    }
+    // A header charset other than UTF-8 or ASCII, at the header's msgstr line.
+    const std::string latin1 = FreshPath(".po");
+    WriteText(latin1, PoHeader("ISO-8859-1") + PoEntry("0", e0, "Einstellungen"));
+    const TRun run = RunCli({"set-texts", lib, "german", latin1, "--po", "-o", out});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err.rfind("error: " + latin1 + ":2: ", 0), 0u) << run.Err;
+    EXPECT_NE(run.Err.find("charset is ISO-8859-1"), std::string::npos) << run.Err;
+
+    EXPECT_FALSE(Exists(out));
+    EXPECT_EQ(ReadBytes(lib), original);
+}
+
+TEST(CliSetTextsPo, EveryProblemOfAFileIsReportedInOneRun) {
+    const std::string lib = SampleCopy(1);
+    const std::vector<std::uint8_t> original = ReadBytes(lib);
+    const std::string po = FreshPath(".po");
+    WriteText(po, PoHeader("ASCII") + PoEntry("0", "a", std::string(40, 'x')) + PoEntry("1", "b", "fine") +
+                      PoEntry("999", "c", "x") + PoEntry("1", "d", "again") + PoEntry("2", "e", "\\a"));
+    const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "error: " + po + ":7: line 0: msgstr is 40 bytes in Windows-1252, longer than the line width of 32\n"
+                       "error: " + po + ":15: msgctxt \"999\" is not a line number of this library (0 to 271)\n"
+                       "error: " + po + ":19: a second entry for line 1 (the first is at line 11)\n"
+                       "error: " + po + ":23: line 2: msgstr holds the control character U+0007\n");
+    EXPECT_EQ(ReadBytes(lib), original);
+}
+
+TEST(CliSetTextsPo, TheLineWidthCountsWindows1252BytesNotUtf8Bytes) {
+    const std::string lib = SampleCopy(1);
+    std::string accents;  // 32 characters, 64 bytes of UTF-8, 32 bytes stored
+    for (int i = 0; i < 32; ++i) accents += "\xC3\xA9";
+    const std::string po = FreshPath(".po");
+    WriteText(po, PoHeader() + PoEntry("0", "english 000: Settings", accents) +
+                      PoEntry("1", "english 001: Brightness", "\\\"quoted\\\" \\\\ \xE2\x82\xAC"));
+    const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "german: 2 lines changed, 0 fuzzy skipped, 0 untranslated\n");
+    const std::vector<std::string> german = ReadLanguage(lib, 2);
+    EXPECT_EQ(german[0], std::string(32, '\xE9'));
+    EXPECT_EQ(german[1], "\"quoted\" \\ \x80");
+}
+
+TEST(CliSetTextsPo, StandardInputAndTheOutputOptionForms) {
+    const std::string lib = SampleCopy(1);
+    const std::string po = PoHeader() + PoEntry("0", "english 000: Settings", "Einstellungen");
+    const std::string viaStdin = FreshPath(".dfu");
+    const TRun run = RunCliWithInput({"set-texts", lib, "de", "-", "--po", "--output=" + viaStdin}, po);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(ReadLanguage(viaStdin, 2).at(0), "Einstellungen");
+    // Problems in standard input are named after it.
+    const TRun bad = RunCliWithInput({"set-texts", lib, "de", "-", "--po", "--in-place"},
+                                     PoHeader() + PoEntry("0", "x", std::string(40, 'x')));
+    EXPECT_EQ(bad.Status, 1);
+    EXPECT_EQ(bad.Err.rfind("error: <stdin>:7: ", 0), 0u) << bad.Err;
+
+    // The plain form reads standard input too; -oFILE and --output FILE.
+    const std::string text = RunCli({"texts", viaStdin, "de"}).Out;
+    const std::string joined = FreshPath(".dfu");
+    ASSERT_EQ(RunCliWithInput({"set-texts", lib, "de", "-", "-o" + joined}, text).Status, 0);
+    EXPECT_EQ(ReadBytes(joined), ReadBytes(viaStdin));
+    const std::string spaced = FreshPath(".dfu");
+    ASSERT_EQ(RunCliWithInput({"set-texts", lib, "de", "-", "--output", spaced}, text).Status, 0);
+    EXPECT_EQ(ReadBytes(spaced), ReadBytes(viaStdin));
+    EXPECT_EQ(RunCli({"set-texts", lib, "de", "-", "-o", spaced, "--output=" + joined}).Status, 2);
+}
+
+TEST(CliTextsPo, LanguageCodesWorkWhereverANameDoesAndChineseIsRefusedInPoForm) {
+    const std::string lib = SampleCopy(10);  // english, chinese, german, french, spanish
+    for (const auto& [code, name] : std::vector<std::pair<std::string, std::string>>{
+             {"en", "english"}, {"de", "german"}, {"fr", "french"}, {"es", "spanish"}, {"ES", "spanish"}}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(RunCli({"texts", lib, code}).Out, RunCli({"texts", lib, name}).Out);
+        const TRun po = RunCli({"texts", lib, code, "--po"});
+        EXPECT_EQ(po.Status, 0);
+        EXPECT_EQ(po.Out, RunCli({"texts", lib, name, "--po"}).Out);
+    }
+    EXPECT_EQ(RunCli({"texts", lib, "zh"}).Status, 1);
+    // chinese: plain texts as ever, no PO form either way.
+    EXPECT_EQ(RunCli({"texts", lib, "chinese"}).Status, 0);
+    const std::string po = FreshPath(".po");
+    WriteText(po, PoHeader());
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"texts", lib, "chinese", "--po"},
+                                                 {"set-texts", lib, "2", po, "--po", "--in-place"}}) {
+        const TRun run = RunCli(args);
+        EXPECT_EQ(run.Status, 1) << args[0];
+        EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+        EXPECT_NE(run.Err.find("chinese"), std::string::npos) << run.Err;
+    }
+}
+
+TEST(CliTextsPo, HelpDescribesThePoForm) {
+    const std::string texts = RunCli({"texts", "--help"}).Out;
+    EXPECT_NE(texts.find("--po"), std::string::npos);
+    EXPECT_NE(texts.find("msgctxt"), std::string::npos);
+    const std::string setTexts = RunCli({"set-texts", "--help"}).Out;
+    EXPECT_NE(setTexts.find("--po"), std::string::npos);
+    EXPECT_NE(setTexts.find("fuzzy"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvane::clitest
