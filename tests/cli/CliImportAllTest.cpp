@@ -1,0 +1,172 @@
+// import --all, the way back of export --all, and the command-line habits of
+// export and import: "-" for standard output and input, the two extensions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "CliTestSupport.h"
+#include "core/LibDocument.h"
+#include "imagefiles/ImageFiles.h"
+#include "samples/SampleLibrary.h"
+
+namespace quorvane::clitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Name(int variant, int n, const std::string& extension) {
+    const samples::TPictureSize s = samples::SamplePictureSizes(variant).at(std::size_t(n - 1));
+    return "image_" + std::to_string(n) + "_" + std::to_string(s.Width) + "x" + std::to_string(s.Height) + extension;
+}
+
+// A folder holding what export --all writes for `lib`.
+std::string ExportedFolder(const std::string& lib) {
+    const std::string dir = FreshPath("-pictures");
+    const TRun run = RunCli({"export", lib, "--all", dir});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    return dir;
+}
+
+int PicturesWithPixels(int variant) {
+    int count = 0;
+    for (const samples::TPictureSize s : samples::SamplePictureSizes(variant)) count += s.Width > 0 && s.Height > 0;
+    return count;
+}
+
+void WriteSolidPicture(const std::string& path, int width, int height, TColor colour) {
+    TColorRaster raster(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) raster.At(x, y) = colour;
+    ASSERT_TRUE(WriteImageFile(path, raster, ImageFileTypeForName(path)).ok);
+}
+
+TEST(CliImportAll, EveryPictureOfEverySampleComesBackByteForByte) {
+    for (int variant : samples::AllVariantNumbers()) {
+        SCOPED_TRACE(variant);
+        const std::string lib = SampleCopy(variant);
+        const std::string dir = ExportedFolder(lib);
+        const std::string out = FreshPath(".dfu");
+        const TRun run = RunCli({"import", lib, "--all", dir, "-o", out});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Out, "imported " + std::to_string(PicturesWithPixels(variant)) + " of " +
+                               std::to_string(samples::SamplePictureSizes(variant).size()) + " pictures\n");
+        EXPECT_TRUE(ReadBytes(out) == ReadBytes(lib));
+    }
+}
+
+TEST(CliImportAll, TakesBmpAndPngFilesLeavesPicturesWithoutAFileAndIgnoresOtherFiles) {
+    const int variant = 15;
+    const std::string lib = SampleCopy(variant);
+    const std::string dir = ExportedFolder(lib);
+    // Picture 2 comes back as a PNG of one colour; picture 3 has no file.
+    fs::remove(dir + "/" + Name(variant, 2, ".bmp"));
+    fs::remove(dir + "/" + Name(variant, 3, ".bmp"));
+    const samples::TPictureSize size2 = samples::SamplePictureSizes(variant)[1];
+    const std::string png = dir + "/" + Name(variant, 2, ".png");
+    WriteSolidPicture(png, size2.Width, size2.Height, MakeColor(0x20, 0x80, 0xF0));
+    WriteText(dir + "/notes.txt", "other files are ignored");
+    WriteText(dir + "/image_3.bmp", "so is a name of another form");
+    WriteText(dir + "/" + Name(variant, 3, ".jpg"), "and another extension");
+
+    const TRun run = RunCli({"import", lib, "--all", dir, "--in-place"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "imported " + std::to_string(PicturesWithPixels(variant) - 1) + " of 13 pictures\n");
+    // The same bytes as importing picture 2 alone into the sample.
+    const std::string alone = FreshPath(".dfu");
+    ASSERT_EQ(RunCli({"import", SampleCopy(variant), "2", png, "-o", alone}).Status, 0);
+    EXPECT_TRUE(ReadBytes(lib) == ReadBytes(alone));
+}
+
+struct TFolderFault {
+    std::string Name;
+    void (*Make)(const std::string& dir);
+    std::string File;      // the file the error names
+    std::string Fragment;  // of the message
+};
+
+TEST(CliImportAll, EachFaultyFileIsRefusedOnItsOwnLineAndNothingIsWritten) {
+    const int variant = 15;  // pictures 5 and 6 are 64 x 64 and 32 x 32
+    const std::vector<TFolderFault> faults = {
+        {"a picture the library does not have",
+         [](const std::string& dir) { fs::copy_file(dir + "/" + Name(15, 6, ".bmp"), dir + "/image_14_32x32.bmp"); },
+         "image_14_32x32.bmp", "the library has no picture 14 (it has 13)"},
+        {"a name whose size is not the picture's",
+         [](const std::string& dir) {
+             fs::rename(dir + "/" + Name(15, 6, ".bmp"), dir + "/image_6_64x64.bmp");
+         },
+         "image_6_64x64.bmp", "named for a picture of 64 x 64, but picture 6 is 32 x 32"},
+        {"a file whose picture is not the size of its name",
+         [](const std::string& dir) {
+             fs::copy_file(dir + "/" + Name(15, 5, ".bmp"), dir + "/" + Name(15, 6, ".bmp"),
+                           fs::copy_options::overwrite_existing);
+         },
+         Name(15, 6, ".bmp"), "the picture is 64 x 64, not the 32 x 32 its name says"},
+        {"two files for one picture",
+         [](const std::string& dir) { WriteSolidPicture(dir + "/" + Name(15, 6, ".png"), 32, 32, 0); },
+         Name(15, 6, ".png"), "a second file for picture 6 (the first is "},
+        {"a damaged file",
+         [](const std::string& dir) { fs::resize_file(dir + "/" + Name(15, 6, ".bmp"), 100); },
+         Name(15, 6, ".bmp"), ""},
+    };
+    const std::string out = FreshPath(".dfu");
+    const std::string lib = SampleCopy(variant);
+    const std::vector<std::uint8_t> original = ReadBytes(lib);
+    const std::string all = ExportedFolder(lib);
+    for (const TFolderFault& fault : faults) {
+        SCOPED_TRACE(fault.Name);
+        const std::string dir = ExportedFolder(lib);
+        fault.Make(dir);
+        fault.Make(all);
+        const TRun run = RunCli({"import", lib, "--all", dir, "-o", out});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+        EXPECT_EQ(run.Err.rfind("error: " + dir + "/" + fault.File + ": ", 0), 0u) << run.Err;
+        EXPECT_NE(run.Err.find(fault.Fragment), std::string::npos) << run.Err;
+    }
+    // All of them in one folder, every one reported in one run: picture 6 ends
+    // with a damaged BMP, a PNG and a BMP named for another size.
+    const TRun run = RunCli({"import", lib, "--all", all, "--in-place"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("image_14_32x32.bmp: the library has no picture 14"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("image_6_64x64.bmp: "), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find(Name(15, 6, ".png") + ": a second file for picture 6"), std::string::npos) << run.Err;
+    EXPECT_FALSE(Exists(out));
+    EXPECT_EQ(ReadBytes(lib), original);
+}
+
+TEST(CliImportAll, AMissingFolderIsRefused) {
+    const std::string lib = SampleCopy(1);
+    const TRun run = RunCli({"import", lib, "--all", FreshPath("-none"), "--in-place"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+}
+
+TEST(CliExportImport, StandardOutputAndInputAndTheTwoExtensions) {
+    const std::string lib = SampleCopy(15);
+    const std::string bmp = FreshPath(".bmp");
+    ASSERT_EQ(RunCli({"export", lib, "4", bmp}).Status, 0);
+    const TRun toStdout = RunCli({"export", lib, "4", "-"});
+    ASSERT_EQ(toStdout.Status, 0) << toStdout.Err;
+    EXPECT_EQ(toStdout.Out, ReadText(bmp));
+    // Upper-case extensions are the same kinds of file.
+    EXPECT_EQ(RunCli({"export", lib, "4", FreshPath(".PNG")}).Status, 0);
+    for (const char* extension : {".jpg", ".bmp.txt", ""}) {
+        const std::string other = FreshPath(extension);
+        const TRun run = RunCli({"export", lib, "4", other});
+        EXPECT_EQ(run.Status, 1) << extension;
+        EXPECT_NE(run.Err.find(".bmp or .png"), std::string::npos) << run.Err;
+        EXPECT_FALSE(Exists(other)) << extension;
+    }
+
+    const std::string viaStdin = FreshPath(".dfu");
+    const TRun in = RunCliWithInput({"import", SampleCopy(15), "4", "-", "-o" + viaStdin}, toStdout.Out);
+    ASSERT_EQ(in.Status, 0) << in.Err;
+    EXPECT_TRUE(ReadBytes(viaStdin) == ReadBytes(lib));
+    const TRun damaged = RunCliWithInput({"import", lib, "4", "-", "--in-place"}, "BM not a bitmap");
+    EXPECT_EQ(damaged.Status, 1);
+    EXPECT_EQ(damaged.Err.rfind("error: <stdin>: ", 0), 0u) << damaged.Err;
+}
+
+}  // namespace
+}  // namespace quorvane::clitest
