@@ -26,6 +26,11 @@ TEST(CliFaultTest, BadFilesAndTargetsGiveOneErrorLineAndChangeNothing) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string folder = dir + "/folder";
     std::filesystem::create_directory(folder);
+    // export takes only names that end in .bmp or .png.
+    const std::string pipeBmp = dir + "/pipe.bmp";
+    ASSERT_EQ(::mkfifo(pipeBmp.c_str(), 0600), 0);
+    const std::string folderPng = dir + "/folder.png";
+    std::filesystem::create_directory(folderPng);
     WriteBytes(dir + "/tiny-28.dfu", std::vector<std::uint8_t>(28, '6'));
     WriteBytes(dir + "/tiny-3.dfu", {1, 2, 3});
     TLibDocument doc;
@@ -65,8 +70,8 @@ TEST(CliFaultTest, BadFilesAndTargetsGiveOneErrorLineAndChangeNothing) {
         {{"set-texts", lib, "english", dir + "/english.txt", "-o", folder}, "it is a folder"},
         {{"import", lib, "1", pipe, "--in-place"}, "not a regular file"},
         {{"import", lib, "1", folder, "--in-place"}, "it is a folder"},
-        {{"export", lib, "1", pipe}, "not a regular file"},
-        {{"export", lib, "1", folder}, "it is a folder"},
+        {{"export", lib, "1", pipeBmp}, "not a regular file"},
+        {{"export", lib, "1", folderPng}, "it is a folder"},
         {{"fix-checksum", lib, "-o", lockedLib}, "the file is read-only"},
         {{"fix-checksum", lockedLib, "--in-place"}, "the file is read-only"},
         {{"import", lockedLib, "1", picture, "--in-place"}, "the file is read-only"},
