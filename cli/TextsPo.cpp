@@ -54,19 +54,13 @@ std::optional<std::string> WhyNoEntry(const TLibDocument& doc, int slot, std::st
     return std::nullopt;
 }
 
-// The character at byte `index` of `utf8` as "U+XXXX", or none when the
+// The character at byte `index` of `utf8` as "X" (U+XXXX), or none when the
 // bytes there are not valid UTF-8.
 std::optional<std::string> CharacterAt(std::string_view utf8, std::size_t index) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[index]);
-    const int length = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || index + std::size_t(length) > utf8.size()) return std::nullopt;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        const unsigned char next = static_cast<unsigned char>(utf8[index + std::size_t(k)]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        c = (c << 6) | (next & 0x3F);
-    }
-    return "\"" + std::string(utf8.substr(index, std::size_t(length))) + "\" (" + CodePoint(c) + ")";
+    std::size_t end = index;
+    const auto c = NextUtf8(utf8, end);
+    if (!c) return std::nullopt;
+    return "\"" + std::string(utf8.substr(index, end - index)) + "\" (" + CodePoint(*c) + ")";
 }
 
 // The bytes of msgstr for a line, or the problems that keep it out.

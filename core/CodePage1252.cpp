@@ -27,7 +27,8 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Decodes one UTF-8 character at `i`, advancing it; none when malformed.
+}  // namespace
+
 std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(s[i]);
     int extra;
@@ -48,8 +49,6 @@ std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& i) {
     i += std::size_t(extra) + 1;
     return c;
 }
-
-}  // namespace
 
 char32_t ByteToUnicode(std::uint8_t byte) {
     return (byte >= 0x80 && byte <= 0x9F) ? High[byte - 0x80] : char32_t(byte);

@@ -17,6 +17,10 @@ char32_t ByteToUnicode(std::uint8_t byte);
 // The byte shown as `codePoint`, or none when the code page cannot hold it.
 std::optional<std::uint8_t> UnicodeToByte(char32_t codePoint);
 
+// Decodes the UTF-8 character at byte `i` of `utf8` and moves `i` past it;
+// none when the bytes there are not a well-formed character.
+std::optional<char32_t> NextUtf8(std::string_view utf8, std::size_t& i);
+
 // A byte string as UTF-8 text, one character per byte.
 std::string BytesToUtf8(std::string_view bytes);
 
