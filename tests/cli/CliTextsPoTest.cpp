@@ -166,10 +166,18 @@ TEST(CliTextsPo, LinesHoldingControlCharactersGetNoEntryAndAWarning) {
 TEST(CliSetTextsPo, TranslationsMadeByMsgenAndWrappedByMsgcatAreWrittenIntoTheirLines) {
     const std::string lib = SampleCopy(15);  // 48-byte lines
     const std::string pot = ExportPo(lib, "en");
-    // msgen fills every msgstr with its msgid; msgcat --width wraps the strings.
-    const std::string po = FreshPath(".po");
-    ASSERT_EQ(Shell("msgen " + Quoted(pot) + " | msgcat --width=20 -o " + Quoted(po) + " -"), 0);
-    ASSERT_GT(CountLines(ReadText(po), "\"english 0"), 100) << "msgcat did not wrap the strings";
+    // msgen fills every msgstr with its msgid; msggrep and msgcat move the
+    // lines whose number begins with 1 last, and msgcat --width wraps the strings.
+    const std::string translated = FreshPath(".po");
+    ASSERT_EQ(Shell("msgen -o " + Quoted(translated) + " " + Quoted(pot)), 0);
+    const std::string ones = FreshPath(".po"), others = FreshPath(".po"), po = FreshPath(".po");
+    ASSERT_EQ(Shell("msggrep -J -e '^1' -o " + Quoted(ones) + " " + Quoted(translated) + " && msggrep -v -J -e '^1' -o " +
+                    Quoted(others) + " " + Quoted(translated) + " && msgcat --width=20 -o " + Quoted(po) + " " + Quoted(others) +
+                    " " + Quoted(ones)),
+              0);
+    const std::string text = ReadText(po);
+    ASSERT_GT(CountLines(text, "\"english 0"), 100) << "msgcat did not wrap the strings";
+    ASSERT_GT(text.find("msgctxt \"1\""), text.find("msgctxt \"2\"")) << "the entries are in line order";
 
     const std::vector<std::string> english = ReadLanguage(lib, 1);
     const std::vector<std::string> before = ReadLanguage(lib, 3);
@@ -268,6 +276,7 @@ TEST(CliSetTextsPo, EachFaultIsRefusedWithItsLineInThePoFileAndNothingIsWritten)
         {"no msgctxt", "msgid \"" + e0 + "\"\nmsgstr \"x\"\n", 6, "no msgctxt"},
         {"two entries for one line", PoEntry("3", "a", "x") + PoEntry("3", "b", "y"), 11,
          "a second entry for line 3 (the first is at line 7)"},
+        {"one entry twice", PoEntry("3", "a", "x") + PoEntry("3", "a", "y"), 10, "duplicate message definition"},
         {"plural forms", "msgctxt \"0\"\nmsgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\nmsgstr[1] \"xs\"\n", 8, "plural forms"},
         {"does not parse", PoEntry("0", e0, "x") + "msgctxt \"1\"\nmsgid \"unended\nmsgstr \"y\"\n", 11, "end-of-line within string"},
     };
