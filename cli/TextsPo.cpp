@@ -152,10 +152,10 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
         }
         const auto number = e.Context ? ParseWholeNumber(*e.Context) : std::nullopt;
         if (!number || *number >= lineCount) {
-            const std::string range = "0 to " + std::to_string(lineCount - 1);
-            errors.push_back(where + (e.Context ? "msgctxt \"" + *e.Context + "\" is not a line number of this library (" +
-                                                      range + ")"
-                                                : "the entry has no msgctxt; it must be a line number of this library (" + range + ")"));
+            const std::string what = e.Context ? "msgctxt \"" + *e.Context + "\" is not"
+                                               : "the entry has no msgctxt, which must be";
+            errors.push_back(where + what + " a line number of this library (0 to " + std::to_string(lineCount - 1) +
+                             ")");
             continue;
         }
         const int line = static_cast<int>(*number);

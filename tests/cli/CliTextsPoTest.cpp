@@ -171,10 +171,9 @@ TEST(CliSetTextsPo, TranslationsMadeByMsgenAndWrappedByMsgcatAreWrittenIntoTheir
     const std::string translated = FreshPath(".po");
     ASSERT_EQ(Shell("msgen -o " + Quoted(translated) + " " + Quoted(pot)), 0);
     const std::string ones = FreshPath(".po"), others = FreshPath(".po"), po = FreshPath(".po");
-    ASSERT_EQ(Shell("msggrep -J -e '^1' -o " + Quoted(ones) + " " + Quoted(translated) + " && msggrep -v -J -e '^1' -o " +
-                    Quoted(others) + " " + Quoted(translated) + " && msgcat --width=20 -o " + Quoted(po) + " " + Quoted(others) +
-                    " " + Quoted(ones)),
-              0);
+    ASSERT_EQ(Shell("msggrep -J -e '^1' -o " + Quoted(ones) + " " + Quoted(translated)), 0);
+    ASSERT_EQ(Shell("msggrep -v -J -e '^1' -o " + Quoted(others) + " " + Quoted(translated)), 0);
+    ASSERT_EQ(Shell("msgcat --width=20 -o " + Quoted(po) + " " + Quoted(others) + " " + Quoted(ones)), 0);
     const std::string text = ReadText(po);
     ASSERT_GT(CountLines(text, "\"english 0"), 100) << "msgcat did not wrap the strings";
     ASSERT_GT(text.find("msgctxt \"1\""), text.find("msgctxt \"2\"")) << "the entries are in line order";
@@ -265,20 +264,25 @@ TEST(CliSetTextsPo, EachFaultIsRefusedWithItsLineInThePoFileAndNothingIsWritten)
     const std::string e0 = "english 000: Settings";
     // The header takes lines 1 to 4, so an entry that follows it has its msgstr on line 7.
     const std::vector<TPoRefusal> cases = {
-        {"too long", PoEntry("0", e0, std::string(33, 'L')), 7, "33 bytes in Windows-1252, longer than the line width of 32"},
+        {"too long", PoEntry("0", e0, std::string(33, 'L')), 7,
+         "33 bytes in Windows-1252, longer than the line width of 32"},
         {"too long once stored", PoEntry("0", e0, "\xC3\xA9" + std::string(32, 'e')), 7, "33 bytes"},
         {"not in Windows-1252", PoEntry("0", e0, "Chinese \xE4\xB8\xAD"), 7,
          "\"\xE4\xB8\xAD\" (U+4E2D), which Windows-1252 cannot hold"},
         {"control character", PoEntry("0", e0, "tab\\there"), 7, "control character U+0009"},
         {"line break", PoEntry("0", e0, "two\\nlines"), 7, "control character U+000A"},
-        {"msgctxt not a number", PoEntry("zero", e0, "x"), 7, "msgctxt \"zero\" is not a line number of this library (0 to 271)"},
+        {"msgctxt not a number", PoEntry("zero", e0, "x"), 7,
+         "msgctxt \"zero\" is not a line number of this library (0 to 271)"},
         {"msgctxt past the last line", PoEntry("272", e0, "x"), 7, "msgctxt \"272\" is not a line number"},
         {"no msgctxt", "msgid \"" + e0 + "\"\nmsgstr \"x\"\n", 6, "no msgctxt"},
         {"two entries for one line", PoEntry("3", "a", "x") + PoEntry("3", "b", "y"), 11,
          "a second entry for line 3 (the first is at line 7)"},
         {"one entry twice", PoEntry("3", "a", "x") + PoEntry("3", "a", "y"), 10, "duplicate message definition"},
-        {"plural forms", "msgctxt \"0\"\nmsgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\nmsgstr[1] \"xs\"\n", 8, "plural forms"},
-        {"does not parse", PoEntry("0", e0, "x") + "msgctxt \"1\"\nmsgid \"unended\nmsgstr \"y\"\n", 11, "end-of-line within string"},
+        {"plural forms", "msgctxt \"0\"\nmsgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\nmsgstr[1] \"xs\"\n", 8,
+         "plural forms"},
+        // gettext names the line after the one where the string lacks its end.
+        {"does not parse", PoEntry("0", e0, "x") + "msgctxt \"1\"\nmsgid \"unended\nmsgstr \"y\"\n", 11,
+         "end-of-line within string"},
     };
     const std::string out = FreshPath(".dfu");
     for (const TPoRefusal& c : cases) {
@@ -313,10 +317,11 @@ TEST(CliSetTextsPo, EveryProblemOfAFileIsReportedInOneRun) {
                       PoEntry("999", "c", "x") + PoEntry("1", "d", "again") + PoEntry("2", "e", "\\a"));
     const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
     EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Err, "error: " + po + ":7: line 0: msgstr is 40 bytes in Windows-1252, longer than the line width of 32\n"
-                       "error: " + po + ":15: msgctxt \"999\" is not a line number of this library (0 to 271)\n"
-                       "error: " + po + ":19: a second entry for line 1 (the first is at line 11)\n"
-                       "error: " + po + ":23: line 2: msgstr holds the control character U+0007\n");
+    const std::string e = "error: " + po;
+    EXPECT_EQ(run.Err, e + ":7: line 0: msgstr is 40 bytes in Windows-1252, longer than the line width of 32\n" +
+                           e + ":15: msgctxt \"999\" is not a line number of this library (0 to 271)\n" +
+                           e + ":19: a second entry for line 1 (the first is at line 11)\n" +
+                           e + ":23: line 2: msgstr holds the control character U+0007\n");
     EXPECT_EQ(ReadBytes(lib), original);
 }
 
