@@ -52,7 +52,6 @@ void Collect(int severity, po_message_t message, const char* file, std::size_t l
 void OnProblem(int severity, po_message_t message, const char* file, std::size_t line, std::size_t,
                int, const char* text) {
     Collect(severity, message, file, line, text);
-    // The library must not go on after a fatal error.
     if (severity == PO_SEVERITY_FATAL_ERROR) std::longjmp(FatalJump, 1);
 }
 
@@ -68,11 +67,22 @@ void OnProblemPair(int severity, po_message_t message, const char* file, std::si
 
 const po_xerror_handler Handler = {OnProblem, OnProblemPair};
 
-// Kept apart so that nothing with a destructor lives between setjmp and a
-// fatal error's jump back.
-po_file_t ReadOrNull(const char* path) {
+// After a fatal error the handler jumps back into the one of these guards
+// that made the call; each holds nothing with a destructor between its
+// setjmp and the call.
+po_file_t GuardedRead(const char* path) {
     if (setjmp(FatalJump) != 0) return nullptr;
     return po_file_read(path, &Handler);
+}
+
+bool GuardedWrite(po_file_t file, const char* path) {
+    if (setjmp(FatalJump) != 0) return false;
+    return po_file_write(file, path, &Handler) != nullptr;
+}
+
+void GuardedCheck(po_message_t message, po_message_iterator_t iterator) {
+    if (setjmp(FatalJump) != 0) return;
+    po_message_check_all(message, iterator, &Handler);
 }
 
 struct TPoFileDeleter {
@@ -120,7 +130,7 @@ std::size_t EntryLine(po_message_t message, po_message_iterator_t iterator) {
     po_message_set_msgid_plural(message, nullptr);
     po_message_set_msgid(message, "\n");
     po_message_set_msgstr(message, "x");
-    po_message_check_all(message, iterator, &Handler);
+    GuardedCheck(message, iterator);
     return report.LocatedLine;
 }
 
@@ -153,7 +163,7 @@ std::string FormatPoFile(const std::vector<std::pair<std::string, std::string>>&
     TReport report;
     report.Errors = &errors;
     const TReportScope scope(report);
-    if (!po_file_write(file.get(), temp.Path().c_str(), &Handler) || !errors.empty())
+    if (!GuardedWrite(file.get(), temp.Path().c_str()) || !errors.empty())
         ThrowRefused("the PO file cannot be made: " + (errors.empty() ? std::string("libgettextpo failed")
                                                                        : errors.front().Text));
     return temp.Read();
@@ -170,7 +180,7 @@ TPoFileContents ParsePoFile(std::string_view bytes) {
     TPoFilePtr file;
     {
         const TReportScope scope(report);
-        file.reset(ReadOrNull(temp.Path().c_str()));
+        file.reset(GuardedRead(temp.Path().c_str()));
     }
     if (!file) {
         if (contents.Errors.empty()) contents.Errors.push_back({0, "libgettextpo cannot read the file"});
