@@ -23,8 +23,9 @@ void PrintToolHelp(std::ostream& out, const std::vector<TCommand>& commands) {
     out << "usage: " << Program << " COMMAND [ARGS...]\n"
         << "       " << Program << " COMMAND --help\n\n"
         << "Reads and changes the pictures and texts of a \".dfu\" device library.\n"
-        << "A command that writes a library takes -o OUT or --in-place; the file is\n"
-        << "written whole with a fresh checksum, and nothing is written on any error.\n"
+        << "A command that writes a library takes -o OUT (also -oOUT, --output OUT,\n"
+        << "--output=OUT) or --in-place; the file is written whole with a fresh\n"
+        << "checksum, and nothing is written on any error.\n"
         << "Exit status: 0 success, 1 input refused, 2 usage error.\n\ncommands:\n";
     std::size_t width = 0;
     for (const TCommand& c : commands) width = std::max(width, c.Name.size());

@@ -139,7 +139,7 @@ std::vector<TCommand> ImageCommands() {
          "image_<n>_<w>x<h>.bmp and lists the names; pictures without pixels are skipped.\n",
          {AllOption}, RunExport},
         {"import", "LIB N IMAGE | LIB --all DIR (-o OUT | --in-place)",
-         "Replace the pixels of picture N, or of every picture in DIR, by BMP or PNG files.",
+         "Replace the pixels of picture N, or of all pictures, by BMP or PNG files.",
          "IMAGE must have exactly the size of picture N; \"-\" reads it from standard\n"
          "input. Its colours are reduced to the library's pixel format; any alpha\n"
          "channel is ignored. A picture whose header promises more pixels than its\n"
