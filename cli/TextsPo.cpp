@@ -139,6 +139,8 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
     const int width = doc.CurrentVariant.LineWidth;
     const std::vector<std::string> english = ReadLanguageLines(doc, 1);
     std::vector<std::string> lines = ReadLanguageLines(doc, slot);
+    if (english.size() != std::size_t(lineCount) || lines.size() != std::size_t(lineCount))
+        ThrowRefused("the texts cannot be read");
     std::vector<std::string> warnings;
     for (const TPoProblem& p : file.Warnings) warnings.push_back(at(p.Line) + p.Text);
     std::map<int, std::size_t> entryOfLine;  // line number -> PO line of its entry
