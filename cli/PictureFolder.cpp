@@ -8,6 +8,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliFailure.h"
+#include "cli/Library.h"
 #include "imagefiles/ImageFiles.h"
 
 namespace quorvane::cli {
@@ -89,6 +90,12 @@ std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& 
         if (!PixelAreaInside(doc, n)) {
             problems.push_back(shown + ": the pixels of picture " + std::to_string(n) +
                                " reach past the end of the library");
+            continue;
+        }
+        try {
+            RequirePictureFitsSlot(doc, n);
+        } catch (const TCliFailure& refused) {
+            problems.push_back(shown + ": " + refused.what());
             continue;
         }
         TImageReadResult image = ReadImageFile(shown);

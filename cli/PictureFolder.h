@@ -18,7 +18,8 @@ std::string PictureFileName(int n, const TImageEntry& entry, const std::string& 
 // problem is refused at once, each in its own message: a file named for a
 // picture the library does not have, a name whose size is not the picture's,
 // a file whose picture is not the size its name says or that cannot be read,
-// two files for one picture, a picture whose pixels lie outside the file.
+// two files for one picture, a picture whose pixels lie outside the file or
+// do not fit its slot.
 std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& doc, const std::string& dir);
 
 }  // namespace quorvane::cli

@@ -135,6 +135,27 @@ TEST(CliImportAll, EachFaultyFileIsRefusedOnItsOwnLineAndNothingIsWritten) {
     EXPECT_EQ(ReadBytes(lib), original);
 }
 
+TEST(CliImportAll, APictureLargerThanItsSlotIsRefusedLikeASingleImport) {
+    // The 32-bit model's first picture owns 0x80000 bytes; a header of
+    // 480 x 300 promises 576000 bytes of pixels.
+    const std::string lib = FreshPath(".dfu");
+    std::vector<std::uint8_t> bytes = samples::MakeSampleLibrary(15);
+    bytes[ImageStart + 2] = std::uint8_t(480 & 0xFF);
+    bytes[ImageStart + 3] = std::uint8_t(480 >> 8);
+    bytes[ImageStart + 4] = std::uint8_t(300 & 0xFF);
+    bytes[ImageStart + 5] = std::uint8_t(300 >> 8);
+    WriteBytes(lib, bytes);
+    const std::string dir = ExportedFolder(lib);
+    ASSERT_TRUE(Exists(dir + "/image_1_480x300.bmp"));
+    const TRun run = RunCli({"import", lib, "--all", dir, "--in-place"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+    EXPECT_EQ(run.Err.rfind("error: " + dir + "/image_1_480x300.bmp: picture 1 (480 x 300) does not fit its slot", 0),
+              0u)
+        << run.Err;
+    EXPECT_EQ(ReadBytes(lib), bytes);
+}
+
 TEST(CliImportAll, AMissingFolderIsRefused) {
     const std::string lib = SampleCopy(1);
     const TRun run = RunCli({"import", lib, "--all", FreshPath("-none"), "--in-place"});
