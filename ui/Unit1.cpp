@@ -162,9 +162,8 @@ void TForm1::UpdateStatusLine() {
 }
 
 void TForm1::ClearHexView() {
-    // The user may have deleted bytes of the view's copy since it was filled,
-    // so the selection spans what the view holds now, not HexViewSize bytes;
-    // emptying it then never meets "Invalid SelEnd".
+    // The selection spans what the view holds now, not HexViewSize bytes, so
+    // emptying it never meets "Invalid SelEnd" whatever it was last shown.
     if (HexEditor1->DataSize() > 0) {
         HexEditor1->SetSelStart(0);
         HexEditor1->SetSelEnd(HexEditor1->DataSize() - 1);
