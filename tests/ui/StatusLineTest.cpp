@@ -63,6 +63,19 @@ QString Summary(int variant, const char* checksum = "checksum ok") {
            QString::fromLatin1(checksum);
 }
 
+// A shown window and the harness answering its dialogs.
+struct TShownWindow {
+    TFormHarness h;
+    TForm1 form;
+    TShownWindow() { form.show(); }
+    // The languages page with `slot` listed and its first row retyped.
+    void RetypeFirstRow(int slot, const QString& text) {
+        form.languages_buttonClick();
+        form.ChooseLanguage(slot);
+        form.LanguageListBox->SetRow(0, text);
+    }
+};
+
 }  // namespace
 
 class StatusLineTest : public QObject {
@@ -92,9 +105,9 @@ private slots:
     }
     void supportedLibrariesAreDescribed() {
         QFETCH(int, variant);
-        TFormHarness h;
-        TForm1 form;
-        form.show();
+        TShownWindow w;
+        TFormHarness& h = w.h;
+        TForm1& form = w.form;
         h.Load(form, h.Sample(variant));
         const QString expected = Summary(variant);
         QCOMPARE(form.StatusText, expected);
@@ -106,9 +119,9 @@ private slots:
     // A wrong checksum is said, and a save (which stores a fresh one) puts
     // it right, also in the hex view's last four bytes.
     void checksumWrongUntilSaved() {
-        TFormHarness h;
-        TForm1 form;
-        form.show();
+        TShownWindow w;
+        TFormHarness& h = w.h;
+        TForm1& form = w.form;
         std::vector<std::uint8_t> bytes = samples::MakeSampleLibrary(15);
         bytes[700] ^= 0xFF;
         h.Load(form, h.File(QStringLiteral("wrong.dfu"), bytes));
@@ -135,9 +148,9 @@ private slots:
     void refusedFilesSayWhy() {
         QFETCH(std::vector<std::uint8_t>, bytes);
         QFETCH(QString, status);
-        TFormHarness h;
-        TForm1 form;
-        form.show();
+        TShownWindow w;
+        TFormHarness& h = w.h;
+        TForm1& form = w.form;
         h.Load(form, h.Sample(10));  // a refusal replaces an earlier library's line
         h.Load(form, h.File(QStringLiteral("refused.dfu"), bytes));
         QVERIFY(form.Label1->isVisible());
@@ -148,9 +161,9 @@ private slots:
     // A library cut to 100 bytes with the model bytes of "10" and a right
     // checksum: loaded, and said to be damaged with what reaches out where.
     void damagedLibrarySaysWhatReachesPastTheEnd() {
-        TFormHarness h;
-        TForm1 form;
-        form.show();
+        TShownWindow w;
+        TFormHarness& h = w.h;
+        TForm1& form = w.form;
         std::vector<std::uint8_t> bytes = samples::MakeSampleLibrary(10);
         bytes.resize(100);
         StoreChecksum(bytes);
@@ -173,12 +186,11 @@ private slots:
 
     // "modified" follows IsModified(), which the undo stack answers.
     void modifiedLibraryIsSaid() {
-        TFormHarness h;
-        TForm1 form;
-        form.show();
+        TShownWindow w;
+        TFormHarness& h = w.h;
+        TForm1& form = w.form;
         h.Load(form, h.Sample(10));
-        form.languages_buttonClick();
-        form.lang1_buttonClick();
+        w.RetypeFirstRow(1, QStringLiteral("NEW"));
         form.transfer_language_buttonClick();
         if (!form.IsModified()) QSKIP("IsModified() answers false until the undo stack lands");
         const QString modified = Summary(10, "checksum wrong (saving writes a fresh one)") + Dot +
@@ -191,9 +203,9 @@ private slots:
     // user left it; after an undo (the old bytes back and LibBytesChanged, as
     // the undo stack does it) the old ones again.
     void hexViewFollowsTransferAndUndo() {
-        TFormHarness h;
-        TForm1 form;
-        form.show();
+        TShownWindow w;
+        TFormHarness& h = w.h;
+        TForm1& form = w.form;
         h.Load(form, h.Sample(10));
         const std::vector<std::uint8_t> loaded = form.HexEditor1->Data();
         const std::int64_t english = LanguageBlockOffset(form.Lib, 1);
@@ -201,9 +213,7 @@ private slots:
         const std::int64_t top = form.HexEditor1->TopRow();
         QVERIFY(top > 0);
 
-        form.languages_buttonClick();
-        form.lang1_buttonClick();
-        form.LanguageListBox->SetRow(0, QStringLiteral("NEW"));
+        w.RetypeFirstRow(1, QStringLiteral("NEW"));
         form.transfer_language_buttonClick();
         const std::vector<std::uint8_t> now(form.Lib.File.Data(), form.Lib.File.Data() + form.Lib.File.LibSize);
         QVERIFY(now != loaded);
