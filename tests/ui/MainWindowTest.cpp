@@ -169,8 +169,8 @@ private slots:
         QCOMPARE(form.windowHandle()->type(), Qt::Window);
         QCOMPARE(form.windowHandle()->transientParent(), nullptr);
         QCOMPARE(form.windowHandle()->title(), QStringLiteral("Quorvane"));
-        QCOMPARE(form.windowHandle()->minimumSize(), QSize(739, 358));
-        QCOMPARE(form.windowHandle()->maximumSize(), QSize(739, 358));
+        QCOMPARE(form.windowHandle()->minimumSize(), QSize(739, 378));
+        QCOMPARE(form.windowHandle()->maximumSize(), QSize(739, 378));
     }
 
     void captionIsThePathAsItIs_data() {
