@@ -254,8 +254,10 @@ private slots:
             QCOMPARE(p.form.edt_line_maskedit->Text(), QString());
             QCOMPARE(p.Row(firstRow), QString());
             QVERIFY(p.TransferShown());
+            p.h.AnswerQuestion(QStringLiteral("Discard"));  // an emptied line is a retyped one
         }
         p.Choose(3);  // german
+        QCOMPARE(p.h.Questions.size(), emptiedByTheUser ? 1 : 0);
         QCOMPARE(p.form.edt_line_maskedit->Text(), QString());
         QVERIFY(!p.form.edt_line_maskedit->isEnabled());
         QCOMPARE(p.form.sel_line_label->text(), QStringLiteral("Select text"));
