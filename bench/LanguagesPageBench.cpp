@@ -1,7 +1,10 @@
 // Figures for the languages page: choosing a language of 480 lines (the
 // variant-16 sample) clears the list, fills it, resets the editor and scrolls
 // to the remembered first row; and the same followed by drawing the list as
-// it reaches the screen. Target: a choice fills the list in under 10 ms.
+// it reaches the screen; and a transfer with everything that follows it (the
+// hex view given the document's 7.7 MB again, the status line's layout
+// check). Target: a choice fills the list in under 10 ms, a transfer stays
+// well under the 100 ms a click may take.
 // Runs on the offscreen platform unless another is asked for.
 #include <benchmark/benchmark.h>
 
@@ -63,6 +66,27 @@ void BM_ChooseLanguageAndPaintList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChooseLanguageAndPaintList)->Unit(benchmark::kMillisecond);
+
+// One line retyped and transferred, in turn two texts, with the hex view
+// filled as after a load so that the refresh compares and copies every byte.
+void BM_TransferLanguageWithHexView(benchmark::State& state) {
+    const auto form = PageWithSample();
+    form->HexEditor1->InsertBytes(0, form->Lib.File.Data(), form->Lib.File.LibSize);
+    form->HexViewSize = form->Lib.File.LibSize;
+    form->ChooseLanguage(1);
+    bool odd = false;
+    for (auto _ : state) {
+        form->LanguageListBox->SetRow(0, odd ? QStringLiteral("one") : QStringLiteral("two"));
+        odd = !odd;
+        form->transfer_language_buttonClick();
+        benchmark::DoNotOptimize(form->HexEditor1->Data().data());
+    }
+    const std::uint8_t* document = form->Lib.File.Data();
+    if (form->HexEditor1->Data() != std::vector<std::uint8_t>(document, document + form->Lib.File.LibSize))
+        state.SkipWithError("the hex view does not show the document");
+    state.SetBytesProcessed(state.iterations() * std::int64_t(form->Lib.File.LibSize));
+}
+BENCHMARK(BM_TransferLanguageWithHexView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvane::ui

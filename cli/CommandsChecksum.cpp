@@ -1,11 +1,12 @@
 // verify, fix-checksum and make-sample: the file as a whole.
 #include <cstdio>
-#include <ostream>
+#include <iostream>
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
 #include "cli/Library.h"
 #include "core/FileIo.h"
+#include "core/LibraryReport.h"
 #include "samples/SampleLibrary.h"
 
 namespace quorvane::cli {
@@ -14,10 +15,21 @@ namespace {
 
 constexpr TKnownOption VariantOption{"--variant", true};
 
+// A right checksum says nothing about a library cut short: one line on
+// stderr says so, while the status and stdout keep speaking of the checksum.
+void WarnIfDamaged(const TLibDocument& doc, const std::string& path) {
+    const std::vector<std::string> problems = LayoutProblems(doc);
+    if (problems.empty()) return;
+    std::string line = "warning: " + path + ": damaged library: ";
+    for (std::size_t i = 0; i < problems.size(); ++i) line += (i ? "; " : "") + problems[i];
+    std::cerr << line << '\n';
+}
+
 int RunVerify(const TArguments& args, std::ostream& out) {
     RequirePositionals(args, 1);
     TLibDocument doc;
     OpenSupportedLibrary(doc, args.Positionals[0]);
+    WarnIfDamaged(doc, args.Positionals[0]);
     const std::uint32_t stored = doc.File.StoredChecksum();
     const std::uint32_t computed = doc.File.ComputedChecksum();
     if (stored == computed) {
@@ -37,6 +49,7 @@ int RunFixChecksum(const TArguments& args, std::ostream& out) {
     const std::string output = OutputPath(args, input);
     TLibDocument doc;
     OpenSupportedLibrary(doc, input);
+    WarnIfDamaged(doc, input);
     const std::uint32_t before = doc.File.StoredChecksum();
     SaveLibrary(doc, output);
     out << "checksum " << Hex32(doc.File.StoredChecksum()) << " (was " << Hex32(before) << ")\n";
@@ -66,9 +79,13 @@ std::vector<TCommand> ChecksumCommands() {
     return {
         {"verify", "LIB", "Check the checksum in the last four bytes.",
          "Prints \"checksum ok 0x........\" and exits 0 when it is right, otherwise\n"
-         "prints \"checksum mismatch: stored 0x........, computed 0x........\" and exits 1.\n",
+         "prints \"checksum mismatch: stored 0x........, computed 0x........\" and exits 1.\n"
+         "A library whose pictures or texts reach past the end of the file gets one\n"
+         "\"warning: \" line on stderr; the exit status still speaks of the checksum alone.\n",
          {}, RunVerify},
-        {"fix-checksum", "LIB (-o OUT | --in-place)", "Write the library with a correct checksum.", "",
+        {"fix-checksum", "LIB (-o OUT | --in-place)", "Write the library with a correct checksum.",
+         "A library whose pictures or texts reach past the end of the file is written all\n"
+         "the same, with one \"warning: \" line on stderr.\n",
          {OutputOption, InPlaceOption}, RunFixChecksum},
         {"make-sample", "--variant N OUT", "Write a sample library of variant N.",
          "N is one of the variant numbers 1, 2, 3, 5, 6, 7, 10, 11, 15, 16, 17. The sample\n"

@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/Library.h"
 #include "core/CodePage1252.h"
+#include "core/LibraryReport.h"
 
 namespace quorvane::cli {
 
@@ -57,6 +58,13 @@ void PrintInfoJson(const TLibDocument& doc, std::ostream& out) {
         languages += JsonString(name);
     }
     languages += "]";
+    std::string layoutProblems = "[";
+    const std::vector<std::string> problems = LayoutProblems(doc);
+    for (const std::string& problem : problems) {
+        if (layoutProblems.size() > 1) layoutProblems += ", ";
+        layoutProblems += JsonString(problem);
+    }
+    layoutProblems += "]";
     const std::uint32_t stored = doc.File.StoredChecksum();
     const std::uint32_t computed = doc.File.ComputedChecksum();
     out << "{\n"
@@ -74,7 +82,9 @@ void PrintInfoJson(const TLibDocument& doc, std::ostream& out) {
         << "  \"image_count\": " << doc.ImageCount << ",\n"
         << "  \"checksum_stored\": " << stored << ",\n"
         << "  \"checksum_computed\": " << computed << ",\n"
-        << "  \"checksum_ok\": " << (stored == computed ? "true" : "false") << "\n"
+        << "  \"checksum_ok\": " << (stored == computed ? "true" : "false") << ",\n"
+        << "  \"layout\": {\"ok\": " << (problems.empty() ? "true" : "false")
+        << ", \"problems\": " << layoutProblems << "}\n"
         << "}\n";
 }
 
@@ -109,6 +119,10 @@ void PrintInfoText(const TLibDocument& doc, std::ostream& out) {
         << "images:             " << doc.ImageCount << '\n'
         << "checksum:           stored " << Hex32(stored) << ", computed " << Hex32(computed)
         << (stored == computed ? " (ok)" : " (mismatch)") << '\n';
+    const std::vector<std::string> problems = LayoutProblems(doc);
+    out << "layout:             "
+        << (problems.empty() ? "pictures and texts lie inside the file" : "damaged, reaching past the end:") << '\n';
+    for (const std::string& problem : problems) out << "  " << problem << '\n';
 }
 
 int RunInfo(const TArguments& args, std::ostream& out) {
@@ -146,7 +160,10 @@ std::vector<TCommand> InfoCommands() {
          "With --json, one object with the keys size, model, model_code, version_byte,\n"
          "variant (null when the version digit has no row), text_base, line_width,\n"
          "lines_per_language, language_set, languages, pixel_format, image_count,\n"
-         "checksum_stored, checksum_computed and checksum_ok.\n",
+         "checksum_stored, checksum_computed, checksum_ok and layout: {\"ok\": true or\n"
+         "false, \"problems\": [...]}, each problem a part of the layout (the start of\n"
+         "the pictures, a picture, the picture chain, a language's texts) that reaches\n"
+         "past the end of the file.\n",
          {JsonOption}, RunInfo},
         {"images", "LIB [--json]", "List the pictures: number, header offset, width, height.",
          "Without --json one tab-separated row per picture: number, offset, width, height.\n"

@@ -5,6 +5,7 @@
 #include "cli/Arguments.h"
 #include "cli/CliFailure.h"
 #include "cli/LanguageCodes.h"
+#include "core/LibraryReport.h"
 
 namespace quorvane::cli {
 
@@ -30,7 +31,8 @@ std::string LanguageList(int languageSet) {
 void OpenSupportedLibrary(TLibDocument& doc, const std::string& path) {
     const TOpenResult opened = OpenLibrary(doc, path);
     if (!opened.file) ThrowRefused(opened.file.reason);
-    if (opened.identity == TIdentifyResult::Refused) ThrowRefused(NotSupportedMessage);
+    if (opened.identity == TIdentifyResult::Refused)
+        ThrowRefused(path + ": " + NotSupportedMessage + ": " + RefusalReason(doc));
 }
 
 void SaveLibrary(TLibDocument& doc, const std::string& path) {
@@ -45,11 +47,7 @@ int RequirePicture(const TLibDocument& doc, const std::string& word) {
         ThrowRefused("picture " + word + " does not exist (the library has " +
                      std::to_string(doc.ImageCount) + " pictures)");
     const int n = static_cast<int>(*number);
-    if (!PixelAreaInside(doc, n))
-        ThrowRefused("picture " + std::to_string(n) + " (" + std::to_string(PixelAreaSize(doc, n)) +
-                     " bytes of pixels at " + Hex(PixelAreaOffset(doc, n)) +
-                     ") reaches past the end of the file (" + std::to_string(doc.File.LibSize) +
-                     " bytes)");
+    if (!PixelAreaInside(doc, n)) ThrowRefused(PictureOutsideFile(doc, n));
     return n;
 }
 
@@ -82,11 +80,7 @@ int RequireLanguage(const TLibDocument& doc, const std::string& word) {
     }
     if (slot == 0)
         ThrowRefused("no language '" + word + "' in this library (it holds " + LanguageList(set) + ")");
-    if (!LanguageBlockInside(doc, slot))
-        ThrowRefused("the " + std::string(*LanguageName(set, slot)) + " texts (" +
-                     std::to_string(doc.CurrentVariant.LanguageBlockSize) + " bytes at " +
-                     Hex(LanguageBlockOffset(doc, slot)) + ") reach past the end of the file (" +
-                     std::to_string(doc.File.LibSize) + " bytes)");
+    if (!LanguageBlockInside(doc, slot)) ThrowRefused(LanguageBlockOutsideFile(doc, slot));
     return slot;
 }
 

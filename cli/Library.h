@@ -12,7 +12,8 @@ namespace quorvane::cli {
 inline constexpr const char* NotSupportedMessage = "Sorry, this lib is not supported";
 
 // Loads `path` into `doc` and refuses a file that cannot be read or whose
-// model is not supported.
+// model is not supported ("FILE: Sorry, this lib is not supported: " and the
+// reason).
 void OpenSupportedLibrary(TLibDocument& doc, const std::string& path);
 
 // SaveLib to `path` (a fresh checksum, written atomically); refused when it fails.

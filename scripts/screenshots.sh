@@ -69,6 +69,9 @@ if [ "${1:-}" = "--on-display" ]; then
   xdotool type --delay 20 "!"
   sleep 0.5
   import -window "$win" "$root/docs/window-languages.png"
+  # Transferred, so that the next load has no retyped line to ask about.
+  xdotool mousemove --window "$win" 545 168 click 1          # "transfer english"
+  sleep 0.3
 
   xdotool mousemove --window "$win" 319 22 click 1           # "images   (13)": picture 1 still shown
   load "$work/refused.dfu"

@@ -1,6 +1,8 @@
 #include "ui/HexEditor.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,14 +28,6 @@ QChar Shown(std::uint8_t byte) {
     return c.isPrint() ? c : QLatin1Char('.');
 }
 
-int HexValue(const QString& typed) {
-    if (typed.size() != 1) return -1;
-    const char16_t c = typed[0].unicode();
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 }  // namespace
 
@@ -85,7 +79,6 @@ void THexEditor::DeleteSelection() {
     }
     ClearSelection();
     cursor_ = std::clamp<std::int64_t>(from, 0, std::max<std::int64_t>(DataSize() - 1, 0));
-    lowNibble_ = false;
     UpdateScrollBars();
     Refresh();
 }
@@ -101,9 +94,42 @@ void THexEditor::InsertBytes(std::int64_t offset, const std::uint8_t* bytes, std
 void THexEditor::Seek(std::int64_t offset) {
     if (data_.empty()) return;
     cursor_ = std::clamp<std::int64_t>(offset, 0, DataSize() - 1);
-    lowNibble_ = false;
     EnsureCursorVisible();
     Refresh();
+}
+
+void THexEditor::ShowBytes(const std::uint8_t* bytes, std::int64_t count) {
+    if (count < 0) throw EToolkitError("Invalid byte count");
+    const int topRow = verticalScrollBar()->value();
+    std::vector<bool> changed;
+    if (count == DataSize()) {
+        for (std::int64_t i = 0; i < count; ++i) {
+            if (data_[std::size_t(i)] == bytes[i]) continue;
+            if (changed.empty()) changed.resize(std::size_t(count), false);
+            changed[std::size_t(i)] = true;
+        }
+    }
+    data_.assign(bytes, bytes + count);
+    changed_.swap(changed);
+    if (selStart_ >= count || selEnd_ >= count) ClearSelection();
+    cursor_ = std::clamp<std::int64_t>(cursor_, 0, std::max<std::int64_t>(count - 1, 0));
+    dragAnchor_ = -1;
+    UpdateScrollBars();
+    verticalScrollBar()->setValue(topRow);
+    Refresh();
+}
+
+QString THexEditor::SelectionAsHex() const {
+    if (!HasSelection()) return {};
+    const std::int64_t from = std::min(selStart_, selEnd_), to = std::max(selStart_, selEnd_);
+    QString text;
+    text.reserve(qsizetype(3 * (to - from + 1)));
+    for (std::int64_t i = from; i <= to; ++i) {
+        if (i > from) text += QLatin1Char(' ');
+        text += HexDigit(data_[std::size_t(i)] >> 4);
+        text += HexDigit(data_[std::size_t(i)]);
+    }
+    return text;
 }
 
 void THexEditor::Clear() {
@@ -111,7 +137,6 @@ void THexEditor::Clear() {
     std::vector<bool>().swap(changed_);
     ClearSelection();
     cursor_ = 0;
-    lowNibble_ = false;
     dragAnchor_ = -1;
     UpdateScrollBars();
     Refresh();
@@ -252,10 +277,6 @@ void THexEditor::paintEvent(QPaintEvent*) {
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(charCell.adjusted(0, 0, -1, -1));
                 if (!focused && FocusFrame) painter.drawRect(hexCell.adjusted(0, 0, -1, -1));
-                if (focused && lowNibble_) {  // the digit the next keystroke replaces
-                    const int x = Margin + (hex + 3 * i + 1) * charWidth_ - scrollX;
-                    painter.fillRect(x, y + rowHeight_ - 2, charWidth_, 2, Colors.PositionText);
-                }
             }
         }
     }
@@ -282,26 +303,15 @@ void THexEditor::MoveCursor(std::int64_t offset, bool extendSelection) {
         ClearSelection();
     }
     cursor_ = offset;
-    lowNibble_ = false;
     EnsureCursorVisible();
     Refresh();
 }
 
-void THexEditor::TypeNibble(int value) {
-    std::uint8_t& b = data_[std::size_t(cursor_)];
-    b = lowNibble_ ? std::uint8_t((b & 0xF0) | value) : std::uint8_t((b & 0x0F) | (value << 4));
-    if (changed_.empty()) changed_.resize(data_.size(), false);
-    changed_[std::size_t(cursor_)] = true;
-    ClearSelection();
-    if (lowNibble_ && cursor_ + 1 < DataSize()) {
-        MoveCursor(cursor_ + 1, false);
-    } else {
-        lowNibble_ = !lowNibble_;
-        Refresh();
-    }
-}
-
 void THexEditor::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        if (HasSelection()) QGuiApplication::clipboard()->setText(SelectionAsHex());
+        return;
+    }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const std::int64_t line = bytesPerLine_;
@@ -316,18 +326,13 @@ void THexEditor::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageDown: MoveCursor(cursor_ + page, shift); return;
     case Qt::Key_Home: MoveCursor(ctrl ? 0 : lineStart, shift); return;
     case Qt::Key_End: MoveCursor(ctrl ? DataSize() - 1 : lineStart + line - 1, shift); return;
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        if (data_.empty()) return;
-        // Without a selection the byte under the cursor goes.
-        if (!HasSelection()) selStart_ = selEnd_ = cursor_;
-        DeleteSelection();
-        return;
     default: break;
     }
-    const int digit = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ? -1 : HexValue(event->text());
-    if (digit >= 0 && !data_.empty()) {
-        TypeNibble(digit);
+    // Typed characters, Delete and Backspace change nothing: the view is a
+    // viewer. They are taken here so that they reach no other control.
+    const QString typed = event->text();
+    if ((!typed.isEmpty() && typed[0].isPrint()) || event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        event->accept();
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
@@ -361,7 +366,6 @@ void THexEditor::mouseMoveEvent(QMouseEvent* event) {
     selStart_ = dragAnchor_;
     selEnd_ = offset;
     cursor_ = offset;
-    lowNibble_ = false;
     EnsureCursorVisible();
     Refresh();
 }

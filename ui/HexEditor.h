@@ -1,7 +1,9 @@
 // The hex view: a copy of a byte buffer shown as lines of BytesPerLine bytes,
 // each line an offset, one hex column per byte and a character column in the
-// single-byte code page. The user may move the cursor, type hex digits over
-// bytes, select and delete; nothing is ever read back into the library.
+// single-byte code page. It is a viewer: the user moves the cursor, selects
+// and copies the selection as hex text (Ctrl+C); typing and deleting are
+// refused, since the library's layout is fixed and nothing reads the view back.
+// The window shows the document's current bytes in it after every change.
 //
 // It stays instant on libraries of several megabytes: the bytes are held once,
 // in one vector; only the rows on screen are painted; the scroll bar counts
@@ -27,7 +29,7 @@ public:
         QColor Background;
         QColor PositionBackground;  // the cursor's byte while the control has the focus
         QColor PositionText;
-        QColor ChangedBackground;   // bytes the user typed over
+        QColor ChangedBackground;   // bytes the last ShowBytes changed
         QColor ChangedText;
         QColor CursorFrame;         // the cursor's byte in the other column, or unfocused
         QColor Offset;
@@ -43,10 +45,10 @@ public:
     int BytesPerLine() const { return bytesPerLine_; }
     void Refresh();
 
-    // Bytes the control holds now (typing and deleting change it).
+    // Bytes the control holds now.
     std::int64_t DataSize() const { return std::int64_t(data_.size()); }
     const std::vector<std::uint8_t>& Data() const { return data_; }
-    // True for a byte the user has typed over since it was inserted.
+    // True for a byte that the last ShowBytes gave a new value.
     bool Changed(std::int64_t offset) const;
 
     // The selection runs from SelStart to SelEnd, in either order, both
@@ -70,6 +72,16 @@ public:
     // and scrolls it into view; does nothing when empty.
     void Seek(std::int64_t offset);
     std::int64_t CursorOffset() const { return cursor_; }
+
+    // Replaces the bytes held by `count` new ones, keeping the cursor, the
+    // selection and the first visible row wherever they still lie inside.
+    // When the count is the same, the bytes whose value differs from the one
+    // shown before are marked as changed until the next ShowBytes or Clear.
+    void ShowBytes(const std::uint8_t* bytes, std::int64_t count);
+
+    // The selected bytes as hex text, "0A 1B 2C"; empty without a selection.
+    // Ctrl+C puts it on the clipboard.
+    QString SelectionAsHex() const;
 
     // Empties the control and releases its memory; never fails.
     void Clear();
@@ -108,19 +120,17 @@ private:
     void UpdateScrollBars();
     void MoveCursor(std::int64_t offset, bool extendSelection);
     void EnsureCursorVisible();
-    void TypeNibble(int value);
     std::int64_t OffsetAt(const QPoint& viewportPos) const;
     void ClearSelection() { selStart_ = selEnd_ = -1; }
     bool Selected(std::int64_t offset) const;
 
     std::vector<std::uint8_t> data_;
-    // One flag per byte, allocated at the first byte the user types over.
+    // One flag per byte, allocated only when ShowBytes changed a byte.
     std::vector<bool> changed_;
     int bytesPerLine_ = 16;
     std::int64_t selStart_ = -1;
     std::int64_t selEnd_ = -1;
     std::int64_t cursor_ = 0;
-    bool lowNibble_ = false;  // the next digit typed goes into the low half
     std::int64_t dragAnchor_ = -1;
     int charWidth_ = 8;
     int rowHeight_ = 16;

@@ -1,5 +1,6 @@
 // The images page: show a picture of the library, export it, import a BMP
 // beside it and transfer that into the picture's pixels.
+#include <QFileInfo>
 #include <QString>
 #include <algorithm>
 
@@ -13,6 +14,8 @@ namespace quorvane::ui {
 namespace {
 
 const QString BitmapFilter = QStringLiteral("Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*");
+const QString ImportFilter =
+    QStringLiteral("Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
 
 // The inner area of each half's panel; a larger picture is shown at two
 // thirds of its size.
@@ -163,6 +166,7 @@ void TForm1::export_bmp_buttonClick() {
     // Before any picture has been shown this names entry 0, all zero.
     const TImageEntry& e = Lib.ImageTable[std::clamp(CurrentImage, 0, MaxImages)];
     SaveDialog2.Filter = BitmapFilter;
+    SaveDialog2.InitialDir = QFileInfo(LoadedFileName).absolutePath();
     SaveDialog2.FileName = QString::asprintf("image_%d_%dx%d.bmp", CurrentImage, e.Width, e.Height);
     if (!SaveDialog2.Execute()) return;
     // Always the full-size picture, never the scaled copy; nothing when empty.
@@ -170,7 +174,9 @@ void TForm1::export_bmp_buttonClick() {
 }
 
 void TForm1::import_bmp_buttonClick() {
-    OpenDialog2.Filter = BitmapFilter;
+    OpenDialog2.Filter = ImportFilter;
+    // Beside the library, or where the last picture came from.
+    OpenDialog2.InitialDir = QFileInfo(LoadedFileName).absolutePath();
     if (!OpenDialog2.Execute()) return;
     // The previous import is gone from here on, also when the file turns out
     // not to be a picture: then the right half stays empty and the transfer
@@ -204,6 +210,7 @@ void TForm1::transfer_bitmap_buttonClick() {
     // Shown as the library now holds it: a 16-bit library drops the low bits.
     Image1->SetPixels(DecodeImage(Lib, n));
     ApplyScaling(Image1, Image1scaled, scaled_image1_label, e.Width, e.Height);
+    LibBytesChanged();
 }
 
 void TForm1::DiscardImport() {

@@ -6,10 +6,12 @@
 // on: CurrentLanguage set before a fill, SkipNextChange set before the editor
 // is cleared, NoLanguageSinceLoad cleared only after the fill, SelectedLine
 // set before a row's text goes into the editor.
+#include <algorithm>
 #include <array>
 
 #include "ui/Unit1.h"
 #include "ui/toolkit/Fonts.h"
+#include "ui/toolkit/MessageBox.h"
 #include "ui/toolkit/Text.h"
 
 namespace quorvane::ui {
@@ -81,6 +83,11 @@ void TForm1::CreateLanguagesPage() {
     Place(transfer_language_button, 492, 102, 93, 21);
     transfer_language_button->hide();
 
+    pending_label = new TLabel(page);
+    pending_label->setTextFormat(Qt::PlainText);
+    Place(pending_label, 374, 132, 347, 15);
+    pending_label->hide();
+
     QWidget* order[] = {LanguageListBox, edt_line_maskedit, transfer_language_button, lang1_button,
                         lang3_button,    lang4_button,      lang5_button,             lang2_button};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
@@ -118,6 +125,8 @@ void TForm1::lang4_buttonClick() { ChooseLanguage(4); }
 void TForm1::lang5_buttonClick() { ChooseLanguage(5); }
 
 void TForm1::ChooseLanguage(int slot) {
+    // The list is refilled from the library, also for the language shown.
+    if (!MayLeavePendingLineEdits()) return;
     CurrentLanguage = slot;
     ResetLanguageButtonFonts();
     SetBold(LanguageButtons(*this)[slot - 1], true);
@@ -127,6 +136,7 @@ void TForm1::ChooseLanguage(int slot) {
     LanguageListBox->SetTopIndex(ListTopIndex);
     transfer_language_button->hide();
     NoLanguageSinceLoad = false;
+    ShowPendingLineEdits();
 }
 
 void TForm1::FillLanguageList() {
@@ -165,6 +175,7 @@ void TForm1::edt_line_maskeditChange() {
     const std::string line = FitLine(Lib, QStringToBytes(edt_line_maskedit->Text()).value_or(std::string()));
     LanguageListBox->SetRow(SelectedLine, BytesToQString(line));
     transfer_language_button->show();
+    ShowPendingLineEdits();
 }
 
 void TForm1::transfer_language_buttonClick() {
@@ -175,7 +186,44 @@ void TForm1::transfer_language_buttonClick() {
         texts.push_back(QStringToBytes(LanguageListBox->Row(i)).value_or(std::string()));
     // A list shorter than the block (a block outside a damaged file gives an
     // empty list) is refused by the document and nothing is written.
-    WriteLanguageLines(Lib, CurrentLanguage, texts);
+    if (WriteLanguageLines(Lib, CurrentLanguage, texts)) LibBytesChanged();
+}
+
+int TForm1::PendingLineCount() const {
+    if (NoLanguageSinceLoad || CurrentLanguage == 0) return 0;
+    const std::vector<std::string> lines = ReadLanguageLines(Lib, CurrentLanguage);
+    const int rows = std::min(LanguageListBox->Count(), int(lines.size()));
+    int pending = 0;
+    for (int i = 0; i < rows; ++i)
+        if (QStringToBytes(LanguageListBox->Row(i)).value_or(std::string()) != lines[std::size_t(i)]) ++pending;
+    return pending;
+}
+
+void TForm1::ShowPendingLineEdits() {
+    const int pending = PendingLineCount();
+    if (pending == 0) {
+        pending_label->hide();
+        return;
+    }
+    const QString language = LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage);
+    pending_label->setText(pending == 1 ? QStringLiteral("1 retyped line not transferred to %1 yet").arg(language)
+                                        : QStringLiteral("%1 retyped lines not transferred to %2 yet")
+                                              .arg(pending)
+                                              .arg(language));
+    pending_label->show();
+    transfer_language_button->show();
+}
+
+bool TForm1::MayLeavePendingLineEdits() {
+    if (PendingLineCount() == 0) return true;
+    const QString language = LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage);
+    enum { Transfer, Discard, Cancel };
+    switch (AskQuestion(this, QStringLiteral("Transfer the changes to %1?").arg(language),
+                        {QStringLiteral("Transfer"), QStringLiteral("Discard"), QStringLiteral("Cancel")})) {
+    case Transfer: transfer_language_buttonClick(); return true;
+    case Discard: return true;
+    default: return false;
+    }
 }
 
 void TForm1::ResetLanguageButtonFonts() {
@@ -194,6 +242,7 @@ void TForm1::ResetLanguagesPage() {
     transfer_language_button->hide();
     SetLabelCaption(sel_line_label, QStringLiteral("Select language"));
     edt_line_maskedit->SetText(QString());
+    pending_label->hide();
 }
 
 }  // namespace quorvane::ui

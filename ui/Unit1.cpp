@@ -2,8 +2,12 @@
 // between the hex view and the pages.
 #include "ui/Unit1.h"
 
+#include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 
+#include "core/LibraryReport.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace quorvane::ui {
@@ -15,6 +19,24 @@ const QString CaptionPrefix = QStringLiteral("Quorvane   ->  ");
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+const QString Dot = QStringLiteral(" \u00B7 ");
+
+// `head` and then `tail` in the width of `label`. When both do not fit, the
+// head's last parts give way to "…" first, so that a "modified" or "damaged"
+// part stays seen.
+QString FitStatus(const TLabel* label, const QString& head, const QString& tail) {
+    const QFontMetrics metrics(label->font());
+    const int width = label->width();
+    if (metrics.horizontalAdvance(head + tail) <= width) return head + tail;
+    QStringList parts = head.split(Dot);
+    while (parts.size() > 1) {
+        parts.removeLast();
+        const QString shortened = parts.join(Dot) + Dot + QStringLiteral("\u2026") + tail;
+        if (metrics.horizontalAdvance(shortened) <= width) return shortened;
+    }
+    return metrics.elidedText(head + tail, Qt::ElideRight, width);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -25,7 +47,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm1::load_buttonClick() {
+    if (!MayLeavePendingLineEdits()) return;
     OpenDialog1.Filter = LibFilter;
+    if (!LoadedFileName.isEmpty()) {
+        OpenDialog1.InitialDir = QFileInfo(LoadedFileName).absolutePath();
+        OpenDialog1.FileName.clear();
+    }
     if (!OpenDialog1.Execute()) return;
 
     // The file is read whole into a fresh buffer, which replaces the previous
@@ -42,6 +69,7 @@ void TForm1::load_buttonClick() {
 void TForm1::TakeLoadedLib(const QString& fileName) {
     if (HexViewSize != 0) ClearHexView();
     SetCaption(this, CaptionPrefix + fileName);
+    LoadedFileName = fileName;
 
     if (IdentifyVariant(Lib) == TIdentifyResult::Refused) {
         Lib.ImageCount = 0;  // the table describes bytes no longer held
@@ -50,6 +78,7 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
                                                                 nr_edit, UpDown_nr})
             command->setEnabled(false);
         Label1->show();
+        UpdateStatusLine();
         return;
     }
     if (Lib.VariantNumber != 0) SetLineEditorMask();
@@ -70,21 +99,71 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
     ListTopIndex = 0;
     Label1->hide();
     ShowHexView();
+    UpdateStatusLine();
 }
 
 void TForm1::save_buttonClick() {
     SaveDialog1.Filter = LibFilter;
+    // Always at the loaded file: never in the folder of an earlier dialog,
+    // which may be a failed target such as /proc.
+    SaveDialog1.FileName = LoadedFileName;
     if (!SaveDialog1.Execute()) return;
     // The save goes through a temporary file beside the target, so a failure
     // leaves an existing file as it was.
     const TFileResult saved = Lib.File.SaveLib(LocalPath(SaveDialog1.FileName));
+    // The fresh checksum is in the document now, saved or not.
+    ShowDocumentInHexView();
+    UpdateStatusLine();
     if (!saved) ShowError(this, QString::fromLocal8Bit(saved.reason));
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!MayLeavePendingLineEdits()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TForm1::LibBytesChanged() {
+    ShowDocumentInHexView();
+    UpdateStatusLine();
+    ShowPendingLineEdits();
+}
+
+// until the undo stack lands
+bool TForm1::IsModified() const { return false; }
+
+void TForm1::ShowDocumentInHexView() {
+    if (HexViewSize == 0) return;  // emptied by a refused load: nothing to show
+    HexEditor1->ShowBytes(Lib.File.Data(), Lib.File.LibSize);
+    HexViewSize = Lib.File.LibSize;
+}
+
+void TForm1::UpdateStatusLine() {
+    QString head, tail;
+    QString toolTip;
+    if (LoadedFileName.isEmpty()) {
+        // nothing loaded: the line stays empty
+    } else if (!IsSupportedModel(Lib.ModelCode)) {
+        head = QStringLiteral("not supported: ") + QString::fromStdString(RefusalReason(Lib));
+    } else {
+        head = QString::fromStdString(LibrarySummary(Lib));
+        if (IsModified()) tail += Dot + QStringLiteral("modified");
+        const std::vector<std::string> problems = LayoutProblems(Lib);
+        if (!problems.empty()) {
+            tail += Dot + QStringLiteral("damaged: ") + QString::fromStdString(ProblemsInBrief(problems));
+            for (const std::string& problem : problems) toolTip += QString::fromStdString(problem) + QLatin1Char('\n');
+        }
+    }
+    StatusText = head + tail;
+    status_label->setText(FitStatus(status_label, head, tail));
+    status_label->setToolTip(toolTip.trimmed());
+}
+
 void TForm1::ClearHexView() {
-    // The user may have deleted bytes of the view's copy since it was filled,
-    // so the selection spans what the view holds now, not HexViewSize bytes;
-    // emptying it then never meets "Invalid SelEnd".
+    // The selection spans what the view holds now, not HexViewSize bytes, so
+    // emptying it never meets "Invalid SelEnd" whatever it was last shown.
     if (HexEditor1->DataSize() > 0) {
         HexEditor1->SetSelStart(0);
         HexEditor1->SetSelEnd(HexEditor1->DataSize() - 1);

@@ -45,6 +45,9 @@ public:
     TPanel* images_panel;
     TPanel* languages_panel;
     TLabel* Label1;
+    // Under the original area: what the loaded library is, or why it was
+    // refused; empty before the first load.
+    TLabel* status_label;
     TOpenDialog OpenDialog1{this};
     TSaveDialog SaveDialog1{this};
     TOpenDialog OpenDialog2{this};
@@ -77,10 +80,17 @@ public:
     TLabel* sel_line_label;
     TMaskEdit* edt_line_maskedit;
     TButton* transfer_language_button;
+    // Says that the list holds retyped lines not yet transferred.
+    TLabel* pending_label;
 
     // ---- Window state ----
     // Bytes the hex view was last filled with; 0 while it is empty.
     std::int32_t HexViewSize = 0;
+    // The file the document was last read from, refused or not; empty
+    // before the first load. The file dialogs start there.
+    QString LoadedFileName;
+    // The whole status line; the label may show it shortened.
+    QString StatusText;
 
     // ---- Images page state ----
     // The picture last drawn by ShowImage; a load does not reset it.
@@ -111,6 +121,23 @@ public:
     void edt_line_maskeditChange();
     void transfer_language_buttonClick();
 
+    // ---- The document's state in the views ----
+    // Called after every change of the document's bytes (a transfer, an undo,
+    // a redo): brings the hex view, the status line and the languages page's
+    // note of retyped lines in line with the document.
+    void LibBytesChanged();
+    // True while there are changes that a save would keep.
+    bool IsModified() const;
+    // The question before retyped lines are lost (another language, a load,
+    // closing): "Transfer the changes to <language>?". True = go on; a
+    // Transfer answer transfers them first. No question without such lines.
+    bool MayLeavePendingLineEdits();
+    // Rows of the list whose text differs from the line in the library.
+    int PendingLineCount() const;
+    void ShowPendingLineEdits();
+    void UpdateStatusLine();
+    void ShowDocumentInHexView();
+
     // ---- Steps ----
     // The load after the file has been read into the document: caption,
     // recognition, image scan, page resets and the hex view.
@@ -127,6 +154,9 @@ public:
     void FillLanguageList();
     void ResetLanguageButtonFonts();
     void SetLineEditorMask();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The form description: creates the controls with their positions,

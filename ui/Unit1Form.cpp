@@ -22,6 +22,8 @@ TBevel* MakeBevel(QWidget* parent, int left, int top, int width, int height) {
     return b;
 }
 
+constexpr int StatusLineHeight = 20;
+
 TLabel* MakeInfoLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
     auto* l = new TLabel(caption, parent);
     l->setFont(FormFont(SerifFont, 8));
@@ -39,7 +41,9 @@ void TForm1::CreateTopBar() {
     // that task bars and window switchers list it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(739, 358);
+    // The controls keep the original 739 x 358 area; the status line lies
+    // under it.
+    setFixedSize(739, 358 + StatusLineHeight);
 
     load_button = MakeButton(this, QStringLiteral("load lib"), 8, 5, 105, 35);
     save_button = MakeButton(this, QStringLiteral("save lib"), 128, 5, 105, 35);
@@ -80,6 +84,10 @@ void TForm1::CreateTopBar() {
     Label1->setPalette(notice);
     Place(Label1, 224, 152, 240, 20);
     Label1->hide();
+
+    status_label = new TLabel(this);
+    status_label->setTextFormat(Qt::PlainText);
+    Place(status_label, 8, 358, 726, StatusLineHeight);
 
     HexEditor1 = new THexEditor(this);
     Place(HexEditor1, 51, 56, 630, 296);

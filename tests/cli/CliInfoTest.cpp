@@ -63,7 +63,7 @@ TEST(CliInfo, JsonHoldsExactlyTheContractKeysWithTheLibrarysValues) {
         QStringList expected = {"size", "model", "model_code", "version_byte", "variant", "text_base",
                                 "line_width", "lines_per_language", "language_set", "languages",
                                 "pixel_format", "image_count", "checksum_stored", "checksum_computed",
-                                "checksum_ok"};
+                                "checksum_ok", "layout"};
         expected.sort();
         EXPECT_EQ(keys, expected);
         EXPECT_EQ(o["size"].toInteger(), qint64(bytes.size()));
@@ -86,6 +86,7 @@ TEST(CliInfo, JsonHoldsExactlyTheContractKeysWithTheLibrarysValues) {
         EXPECT_EQ(o["checksum_computed"].toInteger(), DfuCrc(bytes.data(), bytes.size() - 4));
         EXPECT_TRUE(o["checksum_ok"].isBool());
         EXPECT_TRUE(o["checksum_ok"].toBool());
+        EXPECT_EQ(o["layout"].toObject(), (QJsonObject{{"ok", true}, {"problems", QJsonArray()}}));
     }
 }
 
@@ -240,6 +241,65 @@ TEST(CliChecksum, FailedWriteLeavesInputUntouched) {
     EXPECT_EQ(run.Status, 1);
     EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
     EXPECT_EQ(ReadBytes(lib), damaged);
+}
+
+// A library cut to 100 bytes that keeps the model bytes of "10" and a right
+// checksum: every command still reads it, and each one says it is damaged.
+TEST(CliLayout, TruncatedLibraryIsReportedAsDamaged) {
+    std::vector<std::uint8_t> bytes = ReadBytes(SampleCopy(10));
+    bytes.resize(100);
+    const std::uint32_t crc = DfuCrc(bytes.data(), bytes.size() - 4);
+    for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + std::size_t(i)] = std::uint8_t(crc >> (8 * i));
+    const std::string lib = FreshPath(".dfu");
+    WriteBytes(lib, bytes);
+    const std::vector<std::string> problems = {
+        "the pictures start at 0x225, past the end of the file (100 bytes)",
+        "the english texts (10528 bytes at 0x35d25) reach past the end of the file (100 bytes)",
+        "the chinese texts (10528 bytes at 0x38645) reach past the end of the file (100 bytes)",
+        "the german texts (10528 bytes at 0x3af65) reach past the end of the file (100 bytes)",
+        "the french texts (10528 bytes at 0x3d885) reach past the end of the file (100 bytes)",
+        "the spanish texts (10528 bytes at 0x401a5) reach past the end of the file (100 bytes)",
+    };
+
+    const TRun json = RunCli({"info", lib, "--json"});
+    ASSERT_EQ(json.Status, 0) << json.Err;
+    EXPECT_EQ(json.Err, "");
+    const QJsonObject layout = ParseJson(json.Out).object()["layout"].toObject();
+    EXPECT_FALSE(layout["ok"].toBool(true));
+    QJsonArray expected;
+    for (const std::string& p : problems) expected.append(QString::fromStdString(p));
+    EXPECT_EQ(layout["problems"].toArray(), expected);
+
+    const TRun text = RunCli({"info", lib});
+    ASSERT_EQ(text.Status, 0) << text.Err;
+    std::string lines = "layout:             damaged, reaching past the end:\n";
+    for (const std::string& p : problems) lines += "  " + p + "\n";
+    EXPECT_NE(text.Out.find(lines), std::string::npos) << text.Out;
+
+    std::string warning = "warning: " + lib + ": damaged library: ";
+    for (std::size_t i = 0; i < problems.size(); ++i) warning += (i ? "; " : "") + problems[i];
+    warning += "\n";
+    const TRun verify = RunCli({"verify", lib});
+    EXPECT_EQ(verify.Status, 0);
+    EXPECT_EQ(verify.Out, "checksum ok " + Hex32(crc) + "\n");
+    EXPECT_EQ(verify.Err, warning);
+
+    // With a wrong checksum the verdict and its error line follow the warning.
+    bytes[50] ^= 0xFF;
+    WriteBytes(lib, bytes);
+    const TRun mismatch = RunCli({"verify", lib});
+    EXPECT_EQ(mismatch.Status, 1);
+    EXPECT_EQ(mismatch.Err.rfind(warning + "error: checksum mismatch: ", 0), 0u) << mismatch.Err;
+
+    const std::string out = FreshPath(".dfu");
+    const TRun fix = RunCli({"fix-checksum", lib, "-o", out});
+    EXPECT_EQ(fix.Status, 0);
+    EXPECT_EQ(fix.Out, "checksum " + Hex32(DfuCrc(bytes.data(), bytes.size() - 4)) + " (was " + Hex32(crc) + ")\n");
+    EXPECT_EQ(fix.Err, warning);
+    EXPECT_EQ(ReadBytes(out).size(), 100u);
+
+    // A sound library gets no warning.
+    EXPECT_EQ(RunCli({"verify", SampleCopy(10)}).Err, "");
 }
 
 }  // namespace

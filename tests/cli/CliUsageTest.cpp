@@ -109,10 +109,41 @@ TEST(CliRefused, UnsupportedModelIsRefusedByEveryCommandThatReadsALibrary) {
     for (const auto& args : cases) {
         const TRun run = RunCli(args);
         EXPECT_EQ(run.Status, 1) << args[0];
-        EXPECT_EQ(run.Err, "error: Sorry, this lib is not supported\n") << args[0];
+        EXPECT_EQ(run.Err, "error: " + lib +
+                               ": Sorry, this lib is not supported: model bytes \"6.\" (0x36 0x00) are none of "
+                               "the four known models\n")
+            << args[0];
     }
     EXPECT_EQ(ReadBytes(lib), bytes);
     EXPECT_FALSE(Exists(out));
+}
+
+TEST(CliRefused, RefusalNamesTheFileAndTheReason) {
+    const std::vector<std::uint8_t> model13 = [] {
+        std::vector<std::uint8_t> bytes(100, 0);
+        bytes[ModelOffset] = '1';
+        bytes[ModelOffset + 1] = '3';
+        return bytes;
+    }();
+    const std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H',
+                                           'D',  'R', 0,   0,   0,    1,    0,    0,    0, 1, 8, 2,  0,   0, 0, 0};
+    const struct {
+        std::vector<std::uint8_t> bytes;
+        std::string reason;
+    } cases[] = {
+        {{}, "the file is empty"},
+        {std::vector<std::uint8_t>(12, '1'), "the file is 12 bytes, too short for model bytes"},
+        {model13, "model bytes \"13\" (0x31 0x33) are none of the four known models"},
+        {png, "the file is a PNG picture, not a library"},
+    };
+    for (const auto& c : cases) {
+        const std::string lib = FreshPath(".dfu");
+        WriteBytes(lib, c.bytes);
+        const TRun run = RunCli({"info", lib});
+        EXPECT_EQ(run.Status, 1) << c.reason;
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, "error: " + lib + ": Sorry, this lib is not supported: " + c.reason + "\n");
+    }
 }
 
 TEST(CliMakeSample, WritesTheGeneratorsLibraryForEveryVariant) {

@@ -1,8 +1,10 @@
-// The hex view on its own: what a line shows, the five operations the window
+// The hex view on its own: what a line shows, the operations the window
 // calls with their errors, and what the user can do with the keys and the
-// mouse. Painted pixels are checked where colour is the only sign.
-#include <QtTest>
+// mouse (look, select, copy; never change). Painted pixels are checked where
+// colour is the only sign.
+#include <QClipboard>
 #include <QScrollBar>
+#include <QtTest>
 #include <numeric>
 
 #include "tests/ui/support/FormHarness.h"
@@ -187,68 +189,85 @@ private slots:
         QCOMPARE(e.hex.CursorOffset(), 0);
     }
 
-    void typingHexDigitsOverwritesAndMarksBytes() {
-        TShownEditor e(Counting(40));
+    // The view is a viewer: hex digits, other characters, Delete and
+    // Backspace change no byte, and the cursor and the selection stay.
+    void typingAndDeletingAreRefused() {
+        TShownEditor e(Counting(64));
         const QColor plain = e.HexBackground(3);
         e.hex.Seek(2);
-        QTest::keyClicks(&e.hex, "a");
-        QCOMPARE(e.hex.Data()[2], 0xA2);  // the high digit first
+        QTest::keyClicks(&e.hex, "af0Zg");
+        QTest::keyClick(&e.hex, Qt::Key_Delete);
+        QTest::keyClick(&e.hex, Qt::Key_Backspace);
+        QVERIFY(e.hex.Data() == Counting(64));
         QCOMPARE(e.hex.CursorOffset(), 2);
-        QTest::keyClicks(&e.hex, "f");
-        QCOMPARE(e.hex.Data()[2], 0xAF);
-        QCOMPARE(e.hex.CursorOffset(), 3);
-        QTest::keyClicks(&e.hex, "g5Z");  // not hex digits: ignored
-        QCOMPARE(e.hex.Data()[3], 0x53);
-        QTest::keyClicks(&e.hex, "C");
-        QCOMPARE(e.hex.Data()[3], 0x5C);
-        QCOMPARE(e.hex.DataSize(), 40);
-        QVERIFY(e.hex.Changed(2) && e.hex.Changed(3) && !e.hex.Changed(1) && !e.hex.Changed(4));
+        QVERIFY(!e.hex.Changed(2));
+        QCOMPARE(e.HexBackground(3), plain);
 
-        // The changed byte is drawn on the changed background, the cursor's
-        // byte on the position background.
-        QCOMPARE(e.HexBackground(2), QColor(255, 255, 168));
-        QCOMPARE(e.HexBackground(4), QColor(128, 0, 0));
-        QCOMPARE(e.HexBackground(5), plain);
-        QCOMPARE(plain, e.hex.Colors.Background);
-    }
-
-    void typingInTheFormsViewLeavesTheDocumentAlone() {
-        quorvane::ui::testing::TFormHarness h;
-        TForm1 form;
-        h.Load(form, h.Sample(10));
-        const std::vector<std::uint8_t> document = form.Lib.File.LibBytes;
-        form.HexEditor1->setFocus();
-        QTest::keyClicks(form.HexEditor1, "0000");
-        QTest::keyClick(form.HexEditor1, Qt::Key_Right, Qt::ShiftModifier);
-        QTest::keyClick(form.HexEditor1, Qt::Key_Delete);
-        QCOMPARE(form.HexEditor1->Data()[0], 0);
-        QCOMPARE(form.HexEditor1->DataSize(), form.HexViewSize - 2);
-        QVERIFY(form.Lib.File.LibBytes == document);
-    }
-
-    void shiftArrowsSelectAndDeleteRemoves() {
-        TShownEditor e(Counting(64));
-        e.hex.Seek(10);
         QTest::keyClick(&e.hex, Qt::Key_Right, Qt::ShiftModifier);
         QTest::keyClick(&e.hex, Qt::Key_Down, Qt::ShiftModifier);
-        QCOMPARE(e.hex.SelStart(), 10);
-        QCOMPARE(e.hex.SelEnd(), 27);
-        QCOMPARE(e.HexBackground(15), QApplication::palette().color(QPalette::Highlight));
-        QTest::keyClick(&e.hex, Qt::Key_Delete);
-        std::vector<std::uint8_t> expected = Counting(64);
-        expected.erase(expected.begin() + 10, expected.begin() + 28);
-        QVERIFY(e.hex.Data() == expected);
-        // A plain arrow drops a selection without deleting anything.
-        QTest::keyClick(&e.hex, Qt::Key_Left, Qt::ShiftModifier);
-        QVERIFY(e.hex.HasSelection());
+        QCOMPARE(e.hex.SelStart(), 2);
+        QCOMPARE(e.hex.SelEnd(), 19);
+        QCOMPARE(e.HexBackground(10), QApplication::palette().color(QPalette::Highlight));
+        for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_A, Qt::Key_5})
+            QTest::keyClick(&e.hex, key);
+        QVERIFY(e.hex.Data() == Counting(64));
+        QCOMPARE(e.hex.SelStart(), 2);
+        QCOMPARE(e.hex.SelEnd(), 19);
+        QCOMPARE(e.hex.CursorOffset(), 19);
+        // A plain arrow drops the selection.
         QTest::keyClick(&e.hex, Qt::Key_Left);
         QVERIFY(!e.hex.HasSelection());
-        // Without a selection Delete removes the byte under the cursor.
-        const std::int64_t at = e.hex.CursorOffset();
-        QTest::keyClick(&e.hex, Qt::Key_Backspace);
-        QCOMPARE(e.hex.DataSize(), std::int64_t(expected.size()) - 1);
-        expected.erase(expected.begin() + at);
-        QVERIFY(e.hex.Data() == expected);
+    }
+
+    void copyPutsTheSelectionOnTheClipboardAsHex() {
+        TShownEditor e(Counting(300));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        e.hex.Seek(5);
+        QTest::keyClick(&e.hex, Qt::Key_C, Qt::ControlModifier);  // no selection: nothing copied
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        e.hex.SetSelStart(0x1D);
+        e.hex.SetSelEnd(0x1A);
+        QTest::keyClick(&e.hex, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1A 1B 1C 1D"));
+        QVERIFY(e.hex.HasSelection());
+        QVERIFY(e.hex.Data() == Counting(300));
+    }
+
+    // New bytes of the same count: cursor, selection and first visible row
+    // stay, and exactly the bytes that differ are marked and painted so.
+    void showBytesKeepsThePlaceAndMarksWhatChanged() {
+        TShownEditor e(Counting(10000));
+        e.hex.verticalScrollBar()->setValue(200);
+        e.hex.Seek(200 * 16 + 5);
+        e.hex.SetSelStart(200 * 16 + 1);
+        e.hex.SetSelEnd(200 * 16 + 3);
+        const std::int64_t top = e.hex.TopRow();
+        std::vector<std::uint8_t> next = Counting(10000);
+        next[200 * 16 + 8] ^= 0xFF;
+        next[9999] ^= 0xFF;
+        e.hex.ShowBytes(next.data(), std::int64_t(next.size()));
+        QVERIFY(e.hex.Data() == next);
+        QCOMPARE(e.hex.TopRow(), top);
+        QCOMPARE(e.hex.CursorOffset(), 200 * 16 + 5);
+        QCOMPARE(e.hex.SelStart(), 200 * 16 + 1);
+        QCOMPARE(e.hex.SelEnd(), 200 * 16 + 3);
+        QVERIFY(e.hex.Changed(200 * 16 + 8) && e.hex.Changed(9999));
+        QVERIFY(!e.hex.Changed(200 * 16 + 7) && !e.hex.Changed(200 * 16 + 9));
+        e.form.load_button->setFocus();  // the marks show as a user sees them without focus
+        QCOMPARE(e.HexBackground(200 * 16 + 8), QColor(255, 255, 168));
+        QCOMPARE(e.HexBackground(200 * 16 + 9), e.hex.Colors.Background);
+
+        // The same bytes again: nothing is marked any more.
+        e.hex.ShowBytes(next.data(), std::int64_t(next.size()));
+        QVERIFY(!e.hex.Changed(200 * 16 + 8));
+        // Fewer bytes: the cursor and a selection past the end are brought in.
+        e.hex.SetSelEnd(9000);
+        e.hex.Seek(9500);
+        e.hex.ShowBytes(next.data(), 100);
+        QCOMPARE(e.hex.DataSize(), 100);
+        QCOMPARE(e.hex.CursorOffset(), 99);
+        QVERIFY(!e.hex.HasSelection());
+        QCOMPARE(e.hex.TopRow(), 0);
     }
 
     void clickAndDragSelectBytes() {

@@ -21,6 +21,9 @@ using quorvane::ui::testing::TFormHarness;
 namespace {
 
 const QString BitmapFilter = QStringLiteral("Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*");
+// The import also offers PNG, right after the bitmap entry.
+const QString ImportFilter =
+    QStringLiteral("Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
 
 // Variant 10 is small (8 pictures up to 320 x 240), variant 1 is 16-bit with
 // the scaled sizes, variant 15 is the 32-bit model.
@@ -372,6 +375,8 @@ private slots:
         QCOMPARE(page.h.Requests().back().Kind, TDialogKind::Save);
         QCOMPARE(page.h.Requests().back().Filter, BitmapFilter);
         QCOMPARE(page.h.Requests().back().FileName, QStringLiteral("image_0_0x0.bmp"));
+        // In the library's folder, never where some earlier dialog was.
+        QCOMPARE(page.h.Requests().back().InitialDir, QFileInfo(page.h.Sample(variant)).absolutePath());
         QVERIFY(!QFile::exists(none));
 
         const int n = page.PictureOf(480, 272);
@@ -390,6 +395,28 @@ private slots:
         }
     }
 
+    // The hex view shows the transferred pixels at once, where the user was.
+    void hexViewShowsTheTransferredPicture() {
+        TPage page(Small16);
+        TForm1& f = page.form;
+        const int n = 1;
+        const TImageEntry e = f.Lib.ImageTable[n];
+        const std::int64_t pixels = PixelAreaOffset(f.Lib, n);
+        f.HexEditor1->Seek(pixels + 40);
+        const std::int64_t top = f.HexEditor1->TopRow();
+        QVERIFY(top > 0);
+        const std::vector<std::uint8_t> before = page.Bytes();
+        page.Show(n);
+        page.Import(WritePicture(page.h, "same.bmp", e.Width, e.Height, LowBitsPattern));
+        f.transfer_bitmap_buttonClick();
+        QVERIFY(page.Bytes() != before);
+        QVERIFY(f.HexEditor1->Data() == page.Bytes());
+        QCOMPARE(f.HexEditor1->CursorOffset(), pixels + 40);
+        QCOMPARE(f.HexEditor1->TopRow(), top);
+        QVERIFY(f.HexEditor1->Changed(pixels) || f.HexEditor1->Changed(pixels + 1));
+        QVERIFY(!f.HexEditor1->Changed(pixels - 1));
+    }
+
     void importShowsThePictureAndTheTransferFollowsTheNumber() {
         TPage page(Full16);
         TForm1& f = page.form;
@@ -398,7 +425,8 @@ private slots:
         // Imported before any picture was shown: the button appears disabled.
         page.Import(WritePicture(page.h, "big.bmp", 480, 272, LowBitsPattern));
         QCOMPARE(page.h.Requests().back().Kind, TDialogKind::Open);
-        QCOMPARE(page.h.Requests().back().Filter, BitmapFilter);
+        QCOMPARE(page.h.Requests().back().Filter, ImportFilter);
+        QCOMPARE(page.h.Requests().back().InitialDir, QFileInfo(page.h.Sample(Full16)).absolutePath());
         QVERIFY(f.PictureImported());
         QVERIFY(Shown(f.transfer_bitmap_button));
         QVERIFY(!f.transfer_bitmap_button->isEnabled());

@@ -254,8 +254,10 @@ private slots:
             QCOMPARE(p.form.edt_line_maskedit->Text(), QString());
             QCOMPARE(p.Row(firstRow), QString());
             QVERIFY(p.TransferShown());
+            p.h.AnswerQuestion(QStringLiteral("Discard"));  // an emptied line is a retyped one
         }
         p.Choose(3);  // german
+        QCOMPARE(p.h.Questions.size(), emptiedByTheUser ? 1 : 0);
         QCOMPARE(p.form.edt_line_maskedit->Text(), QString());
         QVERIFY(!p.form.edt_line_maskedit->isEnabled());
         QCOMPARE(p.form.sel_line_label->text(), QStringLiteral("Select text"));
@@ -358,7 +360,9 @@ private slots:
         p.Type(QStringLiteral("Q"));
         QVERIFY(p.TransferShown());
         const std::vector<std::uint8_t> loaded = samples::MakeSampleLibrary(next);
+        p.h.AnswerQuestion(QStringLiteral("Discard"));  // the retyped line goes with the load
         p.h.Load(p.form, p.h.Sample(next, QStringLiteral("next.dfu")));
+        QCOMPARE(p.h.Questions.size(), 1);
         QCOMPARE(p.form.edt_line_maskedit->MaxLength(), maxLength);
         QVERIFY(!p.form.languages_panel->isVisible());
         QVERIFY(p.form.HexEditor1->isVisible());
@@ -384,6 +388,92 @@ private slots:
         QVERIFY(!p.TransferShown());
         p.Type(QStringLiteral("Y"));
         QVERIFY(p.TransferShown());
+    }
+
+    // Retyped lines are unsaved work: choosing a language (the shown one
+    // too), "load lib" and closing the window ask first, and each answer does
+    // what it says.
+    void pendingLinesAskBeforeTheyGo_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("answer");
+        for (const char* action : {"choose german", "choose english again", "load lib", "close"})
+            for (const char* answer : {"Transfer", "Discard", "Cancel"})
+                QTest::addRow("%s, %s", action, answer) << QString::fromLatin1(action) << QString::fromLatin1(answer);
+    }
+    void pendingLinesAskBeforeTheyGo() {
+        QFETCH(QString, action);
+        QFETCH(QString, answer);
+        TPage p;
+        const std::vector<std::uint8_t> loaded = p.Bytes();
+        p.Choose(1);
+        p.Select(0);
+        p.Type(QStringLiteral("!"));
+        p.Select(19);  // an empty line
+        p.Type(QStringLiteral("?"));
+        const QString retyped = SampleRow(Small, 1, 0) + QLatin1Char('!');
+        QVERIFY(!p.form.pending_label->isHidden());
+        QCOMPARE(p.form.pending_label->text(), QStringLiteral("2 retyped lines not transferred to english yet"));
+        QVERIFY(p.TransferShown());
+
+        p.h.AnswerQuestion(answer);
+        const std::size_t dialogs = p.h.Requests().size();
+        bool wentOn = false;
+        if (action == "choose german") {
+            p.Choose(3);
+            wentOn = p.form.CurrentLanguage == 3;
+        } else if (action == "choose english again") {
+            p.Choose(1);
+            wentOn = p.form.sel_line_label->text() == QStringLiteral("Select text");  // the list was refilled
+        } else if (action == "load lib") {
+            p.h.Answer(std::nullopt);  // the dialog, if it comes, is cancelled
+            p.form.load_buttonClick();
+            wentOn = p.h.Requests().size() == dialogs + 1;
+        } else {
+            wentOn = p.form.close();
+        }
+        QCOMPARE(p.h.Questions, QStringList{QStringLiteral("Transfer the changes to english? [Transfer|Discard|Cancel]")});
+        QCOMPARE(wentOn, answer != "Cancel");
+        const bool transferred = answer == "Transfer";
+        QCOMPARE(p.Field(1, 0) == p.Padded(retyped.toStdString()), transferred);
+        QCOMPARE(p.Bytes() == loaded, !transferred);
+        if (answer == "Cancel") {  // nothing changed: the lines wait on the page
+            QCOMPARE(p.Row(0), retyped);
+            QCOMPARE(p.form.CurrentLanguage, 1);
+            QVERIFY(!p.form.pending_label->isHidden());
+            QVERIFY(p.form.isVisible());
+        }
+        if (transferred && action != "close") {  // the transfer is seen in the hex view too
+            const std::int64_t at = LanguageBlockOffset(p.form.Lib, 1);
+            QCOMPARE(p.form.HexEditor1->Data()[std::size_t(at + retyped.size() - 1)], std::uint8_t('!'));
+        }
+    }
+
+    // Without a line that differs from the library nothing is asked: rows
+    // only selected, a retyped letter taken back, or lines just transferred.
+    void noQuestionWithoutPendingLines() {
+        TPage p;
+        p.Choose(1);
+        p.Select(0);
+        p.Select(2);
+        QVERIFY(p.form.pending_label->isHidden());
+        p.Choose(3);
+        p.Select(1);
+        p.Type(QStringLiteral("x"));
+        QVERIFY(!p.form.pending_label->isHidden());
+        QCOMPARE(p.form.pending_label->text(), QStringLiteral("1 retyped line not transferred to german yet"));
+        QTest::keyClick(p.form.edt_line_maskedit, Qt::Key_Backspace);
+        QCOMPARE(p.Row(1), SampleRow(Small, 3, 1));
+        QVERIFY(p.form.pending_label->isHidden());
+        p.Choose(4);
+        p.Select(0);
+        p.Type(QStringLiteral("y"));
+        QTest::mouseClick(p.form.transfer_language_button, Qt::LeftButton);
+        QVERIFY(p.form.pending_label->isHidden());
+        QVERIFY(p.TransferShown());
+        p.Choose(1);
+        p.h.Load(p.form, p.h.Sample(Small));
+        QVERIFY(p.form.close());
+        QVERIFY(p.h.Questions.isEmpty());
     }
 
     void editorDisabledUntilARowIsSelected() {

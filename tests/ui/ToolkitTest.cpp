@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QMessageBox>
 #include <QtTest>
+#include <functional>
 
 #include "tests/ui/support/FormHarness.h"
 #include "tests/ui/support/LeaksIgnored.h"
@@ -75,6 +77,8 @@ private slots:
                                  << "Lib files (*.dfu) (*.dfu);;All files (*.*) (*)";
         QTest::newRow("bitmap") << "Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*"
                                 << "Bitmap files (*.bmp) (*.bmp);;All files (*.*) (*)";
+        QTest::newRow("import, with PNG") << "Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*"
+                                          << "Bitmap files (*.bmp) (*.bmp);;PNG files (*.png) (*.png);;All files (*.*) (*)";
         QTest::newRow("patterns not in the description") << "Pictures|*.bmp;*.ico"
                                                          << "Pictures (*.bmp *.ico)";
         QTest::newRow("every file among others") << "Some|*.a;*.*" << "Some (*.a *)";
@@ -180,6 +184,74 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowHandle()->title(), caption);
         QCOMPARE(Caption(&window), caption);
+    }
+
+    // Qt's own dialog, as the user meets it: a full path as the suggested
+    // name opens the dialog in that file's folder with the name filled in,
+    // and InitialDir names the folder otherwise.
+    void realDialogStartsWhereItIsTold() {
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).canonicalPath();
+        const QString sub = folder + QStringLiteral("/sub");
+        QVERIFY(QDir().mkdir(sub));
+        struct TSeen {
+            QString directory;
+            QStringList selected;
+        };
+        auto runAndLook = [](TFileDialog& dialog) {
+            TSeen seen;
+            QTimer::singleShot(0, [&seen] {
+                auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!shown) return;
+                seen.directory = shown->directory().canonicalPath();
+                seen.selected = shown->selectedFiles();
+                shown->reject();
+            });
+            const bool confirmed = dialog.Execute();
+            return std::make_pair(confirmed, seen);
+        };
+        TSaveDialog save(nullptr);
+        save.Filter = QStringLiteral("Lib files (*.dfu)|*.dfu|All files (*.*)|*.*");
+        save.FileName = sub + QStringLiteral("/lib.dfu");
+        save.InitialDir = folder;  // the file's own folder wins
+        const auto [savedConfirmed, saveSeen] = runAndLook(save);
+        QVERIFY(!savedConfirmed);
+        QCOMPARE(saveSeen.directory, sub);
+        QCOMPARE(saveSeen.selected, QStringList{sub + QStringLiteral("/lib.dfu")});
+
+        TOpenDialog open(nullptr);
+        open.Filter = save.Filter;
+        open.InitialDir = folder;
+        const auto [openConfirmed, openSeen] = runAndLook(open);
+        QVERIFY(!openConfirmed);
+        QCOMPARE(openSeen.directory, folder);
+    }
+
+    // Escape in the real question box gives the last answer, the one that
+    // changes nothing; a click gives the button's own answer.
+    void questionBoxAnswers() {
+        const QStringList answers = {QStringLiteral("Transfer"), QStringLiteral("Discard"), QStringLiteral("Cancel")};
+        auto ask = [&](const std::function<void(QMessageBox*)>& act) {
+            QString text;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                text = box->text();
+                act(box);
+            });
+            const int answer = AskQuestion(nullptr, QStringLiteral("Transfer the changes to german?"), answers);
+            return std::make_pair(answer, text);
+        };
+        const auto escaped = ask([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QCOMPARE(escaped.first, 2);
+        QCOMPARE(escaped.second, QStringLiteral("Transfer the changes to german?"));
+        for (int i = 0; i < answers.size(); ++i) {
+            const auto clicked = ask([&](QMessageBox* box) {
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == answers[i]) QTest::mouseClick(b, Qt::LeftButton);
+            });
+            QCOMPARE(clicked.first, i);
+        }
     }
 
     void editRaisesChangeOnlyForAChangedText() {

@@ -35,7 +35,7 @@ QString QtFilterOf(const QString& formFilter) {
 bool TFileDialog::Execute() {
     std::optional<QString> chosen;
     if (Handler()) {
-        chosen = Handler()({kind_, Filter, FileName});
+        chosen = Handler()({kind_, Filter, FileName, InitialDir});
     } else {
         QFileDialog dialog(owner_);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -49,7 +49,17 @@ bool TFileDialog::Execute() {
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setFileMode(QFileDialog::AnyFile);  // a typed name reaches the load, which says if it is missing
         }
-        if (!FileName.isEmpty()) dialog.selectFile(FileName);
+        // A dialog left to itself opens in the folder the last one was in,
+        // which may be a pseudo file system whose listing never ends. A full
+        // path as the suggested name names the folder; InitialDir otherwise.
+        const QFileInfo suggested(FileName);
+        if (!FileName.isEmpty() && suggested.isAbsolute()) {
+            dialog.setDirectory(suggested.absolutePath());
+            dialog.selectFile(suggested.fileName());
+        } else {
+            if (!InitialDir.isEmpty()) dialog.setDirectory(InitialDir);
+            if (!FileName.isEmpty()) dialog.selectFile(FileName);
+        }
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().first();
     }

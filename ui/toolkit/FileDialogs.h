@@ -17,7 +17,8 @@ enum class TDialogKind { Open, Save };
 struct TDialogRequest {
     TDialogKind Kind;
     QString Filter;    // as the form writes it, with "|"
-    QString FileName;  // the suggested name, possibly empty
+    QString FileName;    // the suggested name, possibly empty; a full path also names the folder
+    QString InitialDir;  // the folder to open in when FileName names none; empty for Qt's choice
 };
 
 // Test seam: when set, dialogs ask this function instead of the user; it
@@ -36,6 +37,7 @@ public:
     TFileDialog(TDialogKind kind, QWidget* owner) : kind_(kind), owner_(owner) {}
     QString Filter;
     QString FileName;
+    QString InitialDir;
     bool Execute();
 
 private:

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <vector>
 
 namespace quorvane::ui {
 
@@ -10,9 +12,14 @@ TMessageHandler& Handler() {
     static TMessageHandler handler;
     return handler;
 }
+TQuestionHandler& QuestionHandler() {
+    static TQuestionHandler handler;
+    return handler;
+}
 }  // namespace
 
 void SetMessageHandlerForTesting(TMessageHandler handler) { Handler() = std::move(handler); }
+void SetQuestionHandlerForTesting(TQuestionHandler handler) { QuestionHandler() = std::move(handler); }
 
 void ShowError(QWidget* owner, const QString& message) {
     if (Handler()) {
@@ -20,6 +27,20 @@ void ShowError(QWidget* owner, const QString& message) {
         return;
     }
     QMessageBox::critical(owner, QApplication::applicationName(), message, QMessageBox::Ok);
+}
+
+int AskQuestion(QWidget* owner, const QString& question, const QStringList& answers) {
+    if (QuestionHandler()) return QuestionHandler()(question, answers);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), question, QMessageBox::NoButton, owner);
+    std::vector<QPushButton*> buttons;
+    for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::ActionRole));
+    if (buttons.empty()) return -1;
+    box.setDefaultButton(buttons.front());
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return int(i);
+    return int(buttons.size()) - 1;
 }
 
 }  // namespace quorvane::ui

@@ -1,8 +1,11 @@
 // The error box: a critical message with the application's title and an OK
-// button. Tests install a handler that records the message instead.
+// button; and the question box: a question with the application's title and
+// buttons named by the caller. Tests install handlers that record the message
+// or answer the question instead.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -13,5 +16,13 @@ void ShowError(QWidget* owner, const QString& message);
 
 using TMessageHandler = std::function<void(const QString& message)>;
 void SetMessageHandlerForTesting(TMessageHandler handler);
+
+// Asks `question` with one button per answer, the first the default; returns
+// the index of the answer chosen. Escape and the window's close button choose
+// the last answer, which is meant to be the one that changes nothing.
+int AskQuestion(QWidget* owner, const QString& question, const QStringList& answers);
+
+using TQuestionHandler = std::function<int(const QString& question, const QStringList& answers)>;
+void SetQuestionHandlerForTesting(TQuestionHandler handler);
 
 }  // namespace quorvane::ui

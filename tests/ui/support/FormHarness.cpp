@@ -39,11 +39,20 @@ TFormHarness::TFormHarness() {
         return answer;
     });
     SetMessageHandlerForTesting([this](const QString& message) { Errors << message; });
+    SetQuestionHandlerForTesting([this](const QString& question, const QStringList& answers) {
+        Questions << question + QStringLiteral(" [") + answers.join(QLatin1Char('|')) + QLatin1Char(']');
+        if (questionAnswers_.empty()) throw std::logic_error("a question was asked that the test did not expect");
+        const int chosen = int(answers.indexOf(questionAnswers_.front()));
+        questionAnswers_.pop_front();
+        if (chosen < 0) throw std::logic_error("the question has no such answer");
+        return chosen;
+    });
 }
 
 TFormHarness::~TFormHarness() {
     SetDialogHandlerForTesting(nullptr);
     SetMessageHandlerForTesting(nullptr);
+    SetQuestionHandlerForTesting(nullptr);
 }
 
 QString TFormHarness::Sample(int variant, const QString& name) {

@@ -16,8 +16,10 @@
 
 namespace quorvane::ui::testing {
 
-// Answers the dialogs from a queue (a path, or none for Cancel) and records
-// every request and every error message while it lives.
+// Answers the dialogs from a queue (a path, or none for Cancel) and the
+// questions from another (an answer's caption), and records every request,
+// every question and every error message while it lives. A dialog or a
+// question the test did not expect fails it.
 class TFormHarness {
 public:
     TFormHarness();
@@ -27,6 +29,11 @@ public:
     void Answer(std::optional<QString> path) { answers_.push_back(std::move(path)); }
     const std::vector<TDialogRequest>& Requests() const { return requests_; }
     QStringList Errors;
+
+    // The next question gets the answer with this caption ("Transfer" ...).
+    void AnswerQuestion(const QString& answer) { questionAnswers_.push_back(answer); }
+    // Each question asked, followed by its answers: "Question? [A|B|C]".
+    QStringList Questions;
 
     // Writes the sample of `variant` into the harness's temporary folder
     // (once per name) and returns its path.
@@ -47,6 +54,7 @@ public:
 private:
     QTemporaryDir dir_;
     std::deque<std::optional<QString>> answers_;
+    std::deque<QString> questionAnswers_;
     std::vector<TDialogRequest> requests_;
 };
 
