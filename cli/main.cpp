@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#include "imagefiles/ImageFiles.h"
 
 int main(int argc, char** argv) {
-    quorvane::SilenceImageLibraryMessages();
     const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
     return quorvane::cli::RunCli(words, std::cout, std::cerr);
 }

@@ -18,6 +18,7 @@
 #include "core/LibDocument.h"
 #include "fuzz/harness/FuzzHarness.h"
 #include "samples/SampleLibrary.h"
+#include "tests/support/BmpFixtures.h"
 
 namespace {
 
@@ -153,6 +154,24 @@ void ImageSeeds(const fs::path& dir) {
             throw std::runtime_error(std::string("cannot encode ") + kind.name);
         Write(dir / kind.name, Bytes(encoded.begin(), encoded.end()));
     }
+    // The bitmap layouts no writer at hand makes: compressed, masked, core.
+    const std::vector<std::array<std::uint8_t, 3>> palette = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    const struct {
+        const char* name;
+        testing::TBmpSpec spec;
+    } bitmaps[] = {
+        {"rle8.bmp", {.Width = 5, .Height = 3, .Bits = 8, .Compression = 1, .Palette = palette,
+                      .Pixels = {2, 1, 0, 3, 2, 3, 0, 0, 0, 0, 0, 2, 2, 0, 3, 2, 0, 0, 5, 3, 0, 1}}},
+        {"rle4.bmp", {.Width = 5, .Height = 2, .Bits = 4, .Compression = 2, .Palette = palette,
+                      .Pixels = {5, 0x12, 0, 0, 0, 5, 0x12, 0x30, 0x10, 0, 0, 1}}},
+        {"core4.bmp", {.InfoSize = 12, .Width = 3, .Height = 2, .Bits = 4, .Palette = palette,
+                       .Pixels = {0x03, 0x10, 0, 0, 0x12, 0x30, 0, 0}}},
+        {"masks565.bmp", {.Width = 3, .Height = -2, .Bits = 16, .Compression = 3, .Masks = {0xF800, 0x07E0, 0x001F},
+                          .Pixels = {0, 0, 0x10, 0x84, 0xFF, 0xFF, 0, 0, 0, 0xF8, 0xE0, 0x07, 0x1F, 0, 0, 0}}},
+        {"v5masks32.bmp", {.InfoSize = 124, .Width = 2, .Height = 1, .Bits = 32, .Compression = 3,
+                           .Masks = {0x0000FF00, 0x00FF0000, 0xFF000000}, .Pixels = {1, 2, 3, 4, 5, 6, 7, 8}}},
+    };
+    for (const auto& bitmap : bitmaps) Write(dir / bitmap.name, testing::MakeBmp(bitmap.spec));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// BMP and PNG files of one picture, read and written through QImage (no
-// display or application object needed). Reading never trusts the file: any
-// damage ends in an error message, never in a crash.
+// BMP and PNG files of one picture, for the window and the command-line tool
+// alike: no window toolkit, BMP by our own reader and writer, PNG through
+// libpng. Reading never trusts the file: any damage ends in an error message
+// that says what is wrong, never in a crash.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,10 @@
 namespace quorvane {
 
 enum class TImageFileType { ftBmp, ftPng };
+
+// Pictures of more pixels are refused before any is decoded: a few bytes of
+// compressed data can promise gigabytes of them.
+inline constexpr std::int64_t MaxImagePixels = std::int64_t(1) << 26;
 
 // PNG when `path` ends in ".png" (any case), BMP otherwise.
 TImageFileType ImageFileTypeForName(const std::string& path);
@@ -36,9 +41,5 @@ TImageReadResult ReadImageFile(const std::string& path,
 
 // Writes `raster` as a 24-bit uncompressed BMP or a 24-bit PNG, atomically.
 TFileResult WriteImageFile(const std::string& path, const TColorRaster& raster, TImageFileType type);
-
-// Keeps the image library's own warnings (a damaged PNG, say) off stderr,
-// where a failing command prints exactly one line.
-void SilenceImageLibraryMessages();
 
 }  // namespace quorvane

@@ -1,0 +1,21 @@
+// Windows bitmap files, read and written without any window toolkit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "imagefiles/ImageFiles.h"
+
+namespace quorvane {
+
+// Reads the bitmaps users meet: the 12-byte core header and the 40, 52, 56,
+// 108 and 124-byte info headers; 1, 4, 8, 16, 24 and 32 bits per pixel;
+// colour masks; rows stored bottom-up or top-down; RLE8 and RLE4. Anything
+// else, and any damage, is refused with a reason (the caller adds the name).
+TImageReadResult DecodeBmp(const std::uint8_t* data, std::size_t size);
+
+// An uncompressed 24-bit bitmap with a 40-byte info header, rows bottom-up.
+std::vector<std::uint8_t> EncodeBmp(const TColorRaster& raster);
+
+}  // namespace quorvane

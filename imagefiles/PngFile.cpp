@@ -1,0 +1,145 @@
+#include "imagefiles/PngFile.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <string>
+
+namespace quorvane {
+
+namespace {
+
+// libpng reports an error by a long jump back to the setjmp of the call that
+// failed. The functions that call setjmp below hold only plain data, so that
+// the jump skips no destructor; the C++ objects live in their callers.
+struct TPngState {
+    png_structp Png = nullptr;
+    png_infop Info = nullptr;
+    const std::uint8_t* Data = nullptr;
+    std::size_t Size = 0;
+    std::size_t At = 0;
+    std::vector<std::uint8_t>* Out = nullptr;
+    char Error[200] = "";
+};
+
+TPngState& StateOf(png_structp png) { return *static_cast<TPngState*>(png_get_error_ptr(png)); }
+
+void OnError(png_structp png, png_const_charp message) {
+    TPngState& state = StateOf(png);
+    std::strncpy(state.Error, message, sizeof state.Error - 1);
+    png_longjmp(png, 1);
+}
+
+// Warnings (an unknown chunk, a damaged ancillary one) change nothing the
+// reader returns, and a failing command prints one line only.
+void OnWarning(png_structp, png_const_charp) {}
+
+void ReadFromMemory(png_structp png, png_bytep to, png_size_t count) {
+    TPngState& state = StateOf(png);
+    if (state.Size - state.At < count) png_error(png, "the file is cut short");
+    std::memcpy(to, state.Data + state.At, count);
+    state.At += count;
+}
+
+void WriteToMemory(png_structp png, png_bytep from, png_size_t count) {
+    std::vector<std::uint8_t>& out = *static_cast<TPngState*>(png_get_io_ptr(png))->Out;
+    out.insert(out.end(), from, from + count);
+}
+
+void NoFlush(png_structp) {}
+
+// The header, and the transformations to 8-bit RGB rows. False on an error.
+bool ReadHeader(TPngState& s, png_uint_32& width, png_uint_32& height) {
+    if (setjmp(png_jmpbuf(s.Png))) return false;
+    png_set_read_fn(s.Png, &s, ReadFromMemory);
+    png_read_info(s.Png, s.Info);
+    width = png_get_image_width(s.Png, s.Info);
+    height = png_get_image_height(s.Png, s.Info);
+    const int type = png_get_color_type(s.Png, s.Info);
+    png_set_expand(s.Png);  // palette to RGB, low grey depths to 8 bits, tRNS to alpha
+    png_set_strip_16(s.Png);
+    png_set_strip_alpha(s.Png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(s.Png);
+    png_set_interlace_handling(s.Png);
+    png_read_update_info(s.Png, s.Info);
+    if (png_get_rowbytes(s.Png, s.Info) != std::size_t(width) * 3) png_error(s.Png, "unexpected row layout");
+    return true;
+}
+
+bool ReadRows(TPngState& s, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(s.Png))) return false;
+    png_read_image(s.Png, rows);
+    // The chunks after the pixels, up to the end marker, with their checksums.
+    png_read_end(s.Png, nullptr);
+    return true;
+}
+
+bool WriteAll(TPngState& s, png_uint_32 width, png_uint_32 height, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(s.Png))) return false;
+    png_set_write_fn(s.Png, &s, WriteToMemory, NoFlush);
+    png_set_IHDR(s.Png, s.Info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // 3937 dots per metre is 100 dots per inch, what the window has always written.
+    png_set_pHYs(s.Png, s.Info, 3937, 3937, PNG_RESOLUTION_METER);
+    png_write_info(s.Png, s.Info);
+    png_write_image(s.Png, rows);
+    png_write_end(s.Png, s.Info);
+    return true;
+}
+
+}  // namespace
+
+TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size) {
+    TPngState s;
+    s.Data = data;
+    s.Size = size;
+    s.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &s, OnError, OnWarning);
+    if (s.Png) s.Info = png_create_info_struct(s.Png);
+    if (!s.Info) {
+        png_destroy_read_struct(&s.Png, nullptr, nullptr);
+        return {std::nullopt, "out of memory while reading the PNG image"};
+    }
+    struct TFree {
+        TPngState& s;
+        ~TFree() { png_destroy_read_struct(&s.Png, &s.Info, nullptr); }
+    } free{s};
+    auto failure = [&] { return TImageReadResult{std::nullopt, std::string("cannot read the PNG image: ") + s.Error}; };
+
+    png_uint_32 width = 0, height = 0;
+    if (!ReadHeader(s, width, height)) return failure();
+    if (std::uint64_t(width) * height > std::uint64_t(MaxImagePixels))
+        return {std::nullopt, "the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) +
+                                  " pixels, at most " + std::to_string(MaxImagePixels) + ")"};
+    std::vector<std::uint8_t> pixels(std::size_t(width) * 3 * height);
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + std::size_t(y) * width * 3;
+    if (!ReadRows(s, rows.data())) return failure();
+
+    TColorRaster raster{std::int32_t(width), std::int32_t(height)};
+    for (std::size_t i = 0; i < raster.Pixels.size(); ++i)
+        raster.Pixels[i] = MakeColor(pixels[3 * i], pixels[3 * i + 1], pixels[3 * i + 2]);
+    return {std::move(raster), {}};
+}
+
+std::optional<std::vector<std::uint8_t>> EncodePng(const TColorRaster& raster) {
+    std::vector<std::uint8_t> pixels(raster.Pixels.size() * 3);
+    for (std::size_t i = 0; i < raster.Pixels.size(); ++i) {
+        const TColor c = raster.Pixels[i];
+        pixels[3 * i] = RedOf(c), pixels[3 * i + 1] = GreenOf(c), pixels[3 * i + 2] = BlueOf(c);
+    }
+    std::vector<png_bytep> rows(std::size_t(raster.Height));
+    for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = pixels.data() + y * std::size_t(raster.Width) * 3;
+
+    std::vector<std::uint8_t> out;
+    TPngState s;
+    s.Out = &out;
+    s.Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &s, OnError, OnWarning);
+    if (s.Png) s.Info = png_create_info_struct(s.Png);
+    const bool written = s.Info && WriteAll(s, png_uint_32(raster.Width), png_uint_32(raster.Height), rows.data());
+    png_destroy_write_struct(&s.Png, &s.Info);
+    if (!written) return std::nullopt;
+    return out;
+}
+
+}  // namespace quorvane
