@@ -182,11 +182,17 @@ TColor PaletteColor(const std::vector<TColor>& palette, unsigned index, std::int
     return palette[index];
 }
 
-void DecodeRows(const TBmpHeader& h, const std::uint8_t* data, std::size_t size, const std::vector<TColor>& palette,
-                TColorRaster& raster) {
-    const std::size_t stride = (std::size_t(h.Width) * std::size_t(h.Bits) + 31) / 32 * 4;
-    const TWide needed = TWide(h.PixelOffset) + TWide(stride) * std::size_t(h.Height);
+std::size_t RowBytes(const TBmpHeader& h) { return (std::size_t(h.Width) * std::size_t(h.Bits) + 31) / 32 * 4; }
+
+// Uncompressed rows must all be in the file; checked before any pixel is made.
+void RequireRowsInside(const TBmpHeader& h, std::size_t size) {
+    const TWide needed = TWide(h.PixelOffset) + TWide(RowBytes(h)) * std::size_t(h.Height);
     if (needed > size) Refuse(Promise(size, needed));
+}
+
+void DecodeRows(const TBmpHeader& h, const std::uint8_t* data, const std::vector<TColor>& palette,
+                TColorRaster& raster) {
+    const std::size_t stride = RowBytes(h);
     const TChannel red(h.Masks[0], "red"), green(h.Masks[1], "green"), blue(h.Masks[2], "blue");
     for (std::int32_t row = 0; row < h.Height; ++row) {
         const std::uint8_t* in = data + h.PixelOffset + std::size_t(row) * stride;
@@ -272,11 +278,13 @@ TImageReadResult DecodeBmp(const std::uint8_t* data, std::size_t size) {
     try {
         const TBmpHeader header = ReadHeader(data, size);
         const std::vector<TColor> palette = ReadPalette(header, data, size);
+        const bool rle = header.Compression == BiRle8 || header.Compression == BiRle4;
+        if (!rle) RequireRowsInside(header, size);
         TColorRaster raster(header.Width, header.Height);
-        if (header.Compression == BiRle8 || header.Compression == BiRle4)
+        if (rle)
             DecodeRle(header, data, size, palette, raster);
         else
-            DecodeRows(header, data, size, palette, raster);
+            DecodeRows(header, data, palette, raster);
         return {std::move(raster), {}};
     } catch (const TRefusal& refusal) {
         return {std::nullopt, refusal.Why};

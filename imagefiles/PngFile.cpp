@@ -49,8 +49,9 @@ void WriteToMemory(png_structp png, png_bytep from, png_size_t count) {
 
 void NoFlush(png_structp) {}
 
-// The header, and the transformations to 8-bit RGB rows. False on an error.
-bool ReadHeader(TPngState& s, png_uint_32& width, png_uint_32& height) {
+// The header, and the transformations to 8-bit RGB rows; `passes` is 1, or 7
+// for an interlaced file. False on an error.
+bool ReadHeader(TPngState& s, png_uint_32& width, png_uint_32& height, int& passes) {
     if (setjmp(png_jmpbuf(s.Png))) return false;
     png_set_read_fn(s.Png, &s, ReadFromMemory);
     png_read_info(s.Png, s.Info);
@@ -61,18 +62,33 @@ bool ReadHeader(TPngState& s, png_uint_32& width, png_uint_32& height) {
     png_set_strip_16(s.Png);
     png_set_strip_alpha(s.Png);
     if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(s.Png);
-    png_set_interlace_handling(s.Png);
+    passes = png_set_interlace_handling(s.Png);
     png_read_update_info(s.Png, s.Info);
     if (png_get_rowbytes(s.Png, s.Info) != std::size_t(width) * 3) png_error(s.Png, "unexpected row layout");
     return true;
 }
 
-bool ReadRows(TPngState& s, png_bytepp rows) {
+bool ReadImage(TPngState& s, png_bytepp rows) {
     if (setjmp(png_jmpbuf(s.Png))) return false;
     png_read_image(s.Png, rows);
-    // The chunks after the pixels, up to the end marker, with their checksums.
+    return true;
+}
+
+bool ReadRow(TPngState& s, png_bytep row) {
+    if (setjmp(png_jmpbuf(s.Png))) return false;
+    png_read_row(s.Png, row, nullptr);
+    return true;
+}
+
+// The chunks after the pixels, up to the end marker, with their checksums.
+bool ReadEnd(TPngState& s) {
+    if (setjmp(png_jmpbuf(s.Png))) return false;
     png_read_end(s.Png, nullptr);
     return true;
+}
+
+void AppendRgb(TColorRaster& raster, const std::uint8_t* rgb, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, rgb += 3) raster.Pixels.push_back(MakeColor(rgb[0], rgb[1], rgb[2]));
 }
 
 bool WriteAll(TPngState& s, png_uint_32 width, png_uint_32 height, png_bytepp rows) {
@@ -107,18 +123,31 @@ TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size) {
     auto failure = [&] { return TImageReadResult{std::nullopt, std::string("cannot read the PNG image: ") + s.Error}; };
 
     png_uint_32 width = 0, height = 0;
-    if (!ReadHeader(s, width, height)) return failure();
+    int passes = 1;
+    if (!ReadHeader(s, width, height, passes)) return failure();
     if (std::uint64_t(width) * height > std::uint64_t(MaxImagePixels))
         return {std::nullopt, "the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) +
                                   " pixels, at most " + std::to_string(MaxImagePixels) + ")"};
-    std::vector<std::uint8_t> pixels(std::size_t(width) * 3 * height);
-    std::vector<png_bytep> rows(height);
-    for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + std::size_t(y) * width * 3;
-    if (!ReadRows(s, rows.data())) return failure();
-
-    TColorRaster raster{std::int32_t(width), std::int32_t(height)};
-    for (std::size_t i = 0; i < raster.Pixels.size(); ++i)
-        raster.Pixels[i] = MakeColor(pixels[3 * i], pixels[3 * i + 1], pixels[3 * i + 2]);
+    // Reserved, not filled: a file cut short is refused before the memory
+    // its header promises is touched.
+    TColorRaster raster;
+    raster.Width = std::int32_t(width);
+    raster.Height = std::int32_t(height);
+    raster.Pixels.reserve(std::size_t(width) * height);
+    if (passes == 1) {
+        std::vector<std::uint8_t> row(std::size_t(width) * 3);
+        for (png_uint_32 y = 0; y < height; ++y) {
+            if (!ReadRow(s, row.data())) return failure();
+            AppendRgb(raster, row.data(), width);
+        }
+    } else {  // every pass adds to every row
+        std::vector<std::uint8_t> pixels(std::size_t(width) * 3 * height);
+        std::vector<png_bytep> rows(height);
+        for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + std::size_t(y) * width * 3;
+        if (!ReadImage(s, rows.data())) return failure();
+        AppendRgb(raster, pixels.data(), std::size_t(width) * height);
+    }
+    if (!ReadEnd(s)) return failure();
     return {std::move(raster), {}};
 }
 
