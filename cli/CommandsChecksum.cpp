@@ -27,8 +27,10 @@ void WarnIfDamaged(const TLibDocument& doc, const std::string& path) {
 
 int RunVerify(const TArguments& args, std::ostream& out) {
     RequirePositionals(args, 1);
+    // Mapped, not copied: the checksum reads the file a window at a time and
+    // lets go of each window, and the layout check looks at the headers only.
     TLibDocument doc;
-    OpenSupportedLibrary(doc, args.Positionals[0]);
+    OpenSupportedLibraryToRead(doc, args.Positionals[0]);
     WarnIfDamaged(doc, args.Positionals[0]);
     const std::uint32_t stored = doc.File.StoredChecksum();
     const std::uint32_t computed = doc.File.ComputedChecksum();

@@ -128,7 +128,7 @@ void PrintInfoText(const TLibDocument& doc, std::ostream& out) {
 int RunInfo(const TArguments& args, std::ostream& out) {
     RequirePositionals(args, 1);
     TLibDocument doc;
-    OpenSupportedLibrary(doc, args.Positionals[0]);
+    OpenSupportedLibraryToRead(doc, args.Positionals[0]);
     if (args.Has(JsonOption.Name)) PrintInfoJson(doc, out);
     else PrintInfoText(doc, out);
     return ExitOk;

@@ -1,6 +1,10 @@
 #include "cli/Library.h"
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <algorithm>
+#include <unistd.h>
 
 #include "cli/Arguments.h"
 #include "cli/CliFailure.h"
@@ -33,6 +37,33 @@ void OpenSupportedLibrary(TLibDocument& doc, const std::string& path) {
     if (!opened.file) ThrowRefused(opened.file.reason);
     if (opened.identity == TIdentifyResult::Refused)
         ThrowRefused(path + ": " + NotSupportedMessage + ": " + RefusalReason(doc));
+}
+
+namespace {
+
+// The error line for a mapped file cut short, made before the mapping, since
+// the signal handler can only write it.
+char LostPagesMessage[512];
+std::size_t LostPagesMessageSize = 0;
+
+extern "C" void OnLostPages(int) {
+    [[maybe_unused]] const auto written = ::write(2, LostPagesMessage, LostPagesMessageSize);
+    ::_exit(ExitRefused);
+}
+
+}  // namespace
+
+void OpenSupportedLibraryToRead(TLibDocument& doc, const std::string& path) {
+    const std::string message = "error: cannot read " + path + " whole: it changed while being read\n";
+    LostPagesMessageSize = std::min(message.size(), sizeof LostPagesMessage);
+    std::memcpy(LostPagesMessage, message.data(), LostPagesMessageSize);
+    struct sigaction action {};
+    action.sa_handler = OnLostPages;
+    ::sigaction(SIGBUS, &action, nullptr);
+
+    const TFileResult mapped = doc.File.MapLib(path);
+    if (!mapped) ThrowRefused(mapped.reason);
+    if (Interpret(doc) == TIdentifyResult::Refused) ThrowRefused(NotSupportedMessage);
 }
 
 void SaveLibrary(TLibDocument& doc, const std::string& path) {

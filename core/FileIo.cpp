@@ -4,7 +4,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <algorithm>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,11 +89,14 @@ mode_t DefaultFileMode() {
 void SetWriteFunctionForTesting(TWriteFunction write) { WriteFunction() = std::move(write); }
 void SetReadFunctionForTesting(TReadFunction read) { ReadFunction() = std::move(read); }
 
-TFileResult ReadWholeFile(const std::string& path, std::int64_t maxSize,
-                          std::vector<std::uint8_t>& out) {
+namespace {
+
+// Opens `path` for reading when it is a regular file of at most `maxSize`
+// bytes, and measures it.
+TFileResult OpenRegularFile(const std::string& path, std::int64_t maxSize, TFd& file, std::size_t& size) {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever; it
     // changes nothing for the regular files that are read.
-    TFd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file.fd < 0) return TFileResult::Failure(Because("cannot open", path, errno));
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) return TFileResult::Failure(Because("cannot measure", path, errno));
@@ -100,25 +106,77 @@ TFileResult ReadWholeFile(const std::string& path, std::int64_t maxSize,
         return TFileResult::Failure("cannot load " + path + ": the file is too large (" +
                                     std::to_string(st.st_size) + " bytes, at most " +
                                     std::to_string(maxSize) + ")");
+    size = static_cast<std::size_t>(st.st_size);
+    return TFileResult::Success();
+}
 
-    const std::size_t size = static_cast<std::size_t>(st.st_size);
-    std::vector<std::uint8_t> bytes(size);
+}  // namespace
+
+TFileResult ReadFileInPieces(const std::string& path, std::int64_t maxSize,
+                             const std::function<void(std::size_t size)>& sized,
+                             const std::function<void(const std::uint8_t* data, std::size_t count)>& piece) {
+    TFd file;
+    std::size_t size = 0;
+    if (TFileResult opened = OpenRegularFile(path, maxSize, file, size); !opened) return opened;
+    sized(size);
+    // Pieces small enough to stay in the processor's cache between the read
+    // and their use, large enough that the system calls cost nothing.
+    constexpr std::size_t PieceSize = 64 * 1024;
+    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[PieceSize]);
     std::size_t done = 0;
     while (done < size) {
-        const long got = ReadSome(file.fd, bytes.data() + done, size - done);
+        const long got = ReadSome(file.fd, buffer.get(), std::min(PieceSize, size - done));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return TFileResult::Failure(Because("cannot read", path, errno));
         if (got == 0)
             return TFileResult::Failure("cannot read " + path + " whole: it ended after " +
                                         std::to_string(done) + " of " + std::to_string(size) +
                                         " bytes");
+        piece(buffer.get(), static_cast<std::size_t>(got));
         done += static_cast<std::size_t>(got);
     }
     // A file that grew since it was measured would be read only in part.
-    std::uint8_t extra;
-    if (ReadSome(file.fd, &extra, 1) > 0)
+    if (ReadSome(file.fd, buffer.get(), 1) > 0)
         return TFileResult::Failure("cannot read " + path + " whole: it changed while being read");
+    return TFileResult::Success();
+}
+
+TFileResult ReadWholeFile(const std::string& path, std::int64_t maxSize,
+                          std::vector<std::uint8_t>& out, std::size_t spare) {
+    // Reserved at the final size and appended to: each byte is written once,
+    // by the copy from the piece just read.
+    std::vector<std::uint8_t> bytes;
+    const TFileResult read = ReadFileInPieces(
+        path, maxSize, [&](std::size_t size) { bytes.reserve(size + spare); },
+        [&](const std::uint8_t* data, std::size_t count) { bytes.insert(bytes.end(), data, data + count); });
+    if (!read) return read;
+    bytes.resize(bytes.size() + spare, 0);
     out = std::move(bytes);
+    return read;
+}
+
+TFileMapping::~TFileMapping() {
+    if (size_ > 0) ::munmap(const_cast<std::uint8_t*>(data_), size_);
+}
+
+void TFileMapping::Release(std::size_t offset, std::size_t count) const {
+    static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t start = offset / page * page;
+    if (count == 0 || start >= size_) return;
+    ::madvise(const_cast<std::uint8_t*>(data_) + start, std::min(offset + count, size_) - start, MADV_DONTNEED);
+}
+
+TFileResult MapWholeFile(const std::string& path, std::int64_t maxSize, std::shared_ptr<const TFileMapping>& out) {
+    TFd file;
+    std::size_t size = 0;
+    if (TFileResult opened = OpenRegularFile(path, maxSize, file, size); !opened) return opened;
+    void* address = nullptr;
+    if (size > 0) {
+        address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd, 0);
+        if (address == MAP_FAILED) return TFileResult::Failure(Because("cannot read", path, errno));
+        ::madvise(address, size, MADV_SEQUENTIAL);
+    }
+    out = std::make_shared<const TFileMapping>(static_cast<const std::uint8_t*>(address), size);
     return TFileResult::Success();
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,47 @@
 
 namespace quorvane {
 
-// Reads the whole regular file at `path` into `out`. Fails, leaving `out`
+// Reads the whole regular file at `path` into `out`, followed by `spare`
+// zero bytes. `out` is allocated once at its final size and filled by
+// reading, never zero-filled first nor grown. Fails, leaving `out`
 // untouched, when the file cannot be opened, is not a regular file (a FIFO
 // is refused without waiting for a writer), is larger
 // than `maxSize` bytes, or cannot be read whole (it shrank or a read failed).
 TFileResult ReadWholeFile(const std::string& path, std::int64_t maxSize,
-                          std::vector<std::uint8_t>& out);
+                          std::vector<std::uint8_t>& out, std::size_t spare = 0);
+
+// Reads the file as ReadWholeFile does, with the same refusals, but hands it
+// over in pieces without keeping it: `sized` learns the size before the
+// first piece, `piece` gets the bytes in order. A failure can come after some
+// pieces were handed over; the caller then drops what it made of them.
+TFileResult ReadFileInPieces(const std::string& path, std::int64_t maxSize,
+                             const std::function<void(std::size_t size)>& sized,
+                             const std::function<void(const std::uint8_t* data, std::size_t count)>& piece);
+
+// A regular file mapped read-only into memory, unmapped when destroyed. Its
+// pages are read from the file when first touched; a file that another
+// program cuts short meanwhile raises SIGBUS on the lost pages, which a
+// program that maps files handles.
+class TFileMapping {
+public:
+    TFileMapping(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    ~TFileMapping();
+    TFileMapping(const TFileMapping&) = delete;
+    TFileMapping& operator=(const TFileMapping&) = delete;
+    const std::uint8_t* Data() const { return data_; }
+    std::size_t Size() const { return size_; }
+    // Drops the pages of [offset, offset + count) from this process's memory;
+    // touched again, they are read from the file again.
+    void Release(std::size_t offset, std::size_t count) const;
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+};
+
+// Maps the whole regular file at `path`, with the refusals of ReadWholeFile.
+// An empty file gives a mapping of no bytes.
+TFileResult MapWholeFile(const std::string& path, std::int64_t maxSize, std::shared_ptr<const TFileMapping>& out);
 
 // Writes `count` bytes to `path` so that a failure never leaves a damaged
 // file behind: the bytes go to a fresh temporary file in the same directory,

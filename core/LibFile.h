@@ -4,10 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace quorvane {
+
+class TFileMapping;
 
 // Outcome of a file operation: ok, or the reason it failed in words a user
 // can act on ("cannot open ...: No such file or directory").
@@ -35,6 +38,14 @@ public:
     // it was, so LibSize never counts bytes that were not read.
     TFileResult LoadLib(const std::string& path);
 
+    // Replaces the document by a read-only view of `path`, mapped rather
+    // than read, for commands that only read: LibBytes stays empty and Data()
+    // gives the file's bytes (without a spare byte). Only the pages that are
+    // looked at are read. Refused as LoadLib refuses; the document stays as
+    // it was then.
+    TFileResult MapLib(const std::string& path);
+    bool IsMapped() const { return Mapping != nullptr; }
+
     // StoreChecksum, then writes bytes 0 .. LibSize - 1 to `path`. The bytes go
     // to a temporary file beside the target, which is flushed to disk and then
     // renamed over it, so a failed save never damages an existing file.
@@ -55,17 +66,23 @@ public:
     bool Holds(std::int64_t offset, std::int64_t count) const {
         return offset >= 0 && count >= 0 && offset <= LibSize && count <= LibSize - offset;
     }
-    const std::uint8_t* Data() const { return LibBytes.data(); }
+    const std::uint8_t* Data() const { return Mapping ? View : LibBytes.data(); }
+    // The bytes to change; a mapped document has none (it is read-only).
     std::uint8_t* Data() { return LibBytes.data(); }
 
     // Little-endian 16-bit number at `offset`; the caller has checked Holds.
     std::uint16_t ReadU16(std::int64_t offset) const {
-        return static_cast<std::uint16_t>(LibBytes[offset] | (LibBytes[offset + 1] << 8));
+        const std::uint8_t* bytes = Data();
+        return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
     }
 
     // Takes `bytes` as the new content (used by the sample generator and tests);
     // throws std::length_error for 2 GiB or more.
     void Assign(std::vector<std::uint8_t> bytes);
+
+private:
+    std::shared_ptr<const TFileMapping> Mapping;  // the file MapLib mapped, if any
+    const std::uint8_t* View = nullptr;           // its bytes
 };
 
 // The DFU suffix checksum: CRC-32 of IEEE 802.3 (reflected polynomial

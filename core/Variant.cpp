@@ -43,13 +43,12 @@ TIdentifyResult IdentifyVariant(TLibDocument& doc) {
         doc.ModelCode = 0;
         return TIdentifyResult::Refused;
     }
-    doc.ModelCode = static_cast<std::uint16_t>(file.LibBytes[ModelOffset] * 256 +
-                                               file.LibBytes[ModelOffset + 1]);
+    doc.ModelCode = static_cast<std::uint16_t>(file.Data()[ModelOffset] * 256 + file.Data()[ModelOffset + 1]);
     if (!IsSupportedModel(doc.ModelCode)) return TIdentifyResult::Refused;
 
     const std::int64_t digitOffset = VersionDigitOffset(doc.ModelCode);
     if (file.Holds(digitOffset, 1)) {
-        doc.VersionByte = file.LibBytes[digitOffset];
+        doc.VersionByte = file.Data()[digitOffset];
         doc.VariantNumber = FindVariant(doc.ModelCode, *doc.VersionByte);
         if (doc.VariantNumber != 0) SelectVariant(doc, doc.VariantNumber);
     }

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 #include "CliTestSupport.h"
+#include "cli/Library.h"
 #include "core/ImageTable.h"
 #include "core/LibFile.h"
 #include "core/Variant.h"
@@ -210,6 +212,22 @@ TEST(CliChecksum, VerifyReportsBothChecksums) {
     EXPECT_EQ(bad.Status, 1);
     EXPECT_EQ(bad.Out, verdict + "\n");
     EXPECT_EQ(bad.Err, "error: " + verdict + "\n");
+}
+
+TEST(CliInfo, AMappedLibraryCutShortWhileReadEndsInOneErrorLine) {
+    // info maps the file; another program cuts it before the checksum has
+    // read it all. The pages lost past the new end must end the command with
+    // its error line, not a crash.
+    const std::string lib = SampleCopy(15);
+    const std::vector<std::uint8_t> bytes = ReadBytes(lib);
+    TLibDocument doc;
+    cli::OpenSupportedLibraryToRead(doc, lib);
+    EXPECT_EQ(doc.File.StoredChecksum(), StoredChecksum(bytes));
+    EXPECT_EQ(doc.File.ComputedChecksum(), DfuCrc(bytes.data(), bytes.size() - 4));
+    EXPECT_TRUE(doc.File.LibBytes.empty());  // nothing copied
+    ASSERT_EQ(::truncate(lib.c_str(), 100000), 0);
+    EXPECT_EXIT(doc.File.ComputedChecksum(), ::testing::ExitedWithCode(1),
+                "^error: cannot read " + lib + " whole: it changed while being read\n$");
 }
 
 TEST(CliChecksum, FixChecksumRewritesOnlyTheLastFourBytes) {

@@ -48,6 +48,16 @@ TEST(DfuCrcTest, IsTheComplementOfTheCommonCrc32) {
     EXPECT_EQ(DfuCrc(bytes.data(), bytes.size()), ~ReferenceCrc32(bytes.data(), bytes.size()));
 }
 
+TEST(DfuCrcTest, MatchesTheBitwiseReferenceOnRandomLengthsAndStarts) {
+    const Bytes bytes = RandomBytes(4096 + 64, 17);
+    std::mt19937 rng(23);
+    for (int i = 0; i < 2000; ++i) {
+        const std::size_t start = rng() % 64, count = rng() % 4097;
+        ASSERT_EQ(DfuCrc(bytes.data() + start, count), ~ReferenceCrc32(bytes.data() + start, count))
+            << "start " << start << " count " << count;
+    }
+}
+
 TEST(DfuCrcTest, ContinuesAcrossSplits) {
     const Bytes bytes = RandomBytes(1000, 11);
     const std::uint32_t whole = DfuCrc(bytes.data(), bytes.size());
@@ -100,7 +110,10 @@ TEST(StoreChecksumTest, TheChecksumBytesNeverCountAndTinyFilesAreLeftAlone) {
 
 class LibFileOnDiskTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetWriteFunctionForTesting({}); }
+    void TearDown() override {
+        SetWriteFunctionForTesting({});
+        SetReadFunctionForTesting({});
+    }
     ScratchDir dir;
 };
 
@@ -111,6 +124,7 @@ TEST_F(LibFileOnDiskTest, LoadHoldsTheWholeFilePlusASpareByte) {
     ASSERT_TRUE(file.LoadLib((dir / "a.dfu").string()));
     EXPECT_EQ(file.LibSize, 12345);
     EXPECT_EQ(file.LibBytes.size(), 12346u);
+    EXPECT_EQ(file.LibBytes.capacity(), 12346u);  // allocated once, at its size
     EXPECT_EQ(HeldBytes(file), bytes);
 
     WriteFile(dir / "empty.dfu", {});
