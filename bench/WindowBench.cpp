@@ -1,6 +1,7 @@
 // Figures for the main window on the largest sample (variant 15, 7.7 MB):
-// the time from the end of the file read to the hex view filled and painted,
-// and the memory a loaded library costs on top of an empty window.
+// the time from the file chosen in the open dialog to the hex view filled and
+// painted, the read included; the same without the read; and the memory a
+// loaded library costs on top of an empty window.
 // Runs on the offscreen platform unless another is asked for.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 
 #include "samples/SampleLibrary.h"
 #include "ui/Unit1.h"
+#include "ui/toolkit/FileDialogs.h"
 
 namespace quorvane::ui {
 namespace {
@@ -79,7 +81,24 @@ void BM_ReadToHexViewPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadToHexViewPainted)->Unit(benchmark::kMillisecond);
 
-// For comparison: the read itself, which the figure above leaves out.
+// What the user waits for after choosing the file: the click's handler runs
+// from the dialog's answer through the read to the hex view, then it is painted.
+void BM_FileChoiceToHexViewPainted(benchmark::State& state) {
+    const QString path = QString::fromStdString(SamplePath());
+    SetDialogHandlerForTesting([&](const TDialogRequest&) -> std::optional<QString> { return path; });
+    TForm1 form;
+    form.show();
+    for (auto _ : state) {
+        form.load_buttonClick();
+        const QImage painted = form.HexEditor1->grab().toImage();
+        benchmark::DoNotOptimize(painted.constBits());
+    }
+    SetDialogHandlerForTesting({});
+    state.counters["bytes_shown"] = double(form.HexEditor1->DataSize());
+}
+BENCHMARK(BM_FileChoiceToHexViewPainted)->Unit(benchmark::kMillisecond);
+
+// For comparison: the read itself.
 void BM_LoadLib(benchmark::State& state) {
     TLibFile file;
     for (auto _ : state) benchmark::DoNotOptimize(file.LoadLib(SamplePath()).ok);
