@@ -120,23 +120,27 @@ TFileResult ReadFileInPieces(const std::string& path, std::int64_t maxSize,
     if (TFileResult opened = OpenRegularFile(path, maxSize, file, size); !opened) return opened;
     sized(size);
     // Pieces small enough to stay in the processor's cache between the read
-    // and their use, large enough that the system calls cost nothing.
+    // and their use, large enough that the system calls cost nothing. The
+    // buffer is mapped for this read alone, so that it leaves no memory behind.
     constexpr std::size_t PieceSize = 64 * 1024;
-    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[PieceSize]);
+    void* const mapped = ::mmap(nullptr, PieceSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return TFileResult::Failure(Because("cannot read", path, errno));
+    const std::unique_ptr<void, void (*)(void*)> unmap(mapped, [](void* p) { ::munmap(p, PieceSize); });
+    auto* const buffer = static_cast<std::uint8_t*>(mapped);
     std::size_t done = 0;
     while (done < size) {
-        const long got = ReadSome(file.fd, buffer.get(), std::min(PieceSize, size - done));
+        const long got = ReadSome(file.fd, buffer, std::min(PieceSize, size - done));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return TFileResult::Failure(Because("cannot read", path, errno));
         if (got == 0)
             return TFileResult::Failure("cannot read " + path + " whole: it ended after " +
                                         std::to_string(done) + " of " + std::to_string(size) +
                                         " bytes");
-        piece(buffer.get(), static_cast<std::size_t>(got));
+        piece(buffer, static_cast<std::size_t>(got));
         done += static_cast<std::size_t>(got);
     }
     // A file that grew since it was measured would be read only in part.
-    if (ReadSome(file.fd, buffer.get(), 1) > 0)
+    if (ReadSome(file.fd, buffer, 1) > 0)
         return TFileResult::Failure("cannot read " + path + " whole: it changed while being read");
     return TFileResult::Success();
 }
