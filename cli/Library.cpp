@@ -32,11 +32,19 @@ std::string LanguageList(int languageSet) {
 
 }  // namespace
 
+namespace {
+
+void RequireSupported(TLibDocument& doc, const std::string& path, TIdentifyResult identity) {
+    if (identity == TIdentifyResult::Refused)
+        ThrowRefused(path + ": " + NotSupportedMessage + ": " + RefusalReason(doc));
+}
+
+}  // namespace
+
 void OpenSupportedLibrary(TLibDocument& doc, const std::string& path) {
     const TOpenResult opened = OpenLibrary(doc, path);
     if (!opened.file) ThrowRefused(opened.file.reason);
-    if (opened.identity == TIdentifyResult::Refused)
-        ThrowRefused(path + ": " + NotSupportedMessage + ": " + RefusalReason(doc));
+    RequireSupported(doc, path, opened.identity);
 }
 
 namespace {
@@ -63,7 +71,7 @@ void OpenSupportedLibraryToRead(TLibDocument& doc, const std::string& path) {
 
     const TFileResult mapped = doc.File.MapLib(path);
     if (!mapped) ThrowRefused(mapped.reason);
-    if (Interpret(doc) == TIdentifyResult::Refused) ThrowRefused(NotSupportedMessage);
+    RequireSupported(doc, path, Interpret(doc));
 }
 
 void SaveLibrary(TLibDocument& doc, const std::string& path) {

@@ -76,7 +76,7 @@ std::string RefusalReason(const TLibDocument& doc) {
     if (file.LibSize < ModelBytesEnd)
         return "the file is " + Counted(file.LibSize, "byte", "bytes") + ", too short for model bytes";
     if (StartsWith(file, "BM", 2)) return "the file is a BMP picture, not a library";
-    const std::uint8_t first = file.LibBytes[ModelOffset], second = file.LibBytes[ModelOffset + 1];
+    const std::uint8_t first = file.Data()[ModelOffset], second = file.Data()[ModelOffset + 1];
     return std::string("model bytes \"") + Printable(first) + Printable(second) + "\" (" + HexByte(first) + " " +
            HexByte(second) + ") are none of the four known models";
 }
