@@ -1,11 +1,19 @@
-// quorvane: the desktop program. It takes no command-line arguments.
+// quorvane: the desktop program.
 #include <QScreen>
+#include <cstring>
+#include <iostream>
 
 #include "ui/Unit1.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/Errors.h"
+#include "quorvane/Version.h"
 
 int main(int argc, char** argv) {
+    // Answered before Qt starts, so that it needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "quorvane " << quorvane::Version << '\n';
+        return 0;
+    }
     quorvane::ui::TApplication application(argc, argv);
     try {
         application.SetTitle(QStringLiteral("Quorvane"));

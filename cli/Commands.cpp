@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/CliFailure.h"
+#include "quorvane/Version.h"
 
 namespace quorvane::cli {
 
@@ -21,7 +22,8 @@ std::vector<TCommand> AllCommands() {
 
 void PrintToolHelp(std::ostream& out, const std::vector<TCommand>& commands) {
     out << "usage: " << Program << " COMMAND [ARGS...]\n"
-        << "       " << Program << " COMMAND --help\n\n"
+        << "       " << Program << " COMMAND --help\n"
+        << "       " << Program << " --version\n\n"
         << "Reads and changes the pictures and texts of a \".dfu\" device library.\n"
         << "A command that writes a library takes -o OUT (also -oOUT, --output OUT,\n"
         << "--output=OUT) or --in-place; the file is written whole with a fresh\n"
@@ -45,6 +47,10 @@ int Dispatch(std::span<const std::string> words, std::ostream& out) {
     const std::string& name = words[0];
     if (name == "--help" || name == "-h" || name == "help") {
         PrintToolHelp(out, commands);
+        return ExitOk;
+    }
+    if (name == "--version") {
+        out << Program << ' ' << Version << '\n';
         return ExitOk;
     }
     const auto command = std::find_if(commands.begin(), commands.end(),

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Checks the two Debian packages that scripts/package.sh made: their names and
+# version, the Depends that dpkg-shlibdeps computed (the window's name Qt;
+# quorvane-cli's name no Qt, X11 or other GUI library), no file in both; then
+# unpacks them into a temporary root and runs check-tree.sh there.
+#   tests/packaging/packages-test.sh DIST_DIR
+set -euo pipefail
+dist=$(cd "${1:?usage: packages-test.sh DIST_DIR}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+one_package() { # the one .deb of package $1 in dist
+  local found=("$dist/$1"_*.deb)
+  [ ${#found[@]} -eq 1 ] && [ -f "${found[0]}" ] || { echo "FAIL: not exactly one $1 package in $dist" >&2; exit 1; }
+  echo "${found[0]}"
+}
+window=$(one_package quorvane)
+cli=$(one_package quorvane-cli)
+[ "$(dpkg-deb -f "$window" Package)" = quorvane ] || fail "$window is not the package quorvane"
+[ "$(dpkg-deb -f "$cli" Package)" = quorvane-cli ] || fail "$cli is not the package quorvane-cli"
+version=$(dpkg-deb -f "$window" Version)
+[ "$(dpkg-deb -f "$cli" Version)" = "$version" ] || fail "the packages' versions differ"
+
+window_depends=$(dpkg-deb -f "$window" Depends)
+cli_depends=$(dpkg-deb -f "$cli" Depends)
+echo "quorvane Depends: $window_depends"
+echo "quorvane-cli Depends: $cli_depends"
+# Computed from the binaries: both name the C and C++ run-time libraries.
+for pair in "quorvane:$window_depends" "quorvane-cli:$cli_depends"; do
+  for lib in libc6 libstdc++6; do
+    grep -Eq "(^|, )$lib( |,|$)" <<<"${pair#*:}" || fail "${pair%%:*} does not depend on $lib"
+  done
+done
+for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
+  grep -Eq "(^|, )$lib( |,|$)" <<<"$window_depends" || fail "quorvane does not depend on $lib"
+done
+gui='qt|libx11|libxcb|libxkbcommon|libxext|libxrender|libegl|libgl|libopengl|libgles|libwayland|libdbus|libfontconfig|libfreetype|libharfbuzz|libgtk|libglib|libice|libsm|libicu'
+if grep -Eio "(^|, )($gui)[^,]*" <<<"$cli_depends" >&2; then
+  fail "quorvane-cli depends on the GUI libraries above"
+fi
+
+overlap=$(comm -12 <(dpkg-deb --fsys-tarfile "$window" | tar -t | grep -v '/$' | sort) \
+                   <(dpkg-deb --fsys-tarfile "$cli" | tar -t | grep -v '/$' | sort))
+[ -z "$overlap" ] || fail "files in both packages: $overlap"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$window" "$root"
+dpkg-deb -x "$cli" "$root"
+bash "$here/check-tree.sh" "$root" "$version" || failures=$((failures + 1))
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed on the packages in $dist" >&2; exit 1; }
+echo "both packages pass"
