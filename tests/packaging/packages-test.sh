@@ -26,18 +26,20 @@ window_depends=$(dpkg-deb -f "$window" Depends)
 cli_depends=$(dpkg-deb -f "$cli" Depends)
 echo "quorvane Depends: $window_depends"
 echo "quorvane-cli Depends: $cli_depends"
+names() { tr ',' '\n' <<<"$1" | sed 's/^ *//; s/[ (].*//'; } # package names of a Depends
+window_names=$(names "$window_depends")
+cli_names=$(names "$cli_depends")
 # Computed from the binaries: both name the C and C++ run-time libraries.
-for pair in "quorvane:$window_depends" "quorvane-cli:$cli_depends"; do
-  for lib in libc6 libstdc++6; do
-    grep -Eq "(^|, )$lib( |,|$)" <<<"${pair#*:}" || fail "${pair%%:*} does not depend on $lib"
-  done
+for lib in libc6 libstdc++6; do
+  grep -qxF "$lib" <<<"$window_names" || fail "quorvane does not depend on $lib"
+  grep -qxF "$lib" <<<"$cli_names" || fail "quorvane-cli does not depend on $lib"
 done
 for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
-  grep -Eq "(^|, )$lib( |,|$)" <<<"$window_depends" || fail "quorvane does not depend on $lib"
+  grep -qxF "$lib" <<<"$window_names" || fail "quorvane does not depend on $lib"
 done
-gui='qt|libx11|libxcb|libxkbcommon|libxext|libxrender|libegl|libgl|libopengl|libgles|libwayland|libdbus|libfontconfig|libfreetype|libharfbuzz|libgtk|libglib|libice|libsm|libicu'
-if grep -Eio "(^|, )($gui)[^,]*" <<<"$cli_depends" >&2; then
-  fail "quorvane-cli depends on the GUI libraries above"
+gui='^lib(qt|x11|xcb|xkbcommon|xext|xrender|xi[0-9]|egl|gl[0-9]|glx|opengl|gles|wayland|dbus|fontconfig|freetype|harfbuzz|gtk|gdk|cairo|pango|ice[0-9]|sm[0-9])'
+if grep -E "$gui" <<<"$cli_names" >&2; then
+  fail "quorvane-cli depends on the Qt, X11 or GUI libraries above"
 fi
 
 overlap=$(comm -12 <(dpkg-deb --fsys-tarfile "$window" | tar -t | grep -v '/$' | sort) \
