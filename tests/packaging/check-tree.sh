@@ -50,12 +50,21 @@ check "the MIME XML is well-formed" xmllint --noout "$share/mime/packages/$id.xm
 
 # Both manual pages render without a warning, and name the version.
 for page in quorvane quorvane-cli; do
-  if ! MANWIDTH=80 man --warnings -l "$share/man/man1/$page.1.gz" >"$work/page" 2>"$work/warnings" ||
+  if ! MANWIDTH=80 man --warnings -l "$share/man/man1/$page.1.gz" >"$work/$page.txt" 2>"$work/warnings" ||
      [ -s "$work/warnings" ]; then
     fail "man $page renders with warnings"
     cat "$work/warnings" >&2
   fi
-  grep -q "Quorvane $version" "$work/page" || fail "man $page does not name version $version"
+  grep -q "Quorvane $version" "$work/$page.txt" || fail "man $page does not name version $version"
+done
+# The manual describes every command the program lists, with the options of
+# its usage line.
+cli=$root/usr/bin/quorvane-cli
+for command in $("$cli" --help | sed -n '/^commands:/,$p' | awk 'NR > 1 { print $1 }'); do
+  grep -Eq "^ {7}$command( |$)" "$work/quorvane-cli.txt" || fail "man quorvane-cli has no entry for $command"
+  for option in $("$cli" "$command" --help | head -n 1 | grep -oE -- '--?[a-z][a-z-]*'); do
+    grep -qF -- "$option" "$work/quorvane-cli.txt" || fail "man quorvane-cli does not name $command's option $option"
+  done
 done
 
 check "the bash completion parses" bash -n "$share/bash-completion/completions/quorvane-cli"
