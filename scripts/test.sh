@@ -12,11 +12,6 @@ chmod 700 "$XDG_RUNTIME_DIR"
 bash "$root/scripts/build.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j2
 
-# The Debian packages of the tree just tested, into dist/, and their checks
-# (Depends, the files, both programs run) unpacked in a temporary root.
-bash "$root/scripts/package.sh" "$root/build"
-bash "$root/tests/packaging/packages-test.sh" "$root/dist"
-
 # The same tests again under AddressSanitizer and UndefinedBehaviorSanitizer:
 # any report fails the run. Qt's and fontconfig's own one-time allocations are
 # the only leaks suppressed.
@@ -28,3 +23,8 @@ ctest --test-dir "$root/build-asan" --output-on-failure -j2
 
 # A short bounded fuzz run: four runs of 15 seconds.
 bash "$root/scripts/fuzz.sh" 15 "$root/build-fuzz"
+
+# The Debian packages of the first tree tested, into dist/, and their checks
+# (Depends, the files, both programs run) unpacked in a temporary root.
+bash "$root/scripts/package.sh" "$root/build"
+bash "$root/tests/packaging/packages-test.sh" "$root/dist"
