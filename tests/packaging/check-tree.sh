@@ -92,7 +92,7 @@ xdg() { # xdg DESKTOP ARGS...: xdg-mime as run in that desktop ("" for none)
   shift
   env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
     -u GNOME_DESKTOP_SESSION_ID HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$share" \
-    XDG_DATA_DIRS="$work/system-data" ${desktop:+XDG_CURRENT_DESKTOP=$desktop} xdg-mime "$@" 2>&1
+    XDG_DATA_DIRS="$work/system-data" ${desktop:+XDG_CURRENT_DESKTOP=$desktop} xdg-mime "$@"
 }
 for desktop in "" GNOME; do
   got=$(xdg "$desktop" query filetype "$work/sample.dfu") || true
