@@ -29,12 +29,10 @@ echo "quorvane-cli Depends: $cli_depends"
 names() { tr ',' '\n' <<<"$1" | sed 's/^ *//; s/[ (].*//'; } # package names of a Depends
 window_names=$(names "$window_depends")
 cli_names=$(names "$cli_depends")
-# Computed from the binaries: both name the C and C++ run-time libraries.
-for lib in libc6 libstdc++6; do
-  grep -qxF "$lib" <<<"$window_names" || fail "quorvane does not depend on $lib"
-  grep -qxF "$lib" <<<"$cli_names" || fail "quorvane-cli does not depend on $lib"
-done
-for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
+# Computed from the binaries: both name the C library, the window the C++
+# one too (quorvane-cli may carry its C++ run-time linked in).
+grep -qxF libc6 <<<"$cli_names" || fail "quorvane-cli does not depend on libc6"
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -qxF "$lib" <<<"$window_names" || fail "quorvane does not depend on $lib"
 done
 gui='^lib(qt|x11|xcb|xkbcommon|xext|xrender|xi[0-9]|egl|gl[0-9]|glx|opengl|gles|wayland|dbus|fontconfig|freetype|harfbuzz|gtk|gdk|cairo|pango|ice[0-9]|sm[0-9])'
