@@ -1,5 +1,7 @@
-// quorvane: the desktop program.
+// quorvane: the desktop program. `quorvane FILE` loads FILE once the window
+// is on screen, as if it had been chosen in the open dialog.
 #include <QScreen>
+#include <QTimer>
 #include <cstring>
 #include <iostream>
 
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
         if (const QScreen* screen = application.primaryScreen())  // centred when shown
             Form1.move(screen->availableGeometry().center() - Form1.rect().center());
         Form1.show();
+        // From the loop, so that an error box about FILE opens over the window.
+        QTimer::singleShot(0, &Form1, [&] { Form1.OpenAtStart(quorvane::ui::TApplication::arguments()); });
         application.exec();
     } catch (const quorvane::ui::EToolkitError& e) {
         // Handlers' errors are shown by the application and the loop goes

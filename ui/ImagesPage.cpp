@@ -178,11 +178,15 @@ void TForm1::import_bmp_buttonClick() {
     // Beside the library, or where the last picture came from.
     OpenDialog2.InitialDir = QFileInfo(LoadedFileName).absolutePath();
     if (!OpenDialog2.Execute()) return;
+    ImportPicture(OpenDialog2.FileName);
+}
+
+void TForm1::ImportPicture(const QString& fileName) {
     // The previous import is gone from here on, also when the file turns out
     // not to be a picture: then the right half stays empty and the transfer
     // button disabled while the toolkit's error reaches the error box.
     DiscardImport();
-    Image2->LoadFromFile(OpenDialog2.FileName);
+    Image2->LoadFromFile(fileName);
 
     const int w = Image2->Picture().width();
     const int h = Image2->Picture().height();
@@ -206,11 +210,17 @@ void TForm1::transfer_bitmap_buttonClick() {
                             .arg(ImageHeaderSize + WritableSize(Lib, n)));
         return;
     }
-    EncodeImage(Lib, n, Image2->Pixels(e.Width, e.Height));
+    RecordTransfer(PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
+                   [&] { EncodeImage(Lib, n, Image2->Pixels(e.Width, e.Height)); });
     // Shown as the library now holds it: a 16-bit library drops the low bits.
-    Image1->SetPixels(DecodeImage(Lib, n));
-    ApplyScaling(Image1, Image1scaled, scaled_image1_label, e.Width, e.Height);
     LibBytesChanged();
+}
+
+void TForm1::RedrawShownPicture() {
+    // Only a picture on screen is drawn again; an empty half stays empty.
+    const int n = CurrentImage;
+    if (!Image1->HasPicture() || n < 1 || n > Lib.ImageCount || !PixelAreaInside(Lib, n)) return;
+    ShowImage(n);
 }
 
 void TForm1::DiscardImport() {

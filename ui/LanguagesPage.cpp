@@ -186,7 +186,25 @@ void TForm1::transfer_language_buttonClick() {
         texts.push_back(QStringToBytes(LanguageListBox->Row(i)).value_or(std::string()));
     // A list shorter than the block (a block outside a damaged file gives an
     // empty list) is refused by the document and nothing is written.
-    if (WriteLanguageLines(Lib, CurrentLanguage, texts)) LibBytesChanged();
+    if (!LanguageBlockInside(Lib, CurrentLanguage)) return;
+    RecordTransfer(LanguageBlockOffset(Lib, CurrentLanguage), Lib.CurrentVariant.LanguageBlockSize,
+                   [&] { WriteLanguageLines(Lib, CurrentLanguage, texts); });
+    LibBytesChanged();
+}
+
+void TForm1::RefillLanguageList() {
+    if (CurrentLanguage == 0 || NoLanguageSinceLoad) return;
+    // Row by row: the selection, the first visible row and the line editor's
+    // text stay as they are.
+    const std::vector<std::string> lines = ReadLanguageLines(Lib, CurrentLanguage);
+    if (int(lines.size()) == LanguageListBox->Count()) {
+        for (int i = 0; i < LanguageListBox->Count(); ++i) LanguageListBox->SetRow(i, BytesToQString(lines[i]));
+        return;
+    }
+    const int top = LanguageListBox->TopIndex();
+    LanguageListBox->Clear();
+    for (const std::string& text : lines) LanguageListBox->Append(BytesToQString(text));
+    LanguageListBox->SetTopIndex(top);
 }
 
 int TForm1::PendingLineCount() const {

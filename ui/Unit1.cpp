@@ -44,32 +44,40 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateImagesPage();
     CreateLanguagesPage();
     SetTopBarTabOrder();
+    CreateShortcuts();
 }
 
 void TForm1::load_buttonClick() {
+    // Retyped lines first: a Transfer answer makes the document modified,
+    // which the next question then guards.
     if (!MayLeavePendingLineEdits()) return;
+    if (!MaySaveOrDiscardChanges()) return;
     OpenDialog1.Filter = LibFilter;
     if (!LoadedFileName.isEmpty()) {
         OpenDialog1.InitialDir = QFileInfo(LoadedFileName).absolutePath();
         OpenDialog1.FileName.clear();
     }
     if (!OpenDialog1.Execute()) return;
+    LoadLibFile(OpenDialog1.FileName);
+}
 
+void TForm1::LoadLibFile(const QString& fileName) {
     // The file is read whole into a fresh buffer, which replaces the previous
     // bytes only once it is complete: a file that cannot be read leaves the
     // document, the caption, the hex view and every control as they were.
-    const TFileResult read = Lib.File.LoadLib(LocalPath(OpenDialog1.FileName));
+    const TFileResult read = Lib.File.LoadLib(LocalPath(fileName));
     if (!read) {
         ShowError(this, QString::fromLocal8Bit(read.reason));
         return;
     }
-    TakeLoadedLib(OpenDialog1.FileName);
+    TakeLoadedLib(fileName);
 }
 
 void TForm1::TakeLoadedLib(const QString& fileName) {
     if (HexViewSize != 0) ClearHexView();
     SetCaption(this, CaptionPrefix + fileName);
     LoadedFileName = fileName;
+    UndoStack.clear();  // the steps undo bytes no longer held
 
     if (IdentifyVariant(Lib) == TIdentifyResult::Refused) {
         Lib.ImageCount = 0;  // the table describes bytes no longer held
@@ -111,6 +119,7 @@ void TForm1::save_buttonClick() {
     // The save goes through a temporary file beside the target, so a failure
     // leaves an existing file as it was.
     const TFileResult saved = Lib.File.SaveLib(LocalPath(SaveDialog1.FileName));
+    if (saved) UndoStack.setClean();
     // The fresh checksum is in the document now, saved or not.
     ShowDocumentInHexView();
     UpdateStatusLine();
@@ -118,7 +127,7 @@ void TForm1::save_buttonClick() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!MayLeavePendingLineEdits()) {
+    if (!MayLeavePendingLineEdits() || !MaySaveOrDiscardChanges()) {
         event->ignore();
         return;
     }
@@ -126,13 +135,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::LibBytesChanged() {
+    RedrawShownPicture();
+    RefillLanguageList();
     ShowDocumentInHexView();
     UpdateStatusLine();
     ShowPendingLineEdits();
 }
-
-// until the undo stack lands
-bool TForm1::IsModified() const { return false; }
 
 void TForm1::ShowDocumentInHexView() {
     if (HexViewSize == 0) return;  // emptied by a refused load: nothing to show

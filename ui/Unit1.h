@@ -6,8 +6,10 @@
 // LanguagesPage.cpp.
 #pragma once
 
+#include <QUndoStack>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "core/LibDocument.h"
 #include "ui/HexEditor.h"
@@ -123,10 +125,13 @@ public:
 
     // ---- The document's state in the views ----
     // Called after every change of the document's bytes (a transfer, an undo,
-    // a redo): brings the hex view, the status line and the languages page's
-    // note of retyped lines in line with the document.
+    // a redo): brings the views in line with the document: the picture shown
+    // is drawn again, the language list shown filled again (keeping its first
+    // visible row), the hex view, the status line and the note of retyped
+    // lines.
     void LibBytesChanged();
-    // True while there are changes that a save would keep.
+    // True while there are changes that a save would keep: the undo position
+    // differs from the one of the last load or successful save.
     bool IsModified() const;
     // The question before retyped lines are lost (another language, a load,
     // closing): "Transfer the changes to <language>?". True = go on; a
@@ -155,10 +160,44 @@ public:
     void ResetLanguageButtonFonts();
     void SetLineEditorMask();
 
+    // ---- Undo and the modified state (History.cpp) ----
+    // One command per transfer; clean at the last load or successful save.
+    QUndoStack UndoStack;
+    // Asks whether to save unsaved changes; true when the caller may go on
+    // (nothing modified, Discard, or Save and the save succeeded).
+    bool MaySaveOrDiscardChanges();
+    // Runs `write` on the document's bytes [offset, offset + size) as one
+    // undoable step; a write that changes no byte leaves the history as it is.
+    void RecordTransfer(std::int64_t offset, std::int64_t size, const std::function<void()>& write);
+    void RedrawShownPicture();
+    void RefillLanguageList();
+
+    // ---- Keys, drops and the file given at start (DesktopHabits.cpp) ----
+    // The load of `fileName` as if it had been chosen in the open dialog.
+    void LoadLibFile(const QString& fileName);
+    // The import of `fileName` as if it had been chosen in the import dialog.
+    void ImportPicture(const QString& fileName);
+    // The question, then the load of a library dropped on the window.
+    void LoadDroppedLib(const QString& fileName);
+    // `quorvane FILE`: the application's arguments, the program first.
+    void OpenAtStart(const QStringList& arguments);
+    void UndoKeyPressed();
+    void RedoKeyPressed();
+    void LoadKeyPressed();
+    void SaveKeyPressed();
+    // True for a picture file dropped at `pos` (window coordinates) that the
+    // images page would import.
+    bool DropImports(const QString& fileName, const QPoint& pos) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateShortcuts();
     // The form description: creates the controls with their positions,
     // captions, fonts, states and tab order, and connects their events.
     void CreateTopBar();

@@ -416,6 +416,10 @@ private slots:
         QVERIFY(p.TransferShown());
 
         p.h.AnswerQuestion(answer);
+        // Transferred lines make the library modified: a load or a close then
+        // asks whether to save it.
+        const bool askedToSave = answer == "Transfer" && (action == "load lib" || action == "close");
+        if (askedToSave) p.h.AnswerQuestion(QStringLiteral("Discard"));
         const std::size_t dialogs = p.h.Requests().size();
         bool wentOn = false;
         if (action == "choose german") {
@@ -431,7 +435,9 @@ private slots:
         } else {
             wentOn = p.form.close();
         }
-        QCOMPARE(p.h.Questions, QStringList{QStringLiteral("Transfer the changes to english? [Transfer|Discard|Cancel]")});
+        QStringList questions{QStringLiteral("Transfer the changes to english? [Transfer|Discard|Cancel]")};
+        if (askedToSave) questions << QStringLiteral("Save the changes to sample10.dfu? [Save|Discard|Cancel]");
+        QCOMPARE(p.h.Questions, questions);
         QCOMPARE(wentOn, answer != "Cancel");
         const bool transferred = answer == "Transfer";
         QCOMPARE(p.Field(1, 0) == p.Padded(retyped.toStdString()), transferred);
@@ -471,9 +477,10 @@ private slots:
         QVERIFY(p.form.pending_label->isHidden());
         QVERIFY(p.TransferShown());
         p.Choose(1);
+        p.h.AnswerQuestion(QStringLiteral("Discard"));  // the transfer made the library modified
         p.h.Load(p.form, p.h.Sample(Small));
         QVERIFY(p.form.close());
-        QVERIFY(p.h.Questions.isEmpty());
+        QCOMPARE(p.h.Questions, QStringList{QStringLiteral("Save the changes to sample10.dfu? [Save|Discard|Cancel]")});
     }
 
     void editorDisabledUntilARowIsSelected() {

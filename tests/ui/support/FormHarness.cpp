@@ -2,10 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
 #include <cstdlib>
 #include <unistd.h>
 #include <stdexcept>
 
+#include "core/LibFile.h"
 #include "samples/SampleLibrary.h"
 #include "ui/toolkit/MessageBox.h"
 
@@ -94,6 +100,28 @@ std::vector<std::uint8_t> ReadBytes(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray all = f.readAll();
     return std::vector<std::uint8_t>(all.begin(), all.end());
+}
+
+bool HasValidChecksum(const std::vector<std::uint8_t>& file) {
+    if (file.size() < 4) return false;
+    const std::size_t n = file.size() - 4;
+    const std::uint32_t stored =
+        file[n] | file[n + 1] << 8 | file[n + 2] << 16 | std::uint32_t(file[n + 3]) << 24;
+    return DfuCrc(file.data(), n) == stored;
+}
+
+bool DropFile(QWidget& target, const QString& file, QPoint pos) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QDragMoveEvent move(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &move);
+    if (!move.isAccepted()) return false;
+    QDropEvent drop(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
 }
 
 }  // namespace quorvane::ui::testing

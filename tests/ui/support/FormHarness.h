@@ -2,6 +2,7 @@
 // the test, and error boxes recorded instead of shown.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -34,6 +35,13 @@ public:
     void AnswerQuestion(const QString& answer) { questionAnswers_.push_back(answer); }
     // Each question asked, followed by its answers: "Question? [A|B|C]".
     QStringList Questions;
+    // True when every answer queued has been used.
+    bool AllAnswered() const { return answers_.empty() && questionAnswers_.empty(); }
+    // Drops the answers not used.
+    void ForgetAnswers() {
+        answers_.clear();
+        questionAnswers_.clear();
+    }
 
     // Writes the sample of `variant` into the harness's temporary folder
     // (once per name) and returns its path.
@@ -59,5 +67,13 @@ private:
 };
 
 std::vector<std::uint8_t> ReadBytes(const QString& path);
+
+// True when the last four bytes hold the checksum of the others.
+bool HasValidChecksum(const std::vector<std::uint8_t>& file);
+
+// Drags `file` over `pos` of `target` and drops it there as the desktop
+// would; true when the target took the drop. What the drop starts runs once
+// the events are processed, which this does.
+bool DropFile(QWidget& target, const QString& file, QPoint pos);
 
 }  // namespace quorvane::ui::testing

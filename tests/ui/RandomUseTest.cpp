@@ -1,0 +1,676 @@
+// Random use of the real window: thousands of user actions chosen by a seeded
+// generator (clicks on enabled controls, keys and text in the edit fields,
+// list rows, transfers, undo and redo, loads, saves and imports through the
+// dialogs from a small set of good, refused and broken files, drops, closes),
+// each followed by the checks that must always hold:
+// - no error box except the one the action's file calls for;
+// - every question and dialog the flow calls for, and no other, was shown;
+// - the document differs from the last loaded or saved file only inside the
+//   pixel areas and language blocks that transfers wrote since the load;
+// - when not modified it equals that file, and when it differs it is
+//   modified;
+// - undoing every step gives the loaded bytes back, redoing them the bytes
+//   before;
+// - every file saved is the document with a valid checksum.
+// The checksum field itself is written at every save attempt (also a failed
+// one) and is left out of the comparisons; it is checked in the saved files.
+//
+// QUORVANE_RANDOM_SEEDS=FIRST:COUNT (default 1:2), QUORVANE_RANDOM_STEPS
+// (default 1000) and QUORVANE_RANDOM_MINUTES (run seeds from FIRST on until
+// the time is up) set the run; scripts/random-use.sh runs it for long.
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QtTest>
+#include <deque>
+#include <random>
+#include <sstream>
+
+#include "samples/SampleLibrary.h"
+#include "tests/ui/support/FormHarness.h"
+#include "tests/ui/support/LeaksIgnored.h"
+#include "ui/toolkit/Application.h"
+
+using namespace quorvane;
+using namespace quorvane::ui;
+using quorvane::ui::testing::ReadBytes;
+using quorvane::ui::testing::TLeaksIgnored;
+using quorvane::ui::testing::TFormHarness;
+using TBytes = std::vector<std::uint8_t>;
+
+namespace {
+
+int EnvInt(const char* name, int fallback) {
+    const QByteArray value = qgetenv(name);
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    return ok ? n : fallback;
+}
+
+// What the action lets appear in an error box.
+enum class TErrorAllowed { None, ReadError, SaveError, PictureError, ExportError };
+
+class TRandomUse {
+public:
+    struct TTally;
+    explicit TRandomUse(std::uint32_t seed) : seed_(seed), random_(seed) {
+        MakeLibraries();
+        form_.show();
+        if (!QTest::qWaitForWindowExposed(&form_)) throw std::runtime_error("window not exposed");
+        QApplication::setActiveWindow(&form_);
+    }
+
+    // What the run did, so that a report shows the checks had work to do.
+    struct TTally {
+        int loads = 0, saves = 0, transfers = 0, undos = 0, redos = 0, questions = 0, errorBoxes = 0;
+        TTally& operator+=(const TTally& o) {
+            loads += o.loads, saves += o.saves, transfers += o.transfers, undos += o.undos, redos += o.redos;
+            questions += o.questions, errorBoxes += o.errorBoxes;
+            return *this;
+        }
+    };
+
+    TTally Run(int steps) {
+        for (step_ = 0; step_ < steps; ++step_) {
+            allowed_ = TErrorAllowed::None;
+            h_.Errors.clear();
+            const int index = form_.UndoStack.index();
+            OneAction();
+            CheckAfterStep();
+            Count(index);
+        }
+        UndoAndRedoEverything();
+        tally_.questions = int(h_.Questions.size());
+        return tally_;
+    }
+
+private:
+    // ---- Files ----
+    void MakeLibraries() {
+        libraries_ = {h_.Sample(10), h_.Sample(5), h_.Sample(15)};
+        TBytes refused = samples::MakeSampleLibrary(10);
+        refused[27] = '9', refused[28] = '9';
+        libraries_.push_back(h_.File(QStringLiteral("refused.dfu"), refused));
+        TBytes noPictures = samples::MakeSampleLibrary(10);
+        noPictures[549] ^= 0xFF;
+        libraries_.push_back(h_.File(QStringLiteral("no-pictures.dfu"), noPictures));
+        // Cut inside the pictures: the last pictures and every language block
+        // lie past the end.
+        TBytes cut = samples::MakeSampleLibrary(10);
+        cut.resize(cut.size() * 2 / 3);
+        libraries_.push_back(h_.File(QStringLiteral("cut.dfu"), cut));
+        libraries_.push_back(h_.File(QStringLiteral("tiny.dfu"), {1, 2, 3}));
+        saveTargets_ = {h_.PathOf(QStringLiteral("saved-a.dfu")), h_.PathOf(QStringLiteral("saved-b.dfu"))};
+        brokenPicture_ = h_.File(QStringLiteral("broken.bmp"), {'B', 'M', 1, 2, 3, 4, 5, 6, 7, 8});
+    }
+    QString Missing() const { return h_.PathOf(QStringLiteral("missing.dfu")); }
+    QString BadSaveTarget() const { return h_.PathOf(QStringLiteral("no-such-folder/x.dfu")); }
+
+    // A picture of w x h in one of a few patterns, as BMP or PNG.
+    QString Picture(int w, int hgt) {
+        const int pattern = Pick(3);
+        const bool png = Chance(3);
+        const QString path = h_.PathOf(QStringLiteral("p%1x%2-%3.%4").arg(w).arg(hgt).arg(pattern).arg(png ? "png" : "bmp"));
+        if (!QFile::exists(path)) {
+            QImage image(w, hgt, QImage::Format_RGB32);
+            for (int y = 0; y < hgt; ++y)
+                for (int x = 0; x < w; ++x)
+                    image.setPixel(x, y, qRgb((x * (pattern + 1)) & 255, (y * 7 + pattern * 50) & 255, (x ^ y) & 255));
+            if (!image.save(path, png ? "PNG" : "BMP")) throw std::runtime_error("cannot write a picture");
+        }
+        return path;
+    }
+
+    // ---- The generator ----
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool Chance(int oneIn) { return Pick(oneIn) == 0; }
+    template <class T>
+    const T& OneOf(const std::vector<T>& items) { return items[std::size_t(Pick(int(items.size())))]; }
+
+    void Note(const QString& action) {
+        log_.push_back(QStringLiteral("%1: %2").arg(step_).arg(action));
+        if (log_.size() > 40) log_.pop_front();
+    }
+
+    static bool Usable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
+    // A button whose handler will raise an error, pressed as its click would
+    // press it, the error shown as the application shows it. Not through
+    // Qt's delivery: Qt is built without unwinding clean-up, so an error
+    // unwinding through a click leaves Qt's own guards of the button behind
+    // (LeakSanitizer finds them once the window is gone); the application's
+    // error box for an escaping error is tested with the toolkit.
+    void PressExpectingError(void (TForm1::*handler)()) {
+        try {
+            (form_.*handler)();
+        } catch (const std::exception& e) {
+            TApplication::ShowException(QString::fromLocal8Bit(e.what()));
+        }
+    }
+    void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    TBytes Bytes() const { return {form_.Lib.File.Data(), form_.Lib.File.Data() + form_.Lib.File.LibSize}; }
+
+    // The weights favour the actions that change the document, so that the
+    // history grows deep between the loads that empty it.
+    void OneAction() {
+        switch (Pick(32)) {
+            case 0: return LoadThroughTheDialog(Chance(2));
+            case 1: case 2: return SaveThroughTheDialog(Chance(2));
+            case 3: return ClickIfUsable(form_.images_button, "images");
+            case 4: return ClickIfUsable(form_.languages_button, "languages");
+            case 5: case 6: return TypeIntoNumber();
+            case 7: return Import();
+            case 8: return ClickTransfer(form_.transfer_bitmap_button, "transfer bitmap");
+            case 9: return Export();
+            case 10: return ChooseLanguage();
+            case 11: return SelectRow();
+            case 12: case 13: return TypeIntoLine();
+            case 14: return ClickTransfer(form_.transfer_language_button, "transfer language");
+            case 15: case 16: case 17: case 18: return UndoOrRedoKey();
+            case 19: return Chance(2) ? DropLibrary() : DropPicture();
+            case 20: return Chance(3) ? CloseAndReopen() : UndoAndRedoEverything();
+            case 21: return TypeIntoHexView();
+            case 22: case 23: case 24: case 25: return WorkOnAPicture();
+            default: return WorkOnALine();
+        }
+    }
+
+    // The steps a user takes to change a picture, each through its control
+    // and only while that control can be used.
+    void WorkOnAPicture() {
+        ClickIfUsable(form_.images_button, "images");
+        if (Usable(form_.nr_edit) && form_.Lib.ImageCount > 0) {
+            const QString n = QString::number(1 + Pick(form_.Lib.ImageCount));
+            Note(QStringLiteral("nr_edit: select all, type ") + n);
+            form_.nr_edit->selectAll();
+            QTest::keyClicks(form_.nr_edit, n);
+            allowed_ = TErrorAllowed::PictureError;
+        }
+        if (!Chance(3)) Import();
+        if (h_.Errors.isEmpty()) ClickTransfer(form_.transfer_bitmap_button, "transfer bitmap");
+    }
+
+    // The steps a user takes to change a line.
+    void WorkOnALine() {
+        ClickIfUsable(form_.languages_button, "languages");
+        if (Chance(3) || form_.LanguageListBox->Count() == 0) ChooseLanguage();
+        for (int i = Pick(3); i >= 0; --i) SelectRow();
+        for (int i = Pick(3); i >= 0; --i) TypeIntoLine();
+        ClickTransfer(form_.transfer_language_button, "transfer language");
+    }
+
+    // ---- The question and the dialogs of a flow ----
+    // Queues the question's answer when the document is modified; false when
+    // the flow stops there (Cancel, or a save that does not happen).
+    bool AnswerQuestionIfAsked() {
+        bool transfers = false;
+        if (!AnswerPendingLinesQuestion(transfers)) return false;
+        if (!form_.IsModified() && !transfers) return true;
+        const int answer = Pick(3);
+        if (answer == 2) {
+            h_.AnswerQuestion(QStringLiteral("Cancel"));
+            Note(QStringLiteral("  question: Cancel"));
+            return false;
+        }
+        if (answer == 1) {
+            h_.AnswerQuestion(QStringLiteral("Discard"));
+            Note(QStringLiteral("  question: Discard"));
+            return true;
+        }
+        h_.AnswerQuestion(QStringLiteral("Save"));
+        Note(QStringLiteral("  question: Save"));
+        return QueueSaveDialog();
+    }
+    // The question about retyped lines not transferred, which comes first;
+    // false when the flow stops there.
+    bool AnswerPendingLinesQuestion(bool& transfers) {
+        if (form_.PendingLineCount() == 0) return true;
+        const int answer = Pick(3);
+        const QString caption = answer == 0 ? QStringLiteral("Transfer") : answer == 1 ? QStringLiteral("Discard")
+                                                                                       : QStringLiteral("Cancel");
+        h_.AnswerQuestion(caption);
+        Note(QStringLiteral("  retyped lines: ") + caption);
+        if (answer == 0) {
+            transfers = true;
+            linesTransferredInFlow_ = true;
+            transferStep_ = true;
+            written_.push_back({LanguageBlockOffset(form_.Lib, form_.CurrentLanguage),
+                                form_.Lib.CurrentVariant.LanguageBlockSize});
+        }
+        return answer != 2;
+    }
+
+    // Queues the save dialog's answer; true when the save will succeed.
+    bool QueueSaveDialog() {
+        switch (Pick(4)) {
+            case 0:
+                h_.Answer(std::nullopt);
+                Note(QStringLiteral("  save dialog: Cancel"));
+                return false;
+            case 1:
+                h_.Answer(BadSaveTarget());
+                pendingSave_ = QString();
+                allowed_ = TErrorAllowed::SaveError;
+                saveAttempted_ = true;
+                Note(QStringLiteral("  save dialog: a folder that does not exist"));
+                return false;
+            default:
+                pendingSave_ = OneOf(saveTargets_);
+                h_.Answer(pendingSave_);
+                saveAttempted_ = true;
+                Note(QStringLiteral("  save dialog: ") + pendingSave_);
+                return true;
+        }
+    }
+    QString ChooseLibrary() {
+        std::vector<QString> choices = libraries_;
+        for (const QString& saved : saveTargets_)
+            if (QFile::exists(saved)) choices.push_back(saved);
+        choices.push_back(Missing());
+        return OneOf(choices);
+    }
+
+    void LoadThroughTheDialog(bool byKey) {
+        Note(byKey ? QStringLiteral("Ctrl+O") : QStringLiteral("load lib"));
+        flowStart_ = Bytes();
+        pendingSave_.clear();
+        if (AnswerQuestionIfAsked()) {
+            std::optional<QString> path;
+            if (!Chance(6)) path = ChooseLibrary();
+            h_.Answer(path);
+            Note(QStringLiteral("  open dialog: ") + path.value_or(QStringLiteral("Cancel")));
+            if (path) ExpectLoadOf(*path);
+        }
+        if (byKey)
+            QTest::keyClick(FocusTarget(), Qt::Key_O, Qt::ControlModifier);
+        else
+            Click(form_.load_button);
+        AfterFlow();
+    }
+    void ExpectLoadOf(const QString& path) {
+        pendingLoad_ = path;
+        if (path == Missing()) allowed_ = TErrorAllowed::ReadError;
+    }
+
+    void SaveThroughTheDialog(bool byKey) {
+        if (!Usable(form_.save_button)) return;
+        Note(byKey ? QStringLiteral("Ctrl+S") : QStringLiteral("save lib"));
+        flowStart_ = Bytes();
+        pendingSave_.clear();
+        QueueSaveDialog();
+        if (byKey)
+            QTest::keyClick(FocusTarget(), Qt::Key_S, Qt::ControlModifier);
+        else
+            Click(form_.save_button);
+        AfterFlow();
+    }
+
+    void CloseAndReopen() {
+        Note(QStringLiteral("close"));
+        flowStart_ = Bytes();
+        pendingSave_.clear();
+        const bool goesOn = AnswerQuestionIfAsked();
+        const bool closed = form_.close();
+        Check(closed == goesOn, "the close went on exactly when the question let it");
+        AfterFlow();
+        if (closed) {
+            form_.show();
+            if (!QTest::qWaitForWindowExposed(&form_)) throw std::runtime_error("window not exposed");
+            QApplication::setActiveWindow(&form_);
+        }
+    }
+
+    // Every queued answer used, and the load or save expected done.
+    void AfterFlow() {
+        Check(h_.AllAnswered(), "every question and dialog the flow calls for was shown");
+        h_.ForgetAnswers();
+        if (!pendingSave_.isEmpty()) {
+            // The save comes first in its flow: a load may have followed it.
+            const TBytes file = ReadBytes(pendingSave_);
+            // A Transfer answer to the retyped lines' question wrote a language
+            // block before the save.
+            Check(file.size() == flowStart_.size(), "the saved file holds the document");
+            for (std::size_t i = 0; i + 4 < file.size(); ++i)
+                Check(file[i] == flowStart_[i] || (linesTransferredInFlow_ && InsideWrittenRange(i)),
+                      "the saved file holds the document");
+            Check(!pendingLoad_.isEmpty() || Bytes() == file, "the document holds the checksum saved");
+            Check(testing::HasValidChecksum(file), "the saved file's checksum is valid");
+            Check(!form_.IsModified(), "a save makes the document clean");
+            reference_ = file;
+            pendingSave_.clear();
+            ++tally_.saves;
+        }
+        if (!pendingLoad_.isEmpty()) {
+            if (pendingLoad_ != Missing()) {
+                const TBytes file = ReadBytes(pendingLoad_);
+                Check(Bytes() == file, "the load holds the file's bytes");
+                Check(!form_.IsModified() && form_.UndoStack.count() == 0, "a load empties the history");
+                reference_ = loaded_ = file;
+                written_.clear();
+                saveAttempted_ = false;
+                ++tally_.loads;
+            }
+            pendingLoad_.clear();
+        }
+        linesTransferredInFlow_ = false;
+    }
+
+    // ---- Images page ----
+    void TypeIntoNumber() {
+        if (!Usable(form_.nr_edit)) return;
+        const int kind = Pick(4);
+        if (kind == 0) {
+            const QString digits = QString::number(Pick(form_.Lib.ImageCount + 3));
+            Note(QStringLiteral("nr_edit: select all, type ") + digits);
+            form_.nr_edit->selectAll();
+            QTest::keyClicks(form_.nr_edit, digits);
+        } else {
+            const Qt::Key key = kind == 1 ? Qt::Key_Up : kind == 2 ? Qt::Key_Down : Qt::Key_Backspace;
+            Note(QStringLiteral("nr_edit: key %1").arg(int(key)));
+            QTest::keyClick(form_.nr_edit, key);
+        }
+        // A picture whose pixels lie past the end of the file is reported.
+        allowed_ = TErrorAllowed::PictureError;
+    }
+
+    void Import() {
+        if (!Usable(form_.import_bmp_button)) return;
+        Note(QStringLiteral("import bmp"));
+        h_.Answer(ChoosePicture());
+        if (allowed_ == TErrorAllowed::PictureError)
+            PressExpectingError(&TForm1::import_bmp_buttonClick);
+        else
+            Click(form_.import_bmp_button);
+        AfterFlow();
+    }
+    std::optional<QString> ChoosePicture() {
+        switch (Pick(6)) {
+            case 0: return std::nullopt;
+            case 1:
+                allowed_ = TErrorAllowed::PictureError;
+                return brokenPicture_;
+            case 2: return Picture(10 + Pick(3), 10);
+            default: {
+                const int n = std::clamp(form_.CurrentImage, 0, MaxImages);
+                const TImageEntry& e = form_.Lib.ImageTable[n];
+                if (e.Width < 1 || e.Height < 1 || e.Width > 2000 || e.Height > 2000) return std::nullopt;
+                return Picture(e.Width, e.Height);
+            }
+        }
+    }
+
+    void Export() {
+        if (!Usable(form_.export_bmp_button)) return;
+        Note(QStringLiteral("export bmp"));
+        const int choice = Pick(3);
+        if (choice == 0) h_.Answer(std::nullopt);
+        if (choice == 1) h_.Answer(h_.PathOf(QStringLiteral("export.bmp")));
+        if (choice == 2) {
+            h_.Answer(h_.PathOf(QStringLiteral("no-such-folder/export.bmp")));
+            allowed_ = TErrorAllowed::ExportError;
+        }
+        if (allowed_ == TErrorAllowed::ExportError)
+            PressExpectingError(&TForm1::export_bmp_buttonClick);
+        else
+            Click(form_.export_bmp_button);
+        AfterFlow();
+    }
+
+    // A transfer button; the range it may write is noted first.
+    void ClickTransfer(QPushButton* button, const char* name) {
+        if (!Usable(button)) return;
+        Note(QString::fromLatin1(name));
+        transferStep_ = true;
+        if (button == form_.transfer_bitmap_button) {
+            const int n = form_.CurrentImage;
+            if (n >= 1 && n <= form_.Lib.ImageCount)
+                written_.push_back({PixelAreaOffset(form_.Lib, n), PixelAreaSize(form_.Lib, n)});
+        } else if (form_.CurrentLanguage != 0) {
+            written_.push_back({LanguageBlockOffset(form_.Lib, form_.CurrentLanguage),
+                                form_.Lib.CurrentVariant.LanguageBlockSize});
+        }
+        Click(button);
+    }
+
+    // ---- Languages page ----
+    void ClickIfUsable(QPushButton* button, const char* name) {
+        if (!Usable(button)) return;
+        Note(QString::fromLatin1(name));
+        Click(button);
+    }
+    void ChooseLanguage() {
+        QPushButton* buttons[] = {form_.lang1_button, form_.lang2_button, form_.lang3_button, form_.lang4_button,
+                                  form_.lang5_button};
+        QPushButton* button = buttons[Pick(5)];
+        if (!Usable(button)) return;
+        bool transfers = false;
+        AnswerPendingLinesQuestion(transfers);
+        ClickIfUsable(button, "a language button");
+        AfterFlow();
+    }
+    void SelectRow() {
+        TListBox* list = form_.LanguageListBox;
+        if (!Usable(list) || list->Count() == 0) return;
+        const int row = Pick(list->Count());
+        Note(QStringLiteral("row %1").arg(row));
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    void TypeIntoLine() {
+        TMaskEdit* editor = form_.edt_line_maskedit;
+        if (!Usable(editor)) return;
+        const int kind = Pick(4);
+        if (kind == 0) {
+            Note(QStringLiteral("line: Backspace"));
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        } else if (kind == 1) {
+            Note(QStringLiteral("line: Delete at the start"));
+            QTest::keyClick(editor, Qt::Key_Home);
+            QTest::keyClick(editor, Qt::Key_Delete);
+        } else {
+            static const QString letters = QStringLiteral("abcXYZ 09.!\u00e9\u00fc\u00df");
+            QString text;
+            for (int i = 1 + Pick(6); i > 0; --i) text += letters[Pick(int(letters.size()))];
+            Note(QStringLiteral("line: type ") + text);
+            // Key by key with its text: QTest's own typing takes ASCII only.
+            for (const QChar c : text)
+                QTest::sendKeyEvent(QTest::Click, editor, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        }
+    }
+
+    // ---- Keys, drops, the hex view ----
+    QWidget* FocusTarget() {
+        std::vector<QWidget*> targets = {&form_};
+        for (QWidget* w : std::initializer_list<QWidget*>{form_.nr_edit, form_.edt_line_maskedit,
+                                                         form_.LanguageListBox, form_.HexEditor1})
+            if (Usable(w)) targets.push_back(w);
+        QWidget* target = OneOf(targets);
+        target->setFocus();
+        return target;
+    }
+    void UndoOrRedoKey() {
+        const int kind = Chance(2) ? 0 : 1 + Pick(2);  // undo as often as redo
+        QWidget* target = FocusTarget();
+        Note(QStringLiteral("%1 in %2").arg(kind == 0 ? "Ctrl+Z" : kind == 1 ? "Ctrl+Shift+Z" : "Ctrl+Y",
+                                             target->metaObject()->className()));
+        if (kind == 0) QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        if (kind == 1) QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        if (kind == 2) QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
+    }
+    void TypeIntoHexView() {
+        if (!Usable(form_.HexEditor1)) return;
+        static const char* keys = "0123456789abcdef";
+        const bool erase = Chance(4);
+        Note(erase ? QStringLiteral("hex view: Delete") : QStringLiteral("hex view: typing"));
+        if (erase)
+            QTest::keyClick(form_.HexEditor1, Qt::Key_Delete);
+        else
+            QTest::keyClicks(form_.HexEditor1, QString(QChar(keys[Pick(16)])) + QChar(keys[Pick(16)]));
+    }
+    QPoint RandomPoint() { return {Pick(form_.width()), Pick(form_.height())}; }
+    void Drop(const QString& file, QPoint pos) { testing::DropFile(form_, file, pos); }
+    void DropLibrary() {
+        const QString path = ChooseLibrary();
+        Note(QStringLiteral("drop ") + path);
+        flowStart_ = Bytes();
+        pendingSave_.clear();
+        if (AnswerQuestionIfAsked()) ExpectLoadOf(path);
+        Drop(path, RandomPoint());
+        AfterFlow();
+    }
+    void DropPicture() {
+        const QPoint pos = RandomPoint();
+        if (!form_.DropImports(QStringLiteral("x.bmp"), pos)) {
+            Note(QStringLiteral("drop a picture where it is not taken"));
+            Drop(Picture(10, 10), pos);  // nothing happens
+            return;
+        }
+        const std::optional<QString> picture = ChoosePicture();
+        if (!picture) return;
+        Note(QStringLiteral("drop ") + *picture);
+        TLeaksIgnored qtEventPoints;
+        Drop(*picture, pos);
+    }
+
+    void Count(int index) {
+        const int now = form_.UndoStack.index();
+        if (transferStep_)
+            tally_.transfers += now - index;
+        else if (now < index)
+            tally_.undos += index - now;
+        else
+            tally_.redos += now - index;
+        transferStep_ = false;
+        tally_.errorBoxes += int(h_.Errors.size());
+    }
+
+    // ---- The checks ----
+    void Check(bool ok, const char* what) {
+        if (ok) return;
+        std::ostringstream message;
+        message << "seed " << seed_ << ", step " << step_ << ": " << what << "\nlast actions:\n";
+        for (const QString& line : log_) message << "  " << line.toStdString() << "\n";
+        for (const QString& error : h_.Errors) message << "  error box: " << error.toStdString() << "\n";
+        throw std::runtime_error(message.str());
+    }
+
+    bool ErrorAllowed(const QString& error) const {
+        switch (allowed_) {
+            case TErrorAllowed::None: return false;
+            case TErrorAllowed::ReadError: return error.contains(QStringLiteral("missing.dfu"));
+            case TErrorAllowed::SaveError: return error.contains(QStringLiteral("no-such-folder"));
+            case TErrorAllowed::ExportError: return error.contains(QStringLiteral("export.bmp"));
+            case TErrorAllowed::PictureError:
+                return error.contains(QStringLiteral("outside the file")) || error.contains(QStringLiteral("broken.bmp"));
+        }
+        return false;
+    }
+
+    // True when the document's bytes, the checksum field left out, differ
+    // from `file`.
+    bool DiffersFrom(const TBytes& file) const {
+        const std::uint8_t* now = form_.Lib.File.Data();
+        const std::size_t size = std::size_t(form_.Lib.File.LibSize);
+        if (size != file.size()) return true;
+        const std::size_t end = size >= 4 ? size - 4 : size;
+        return !std::equal(now, now + end, file.begin());
+    }
+
+    bool InsideWrittenRange(std::size_t i) const {
+        return std::any_of(written_.begin(), written_.end(), [&](const auto& range) {
+            return std::int64_t(i) >= range.first && std::int64_t(i) < range.first + range.second;
+        });
+    }
+
+    void CheckAfterStep() {
+        for (const QString& error : h_.Errors) Check(ErrorAllowed(error), "no error box but the one the file calls for");
+        if (loaded_.empty()) return;  // nothing loaded yet
+        const std::uint8_t* now = form_.Lib.File.Data();
+        const std::size_t size = std::size_t(form_.Lib.File.LibSize);
+        Check(size == reference_.size(), "the document keeps the size of the loaded file");
+        const std::size_t end = size >= 4 ? size - 4 : 0;
+        for (std::size_t i = 0; i < end; ++i) {
+            i = std::size_t(std::mismatch(now + i, now + end, reference_.begin() + std::ptrdiff_t(i)).first - now);
+            if (i < end)
+                Check(InsideWrittenRange(i),
+                      "the document differs from the last loaded or saved file only where transfers wrote");
+        }
+        const bool differs = DiffersFrom(reference_);
+        Check(!differs || form_.IsModified(), "a document that differs from the last save is modified");
+        Check(form_.IsModified() || !differs, "a document not modified equals the last save");
+    }
+
+    void UndoAndRedoEverything() {
+        Note(QStringLiteral("undo everything, redo everything"));
+        const TBytes before = Bytes();
+        const int steps = form_.UndoStack.index();
+        for (int i = 0; i < steps; ++i) QTest::keyClick(&form_, Qt::Key_Z, Qt::ControlModifier);
+        if (!loaded_.empty()) {
+            Check(saveAttempted_ ? !DiffersFrom(loaded_) : Bytes() == loaded_,
+                  "undoing every step gives the loaded bytes back");
+        }
+        for (int i = 0; i < steps; ++i) QTest::keyClick(&form_, Qt::Key_Y, Qt::ControlModifier);
+        Check(Bytes() == before, "redoing every step gives the bytes before back");
+        CheckAfterStep();
+    }
+
+    std::uint32_t seed_;
+    std::mt19937 random_;
+    TFormHarness h_;
+    TForm1 form_;
+    int step_ = 0;
+    std::deque<QString> log_;
+    TErrorAllowed allowed_ = TErrorAllowed::None;
+
+    std::vector<QString> libraries_, saveTargets_;
+    QString brokenPicture_;
+    QString pendingLoad_, pendingSave_;
+    TBytes loaded_, reference_, flowStart_;
+    std::vector<std::pair<std::int64_t, std::int64_t>> written_;  // offset, size
+    bool saveAttempted_ = false;  // since the load: the checksum field may have changed
+    bool transferStep_ = false;
+    bool linesTransferredInFlow_ = false;
+    TTally tally_;
+};
+
+}  // namespace
+
+class RandomUseTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QApplication::setApplicationName(QStringLiteral("Quorvane"));
+        QApplication::setQuitOnLastWindowClosed(false);  // closes are part of the use
+    }
+
+    void randomUse() {
+        const QStringList range = QString::fromLocal8Bit(qgetenv("QUORVANE_RANDOM_SEEDS")).split(QLatin1Char(':'));
+        const int first = range.size() == 2 ? range[0].toInt() : 1;
+        const int count = range.size() == 2 ? range[1].toInt() : 2;
+        const int steps = EnvInt("QUORVANE_RANDOM_STEPS", 1000);
+        const int minutes = EnvInt("QUORVANE_RANDOM_MINUTES", 0);
+        QElapsedTimer clock;
+        clock.start();
+        int seed = first;
+        TRandomUse::TTally all;
+        for (;; ++seed) {
+            if (minutes > 0 ? clock.elapsed() >= qint64(minutes) * 60000 : seed >= first + count) break;
+            try {
+                all += TRandomUse(std::uint32_t(seed)).Run(steps);
+            } catch (const std::exception& e) {
+                QFAIL(e.what());
+            }
+        }
+        qInfo("seeds %d to %d, %d steps each, %.1f s: %d loads, %d saves, %d transfers, %d undone and %d redone "
+              "steps, %d questions, %d error boxes (all expected)",
+              first, seed - 1, steps, clock.elapsed() / 1000.0, all.loads, all.saves, all.transfers, all.undos,
+              all.redos, all.questions, all.errorBoxes);
+    }
+};
+
+// The application object of the program, so that an error escaping a handler
+// reaches the error box as it does for the user.
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    RandomUseTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "RandomUseTest.moc"

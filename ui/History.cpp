@@ -1,0 +1,40 @@
+// What keeps the user's work: the history of transfers with undo and redo,
+// the modified state, and the question before unsaved changes go.
+#include <QFileInfo>
+
+#include "ui/LibBytesChange.h"
+#include "ui/Unit1.h"
+#include "ui/toolkit/MessageBox.h"
+
+namespace quorvane::ui {
+
+bool TForm1::IsModified() const { return !UndoStack.isClean(); }
+
+void TForm1::RecordTransfer(std::int64_t offset, std::int64_t size, const std::function<void()>& write) {
+    if (!Lib.File.Holds(offset, size)) return;
+    const std::vector<std::uint8_t> before(Lib.File.Data() + offset, Lib.File.Data() + offset + size);
+    write();
+    if (auto change = TLibBytesChange::Made(Lib.File, offset, before, [this] { LibBytesChanged(); }))
+        UndoStack.push(change.release());
+}
+
+void TForm1::UndoKeyPressed() { UndoStack.undo(); }
+
+void TForm1::RedoKeyPressed() { UndoStack.redo(); }
+
+bool TForm1::MaySaveOrDiscardChanges() {
+    if (!IsModified()) return true;
+    const QString question = QStringLiteral("Save the changes to %1?").arg(QFileInfo(LoadedFileName).fileName());
+    enum { Save, Discard, Cancel };
+    switch (AskQuestion(this, question, {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")})) {
+        case Save:
+            save_buttonClick();
+            return !IsModified();  // a cancelled or failed save keeps the changes here
+        case Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace quorvane::ui
