@@ -49,8 +49,10 @@ int RunFixChecksum(const TArguments& args, std::ostream& out) {
     RequirePositionals(args, 1);
     const std::string& input = args.Positionals[0];
     const std::string output = OutputPath(args, input);
+    // Mapped, not copied: the save checksums and writes the file a window at
+    // a time straight from the mapping, the fresh checksum last.
     TLibDocument doc;
-    OpenSupportedLibrary(doc, input);
+    OpenSupportedLibraryToRead(doc, input);
     WarnIfDamaged(doc, input);
     const std::uint32_t before = doc.File.StoredChecksum();
     SaveLibrary(doc, output);

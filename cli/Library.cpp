@@ -9,6 +9,7 @@
 #include "cli/Arguments.h"
 #include "cli/CliFailure.h"
 #include "cli/LanguageCodes.h"
+#include "core/FileIo.h"
 #include "core/LibraryReport.h"
 
 namespace quorvane::cli {
@@ -50,11 +51,13 @@ void OpenSupportedLibrary(TLibDocument& doc, const std::string& path) {
 namespace {
 
 // The error line for a mapped file cut short, made before the mapping, since
-// the signal handler can only write it.
+// the signal handler can only write it. A save from the mapping that was
+// under way leaves no temporary file behind.
 char LostPagesMessage[512];
 std::size_t LostPagesMessageSize = 0;
 
 extern "C" void OnLostPages(int) {
+    if (const char* temporary = PendingTemporaryFile(); temporary[0] != '\0') ::unlink(temporary);
     [[maybe_unused]] const auto written = ::write(2, LostPagesMessage, LostPagesMessageSize);
     ::_exit(ExitRefused);
 }

@@ -16,8 +16,9 @@ inline constexpr const char* NotSupportedMessage = "Sorry, this lib is not suppo
 // reason).
 void OpenSupportedLibrary(TLibDocument& doc, const std::string& path);
 
-// As OpenSupportedLibrary, for commands that only read: the file is mapped,
-// not copied, and only the pages looked at are read. Should another program
+// As OpenSupportedLibrary, for commands that only read or write the file as
+// it is (fix-checksum): the file is mapped, not copied, and only the pages
+// looked at are read. Should another program
 // cut the file short meanwhile, the command ends with one error line.
 void OpenSupportedLibraryToRead(TLibDocument& doc, const std::string& path);
 

@@ -184,8 +184,25 @@ TFileResult MapWholeFile(const std::string& path, std::int64_t maxSize, std::sha
     return TFileResult::Success();
 }
 
-TFileResult WriteWholeFileAtomically(const std::string& requested, const std::uint8_t* data,
-                                     std::size_t count) {
+namespace {
+
+// The temporary file of the save under way, for PendingTemporaryFile.
+char PendingTemporary[4096];
+
+void NotePendingTemporary(const std::string& path) {
+    const std::size_t n = std::min(path.size(), sizeof PendingTemporary - 1);
+    std::memcpy(PendingTemporary, path.data(), n);
+    PendingTemporary[n] = '\0';
+}
+
+}  // namespace
+
+const char* PendingTemporaryFile() {
+    return PendingTemporary;
+}
+
+TFileResult WriteFileAtomicallyInPieces(const std::string& requested,
+                                        const std::function<void(const TPutBytes& put)>& produce) {
     const std::string path = ResolveSaveTarget(requested);
     mode_t mode = DefaultFileMode();
     struct stat st {};
@@ -202,33 +219,44 @@ TFileResult WriteWholeFileAtomically(const std::string& requested, const std::ui
     std::string temp = DirectoryOf(path) + "/.quorvane-save-XXXXXX";
     TFd file{::mkstemp(temp.data())};
     if (file.fd < 0) return TFileResult::Failure(Because("cannot save", requested, errno));
+    NotePendingTemporary(temp);
 
     auto fail = [&](const char* what, int error) {
         ::close(file.Release());
         ::unlink(temp.c_str());
+        NotePendingTemporary({});
         return TFileResult::Failure(Because(what, requested, error));
     };
 
-    std::size_t done = 0;
-    while (done < count) {
-        const long put = WriteSome(file.fd, data + done, count - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return fail("cannot write", put < 0 ? errno : ENOSPC);
-        done += static_cast<std::size_t>(put);
+    int writeError = 0;
+    const TPutBytes put = [&](const std::uint8_t* data, std::size_t count) {
+        std::size_t done = 0;
+        while (writeError == 0 && done < count) {
+            const long written = WriteSome(file.fd, data + done, count - done);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) writeError = written < 0 ? errno : ENOSPC;
+            else done += static_cast<std::size_t>(written);
+        }
+        return writeError == 0;
+    };
+    produce(put);
+    // Bytes written from a mapping whose file another program cut short
+    // meanwhile cannot be read by the kernel either.
+    if (writeError == EFAULT) {
+        fail("cannot write", writeError);
+        return TFileResult::Failure("cannot write " + requested + ": the file copied changed while being read");
     }
+    if (writeError != 0) return fail("cannot write", writeError);
     if (::fchmod(file.fd, mode) != 0) return fail("cannot write", errno);
     if (::fsync(file.fd) != 0) return fail("cannot write", errno);
-    if (::close(file.Release()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return TFileResult::Failure(Because("cannot write", requested, error));
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return TFileResult::Failure(Because("cannot save", requested, error));
-    }
+    if (::close(file.Release()) != 0) return fail("cannot write", errno);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot save", errno);
+    NotePendingTemporary({});
     return TFileResult::Success();
+}
+
+TFileResult WriteWholeFileAtomically(const std::string& path, const std::uint8_t* data, std::size_t count) {
+    return WriteFileAtomicallyInPieces(path, [&](const TPutBytes& put) { put(data, count); });
 }
 
 }  // namespace quorvane

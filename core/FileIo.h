@@ -66,6 +66,18 @@ TFileResult MapWholeFile(const std::string& path, std::int64_t maxSize, std::sha
 TFileResult WriteWholeFileAtomically(const std::string& path, const std::uint8_t* data,
                                      std::size_t count);
 
+// Writes a file as WriteWholeFileAtomically does, its bytes handed over in
+// order by `produce` through `put`, so that they need not be held whole.
+// `put` returns false once a write has failed; `produce` may then stop, and
+// the save fails with that write's reason.
+using TPutBytes = std::function<bool(const std::uint8_t* data, std::size_t count)>;
+TFileResult WriteFileAtomicallyInPieces(const std::string& path,
+                                        const std::function<void(const TPutBytes& put)>& produce);
+
+// The temporary file of the save under way ("" when there is none), for a
+// signal handler that ends the program in the middle of a save to remove.
+const char* PendingTemporaryFile();
+
 // Test seam: the function that writes to the temporary file, with the
 // signature of POSIX write(). Tests install one that fails part-way, as a
 // full disk would; an empty function restores the real write.

@@ -38,27 +38,35 @@ void TLibFile::Assign(std::vector<std::uint8_t> bytes) {
     bytes.push_back(0);  // the spare byte
     LibBytes = std::move(bytes);
     Mapping.reset();
+    SavedChecksum.reset();
     View = nullptr;
 }
 
 std::uint32_t TLibFile::ComputedChecksum() const {
     if (LibSize < 4) return 0;
-    const std::size_t count = static_cast<std::size_t>(LibSize) - 4;
-    if (!Mapping) return DfuCrc(LibBytes.data(), count);
+    if (!Mapping) return DfuCrc(LibBytes.data(), static_cast<std::size_t>(LibSize) - 4);
+    return ChecksumMapped([](const std::uint8_t*, std::size_t) { return true; });
+}
+
+std::uint32_t TLibFile::ChecksumMapped(const std::function<bool(const std::uint8_t*, std::size_t)>& alsoEach) const {
     // A mapped file goes through the checksum a window at a time, each
     // window released after it, so that the process never holds it whole.
     constexpr std::size_t Window = 1 << 20;
+    const std::size_t count = static_cast<std::size_t>(LibSize) - 4;
     std::uint32_t crc = 0xFFFFFFFFu;
     for (std::size_t at = 0; at < count; at += Window) {
         const std::size_t n = std::min(Window, count - at);
         crc = DfuCrcUpdate(crc, View + at, n);
+        const bool goOn = alsoEach(View + at, n);
         Mapping->Release(at, n);
+        if (!goOn) break;
     }
     return crc;
 }
 
 std::uint32_t TLibFile::StoredChecksum() const {
     if (LibSize < 4) return 0;
+    if (SavedChecksum) return *SavedChecksum;
     return LoadLe32(Data() + LibSize - 4);
 }
 
@@ -76,6 +84,7 @@ TFileResult TLibFile::LoadLib(const std::string& path) {
     LibSize = static_cast<std::int32_t>(bytes.size() - 1);
     LibBytes = std::move(bytes);
     Mapping.reset();
+    SavedChecksum.reset();
     View = nullptr;
     return read;
 }
@@ -85,6 +94,7 @@ TFileResult TLibFile::MapLib(const std::string& path) {
     TFileResult mapped = MapWholeFile(path, MaxLibSize, mapping);
     if (!mapped) return mapped;
     LibBytes = {};
+    SavedChecksum.reset();
     LibSize = static_cast<std::int32_t>(mapping->Size());
     View = mapping->Data();
     Mapping = std::move(mapping);
@@ -92,9 +102,25 @@ TFileResult TLibFile::MapLib(const std::string& path) {
 }
 
 TFileResult TLibFile::SaveLib(const std::string& path) {
-    if (Mapping) return TFileResult::Failure("cannot save " + path + ": the library was opened to be read only");
+    if (Mapping) return SaveMappedLib(path);
     StoreChecksum();
     return WriteWholeFileAtomically(path, LibBytes.data(), static_cast<std::size_t>(LibSize));
+}
+
+TFileResult TLibFile::SaveMappedLib(const std::string& path) {
+    // One pass: each window is checksummed and written while it is fresh,
+    // then let go of; the checksum follows the last window.
+    if (LibSize < 4)
+        return WriteWholeFileAtomically(path, View, static_cast<std::size_t>(LibSize));
+    std::uint32_t crc = 0;
+    const TFileResult saved = WriteFileAtomicallyInPieces(path, [&](const TPutBytes& put) {
+        crc = ChecksumMapped(put);
+        std::uint8_t field[4];
+        for (int i = 0; i < 4; ++i) field[i] = static_cast<std::uint8_t>(crc >> (8 * i));
+        put(field, sizeof field);
+    });
+    if (saved) SavedChecksum = crc;
+    return saved;
 }
 
 }  // namespace quorvane

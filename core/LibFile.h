@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,10 @@ public:
     // StoreChecksum, then writes bytes 0 .. LibSize - 1 to `path`. The bytes go
     // to a temporary file beside the target, which is flushed to disk and then
     // renamed over it, so a failed save never damages an existing file.
-    // The checksum stays stored in memory whatever happens after it.
+    // The checksum stays stored in memory whatever happens after it. A mapped
+    // document, which cannot change, writes the file it maps with a fresh
+    // checksum straight from the mapping; once saved, StoredChecksum gives
+    // the checksum written.
     TFileResult SaveLib(const std::string& path);
 
     // DfuCrc of bytes 0 .. LibSize - 5 into the last four bytes, least
@@ -81,8 +86,14 @@ public:
     void Assign(std::vector<std::uint8_t> bytes);
 
 private:
+    TFileResult SaveMappedLib(const std::string& path);
+    // The checksum of a mapped file, handing each window to `alsoEach` before
+    // letting it go; stops early when that returns false.
+    std::uint32_t ChecksumMapped(const std::function<bool(const std::uint8_t*, std::size_t)>& alsoEach) const;
+
     std::shared_ptr<const TFileMapping> Mapping;  // the file MapLib mapped, if any
     const std::uint8_t* View = nullptr;           // its bytes
+    std::optional<std::uint32_t> SavedChecksum;   // what a save of the mapped file wrote
 };
 
 // The DFU suffix checksum: CRC-32 of IEEE 802.3 (reflected polynomial

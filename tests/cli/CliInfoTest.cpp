@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <unistd.h>
 
 #include "CliTestSupport.h"
 #include "cli/Library.h"
+#include "core/FileIo.h"
 #include "core/ImageTable.h"
 #include "core/LibFile.h"
 #include "core/Variant.h"
@@ -228,6 +230,38 @@ TEST(CliInfo, AMappedLibraryCutShortWhileReadEndsInOneErrorLine) {
     ASSERT_EQ(::truncate(lib.c_str(), 100000), 0);
     EXPECT_EXIT(doc.File.ComputedChecksum(), ::testing::ExitedWithCode(1),
                 "^error: cannot read " + lib + " whole: it changed while being read\n$");
+}
+
+TEST(CliChecksum, AMappedLibraryCutShortWhileSavedEndsInOneErrorAndLeavesNoFile) {
+    // fix-checksum writes from the mapping; another program cuts the input
+    // just before a window goes out (the kernel finds its pages gone) or just
+    // after (the checksum of the next window finds them gone). Either way
+    // the save fails with one reason and leaves neither the target nor its
+    // temporary file behind.
+    for (const bool afterWriting : {false, true}) {
+        SCOPED_TRACE(afterWriting ? "cut after a window was written" : "cut before a window is written");
+        const std::string lib = SampleCopy(15);
+        const std::string folder = FreshPath("-out");
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        const std::string out = folder + "/out.dfu";
+        TLibDocument doc;
+        cli::OpenSupportedLibraryToRead(doc, lib);
+        SetWriteFunctionForTesting([&](int fd, const void* buf, std::size_t count) -> long {
+            if (!afterWriting && ::truncate(lib.c_str(), 100000) != 0) return -1;
+            const long written = ::write(fd, buf, count);
+            if (afterWriting && ::truncate(lib.c_str(), 100000) != 0) return -1;
+            return written;
+        });
+        if (afterWriting) {
+            EXPECT_EXIT(cli::SaveLibrary(doc, out), ::testing::ExitedWithCode(1),
+                        "^error: cannot read " + lib + " whole: it changed while being read\n$");
+        } else {
+            const TFileResult saved = doc.File.SaveLib(out);
+            EXPECT_EQ(saved.reason, "cannot write " + out + ": the file copied changed while being read");
+        }
+        SetWriteFunctionForTesting({});
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
 }
 
 TEST(CliChecksum, FixChecksumRewritesOnlyTheLastFourBytes) {
