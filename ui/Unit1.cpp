@@ -45,6 +45,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateLanguagesPage();
     SetTopBarTabOrder();
     CreateShortcuts();
+    // The stack moves its clean index after a step's undo or redo has run,
+    // so "modified" is said from here, not from LibBytesChanged.
+    connect(&UndoStack, &QUndoStack::cleanChanged, this, [this] { UpdateStatusLine(); });
 }
 
 void TForm1::load_buttonClick() {

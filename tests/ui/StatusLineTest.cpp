@@ -192,11 +192,20 @@ private slots:
         h.Load(form, h.Sample(10));
         w.RetypeFirstRow(1, QStringLiteral("NEW"));
         form.transfer_language_buttonClick();
-        if (!form.IsModified()) QSKIP("IsModified() answers false until the undo stack lands");
+        QVERIFY(form.IsModified());
         const QString modified = Summary(10, "checksum wrong (saving writes a fresh one)") + Dot +
                                  QStringLiteral("modified");
         QCOMPARE(form.StatusText, modified);
-        QCOMPARE(PaintedStatus(form), StatusPaintedAs(modified));
+        // Too wide for the line: the summary's last parts give way, "modified" stays.
+        const QString shown = form.status_label->text();
+        QVERIFY(shown.startsWith(QStringLiteral("model \"10\"")));
+        QVERIFY(shown.endsWith(QStringLiteral("\u2026") + Dot + QStringLiteral("modified")));
+        QCOMPARE(PaintedStatus(form), StatusPaintedAs(shown));
+
+        form.UndoStack.undo();
+        QVERIFY(!form.IsModified());
+        QVERIFY(!form.status_label->text().contains(QStringLiteral("modified")));
+        QCOMPARE(PaintedStatus(form), StatusPaintedAs(form.status_label->text()));
     }
 
     // After a transfer the hex view shows the document's bytes, where the
