@@ -158,7 +158,7 @@ void ImageSeeds(const fs::path& dir) {
     const std::vector<std::array<std::uint8_t, 3>> palette = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
     const struct {
         const char* name;
-        testing::TBmpSpec spec;
+        testing::TBmpLayout layout;
     } bitmaps[] = {
         {"rle8.bmp", {.Width = 5, .Height = 3, .Bits = 8, .Compression = 1, .Palette = palette,
                       .Pixels = {2, 1, 0, 3, 2, 3, 0, 0, 0, 0, 0, 2, 2, 0, 3, 2, 0, 0, 5, 3, 0, 1}}},
@@ -171,7 +171,7 @@ void ImageSeeds(const fs::path& dir) {
         {"v5masks32.bmp", {.InfoSize = 124, .Width = 2, .Height = 1, .Bits = 32, .Compression = 3,
                            .Masks = {0x0000FF00, 0x00FF0000, 0xFF000000}, .Pixels = {1, 2, 3, 4, 5, 6, 7, 8}}},
     };
-    for (const auto& bitmap : bitmaps) Write(dir / bitmap.name, testing::MakeBmp(bitmap.spec));
+    for (const auto& bitmap : bitmaps) Write(dir / bitmap.name, testing::MakeBmp(bitmap.layout));
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ const std::vector<std::array<std::uint8_t, 3>> Kgbr = {{0, 0, 0}, {255, 0, 0}, {
 
 struct TBmpCase {
     const char* name;
-    testing::TBmpSpec spec;
+    testing::TBmpLayout layout;
     std::vector<TColor> expected;  // top row first
 };
 
@@ -162,19 +162,19 @@ const std::vector<TBmpCase>& ReadableBitmaps() {
 
 TEST(DecodeBmp, ReadsEveryLayoutUsersMeet) {
     for (const TBmpCase& c : ReadableBitmaps()) {
-        const std::vector<std::uint8_t> file = testing::MakeBmp(c.spec);
+        const std::vector<std::uint8_t> file = testing::MakeBmp(c.layout);
         const auto r = DecodeImageFile(file.data(), file.size(), TImageFileType::ftBmp);
         ASSERT_TRUE(r.Raster) << c.name << ": " << r.Error;
-        EXPECT_EQ(r.Raster->Width, c.spec.Width) << c.name;
-        EXPECT_EQ(r.Raster->Height, std::abs(c.spec.Height)) << c.name;
+        EXPECT_EQ(r.Raster->Width, c.layout.Width) << c.name;
+        EXPECT_EQ(r.Raster->Height, std::abs(c.layout.Height)) << c.name;
         EXPECT_EQ(r.Raster->Pixels, c.expected) << c.name;
     }
 }
 
 TEST(DecodeBmp, RefusesWhatItCannotReadAndSaysWhy) {
-    const testing::TBmpSpec rgb{.Width = 1, .Height = 1, .Bits = 24, .Pixels = {1, 2, 3, 0}};
+    const testing::TBmpLayout rgb{.Width = 1, .Height = 1, .Bits = 24, .Pixels = {1, 2, 3, 0}};
     auto with = [&](auto change) {
-        testing::TBmpSpec s = rgb;
+        testing::TBmpLayout s = rgb;
         change(s);
         return testing::MakeBmp(s);
     };

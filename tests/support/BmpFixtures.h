@@ -9,7 +9,7 @@
 
 namespace quorvane::testing {
 
-struct TBmpSpec {
+struct TBmpLayout {
     std::uint32_t InfoSize = 40;  // 12 (core), 40, 52, 56, 108 or 124
     std::int32_t Width = 0;
     std::int32_t Height = 0;  // negative: rows stored top-down
@@ -25,7 +25,7 @@ inline void PutLe(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t 
     for (int i = 0; i < bytes; ++i) out[at + std::size_t(i)] = std::uint8_t(value >> (8 * i));
 }
 
-inline std::vector<std::uint8_t> MakeBmp(const TBmpSpec& s) {
+inline std::vector<std::uint8_t> MakeBmp(const TBmpLayout& s) {
     const bool core = s.InfoSize == 12;
     std::vector<std::uint8_t> out(14 + s.InfoSize, 0);
     out[0] = 'B', out[1] = 'M';
