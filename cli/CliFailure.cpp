@@ -1,12 +1,12 @@
 #include "cli/CliFailure.h"
 
-#include <ostream>
+#include "cli/Output.h"
 
 namespace quorvane::cli {
 
 namespace {
 
-std::ostream* WarningStream = nullptr;
+TOutput* WarningStream = nullptr;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void Warn(const std::string& message) {
     if (WarningStream) *WarningStream << "warning: " << message << '\n';
 }
 
-TWarningStream::TWarningStream(std::ostream& err) : Previous(WarningStream) { WarningStream = &err; }
+TWarningStream::TWarningStream(TOutput& err) : Previous(WarningStream) { WarningStream = &err; }
 TWarningStream::~TWarningStream() { WarningStream = Previous; }
 
 }  // namespace quorvane::cli

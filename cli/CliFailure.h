@@ -2,12 +2,13 @@
 // refused (exit status 1). The message becomes the one "error: " line.
 #pragma once
 
-#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace quorvane::cli {
+
+class TOutput;
 
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitRefused = 1;
@@ -33,13 +34,13 @@ void Warn(const std::string& message);
 // Routes Warn to `err` while it lives (the dispatcher holds one per run).
 class TWarningStream {
 public:
-    explicit TWarningStream(std::ostream& err);
+    explicit TWarningStream(TOutput& err);
     ~TWarningStream();
     TWarningStream(const TWarningStream&) = delete;
     TWarningStream& operator=(const TWarningStream&) = delete;
 
 private:
-    std::ostream* Previous;
+    TOutput* Previous;
 };
 
 }  // namespace quorvane::cli

@@ -1,10 +1,12 @@
 #include "cli/Commands.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <new>
-#include <ostream>
 
 #include "cli/CliFailure.h"
+#include "cli/Output.h"
 #include "quorvane/Version.h"
 
 namespace quorvane::cli {
@@ -20,7 +22,7 @@ std::vector<TCommand> AllCommands() {
     return all;
 }
 
-void PrintToolHelp(std::ostream& out, const std::vector<TCommand>& commands) {
+void PrintToolHelp(TOutput& out, const std::vector<TCommand>& commands) {
     out << "usage: " << Program << " COMMAND [ARGS...]\n"
         << "       " << Program << " COMMAND --help\n"
         << "       " << Program << " --version\n\n"
@@ -35,13 +37,13 @@ void PrintToolHelp(std::ostream& out, const std::vector<TCommand>& commands) {
         out << "  " << c.Name << std::string(width - c.Name.size() + 2, ' ') << c.Summary << '\n';
 }
 
-void PrintCommandHelp(std::ostream& out, const TCommand& command) {
+void PrintCommandHelp(TOutput& out, const TCommand& command) {
     out << "usage: " << Program << ' ' << command.Name << ' ' << command.Synopsis << "\n\n"
         << command.Summary << '\n';
     if (!command.Description.empty()) out << '\n' << command.Description;
 }
 
-int Dispatch(std::span<const std::string> words, std::ostream& out) {
+int Dispatch(std::span<const std::string> words, TOutput& out) {
     const std::vector<TCommand> commands = AllCommands();
     if (words.empty()) ThrowUsage("no command given (try " + std::string(Program) + " --help)");
     const std::string& name = words[0];
@@ -73,21 +75,27 @@ int Dispatch(std::span<const std::string> words, std::ostream& out) {
 
 }  // namespace
 
-int RunCli(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
+int RunCli(std::span<const std::string> words, TOutput& out, TOutput& err) {
     const TWarningStream warnings(err);
+    int status = ExitOk;
     try {
-        const int status = Dispatch(words, out);
-        out.flush();
-        return status;
+        status = Dispatch(words, out);
     } catch (const TCliFailure& failure) {
-        out.flush();
+        // What the command printed before it failed goes first.
+        out.Flush();
         for (const std::string& message : failure.Messages) err << "error: " << message << '\n';
         return failure.ExitCode;
     } catch (const std::bad_alloc&) {
-        out.flush();
+        out.Flush();
         err << "error: out of memory\n";
         return ExitRefused;
     }
+    // A full disk behind standard output is a failure, not a quiet success.
+    if (!out.Flush()) {
+        err << "error: cannot write standard output: " << std::strerror(errno) << '\n';
+        return ExitRefused;
+    }
+    return status;
 }
 
 }  // namespace quorvane::cli

@@ -1,7 +1,6 @@
 // The subcommands of quorvane-cli and the dispatcher that runs one of them.
 #pragma once
 
-#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +10,8 @@
 
 namespace quorvane::cli {
 
+class TOutput;
+
 struct TCommand {
     std::string_view Name;
     std::string_view Synopsis;     // the arguments, after the name
@@ -19,7 +20,7 @@ struct TCommand {
     std::vector<TKnownOption> Options;
     // Runs the command on its parsed arguments; returns the exit status or
     // throws TCliFailure.
-    int (*Run)(const TArguments& args, std::ostream& out);
+    int (*Run)(const TArguments& args, TOutput& out);
 };
 
 // Each group of commands, from its Commands*.cpp file.
@@ -30,6 +31,6 @@ std::vector<TCommand> ChecksumCommands();  // verify, fix-checksum, make-sample
 
 // The whole tool: `words` are the arguments after the program name. Output
 // goes to `out`, the one "error: " line of a failure to `err`.
-int RunCli(std::span<const std::string> words, std::ostream& out, std::ostream& err);
+int RunCli(std::span<const std::string> words, TOutput& out, TOutput& err);
 
 }  // namespace quorvane::cli

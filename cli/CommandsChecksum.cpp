@@ -1,10 +1,10 @@
 // verify, fix-checksum and make-sample: the file as a whole.
 #include <cstdio>
-#include <iostream>
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
 #include "cli/Library.h"
+#include "cli/Output.h"
 #include "core/FileIo.h"
 #include "core/LibraryReport.h"
 #include "samples/SampleLibrary.h"
@@ -20,12 +20,12 @@ constexpr TKnownOption VariantOption{"--variant", true};
 void WarnIfDamaged(const TLibDocument& doc, const std::string& path) {
     const std::vector<std::string> problems = LayoutProblems(doc);
     if (problems.empty()) return;
-    std::string line = "warning: " + path + ": damaged library: ";
+    std::string line = path + ": damaged library: ";
     for (std::size_t i = 0; i < problems.size(); ++i) line += (i ? "; " : "") + problems[i];
-    std::cerr << line << '\n';
+    Warn(line);
 }
 
-int RunVerify(const TArguments& args, std::ostream& out) {
+int RunVerify(const TArguments& args, TOutput& out) {
     RequirePositionals(args, 1);
     // Mapped, not copied: the checksum reads the file a window at a time and
     // lets go of each window, and the layout check looks at the headers only.
@@ -45,7 +45,7 @@ int RunVerify(const TArguments& args, std::ostream& out) {
     ThrowRefused(verdict);
 }
 
-int RunFixChecksum(const TArguments& args, std::ostream& out) {
+int RunFixChecksum(const TArguments& args, TOutput& out) {
     RequirePositionals(args, 1);
     const std::string& input = args.Positionals[0];
     const std::string output = OutputPath(args, input);
@@ -60,7 +60,7 @@ int RunFixChecksum(const TArguments& args, std::ostream& out) {
     return ExitOk;
 }
 
-int RunMakeSample(const TArguments& args, std::ostream&) {
+int RunMakeSample(const TArguments& args, TOutput&) {
     RequirePositionals(args, 1);
     const auto word = args.Value(VariantOption.Name);
     if (!word) ThrowUsage("give --variant N");

@@ -1,12 +1,12 @@
 // export and import: pictures out to BMP/PNG files and back into the library.
 #include <filesystem>
-#include <ostream>
 #include <system_error>
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
 #include "cli/InputOutput.h"
 #include "cli/Library.h"
+#include "cli/Output.h"
 #include "cli/PictureFolder.h"
 #include "imagefiles/ImageFiles.h"
 
@@ -37,7 +37,7 @@ TImageFileType ExportType(const std::string& path) {
     return ImageFileTypeForName(path);
 }
 
-void ExportOne(const TLibDocument& doc, int n, const std::string& path, std::ostream& out) {
+void ExportOne(const TLibDocument& doc, int n, const std::string& path, TOutput& out) {
     const TImageFileType type = ExportType(path);
     if (path == StandardStream) {
         // The image files are written only to named files.
@@ -51,7 +51,7 @@ void ExportOne(const TLibDocument& doc, int n, const std::string& path, std::ost
     if (!written) ThrowRefused(written.reason);
 }
 
-int ExportAll(const TLibDocument& doc, const std::string& dir, std::ostream& out) {
+int ExportAll(const TLibDocument& doc, const std::string& dir, TOutput& out) {
     // Every picture is checked before the first file is written.
     for (int n = 1; n <= doc.ImageCount; ++n) RequirePicture(doc, std::to_string(n));
     std::error_code error;
@@ -71,7 +71,7 @@ int ExportAll(const TLibDocument& doc, const std::string& dir, std::ostream& out
     return ExitOk;
 }
 
-int RunExport(const TArguments& args, std::ostream& out) {
+int RunExport(const TArguments& args, TOutput& out) {
     const auto dir = args.Value(AllOption.Name);
     RequirePositionals(args, dir ? 1 : 3);
     TLibDocument doc;
@@ -88,7 +88,7 @@ int RunExport(const TArguments& args, std::ostream& out) {
 
 // Every picture that `dir` holds a file for; all are checked before the first
 // is written.
-int ImportAll(TLibDocument& doc, const std::string& dir, const std::string& output, std::ostream& out) {
+int ImportAll(TLibDocument& doc, const std::string& dir, const std::string& output, TOutput& out) {
     const auto pictures = ReadPictureFolder(doc, dir);
     for (const auto& [n, raster] : pictures)
         if (!EncodeImage(doc, n, raster)) ThrowRefused("picture " + std::to_string(n) + " cannot be written");
@@ -106,7 +106,7 @@ TImageReadResult ReadImageInput(const std::string& path) {
     return image;
 }
 
-int RunImport(const TArguments& args, std::ostream& out) {
+int RunImport(const TArguments& args, TOutput& out) {
     const auto dir = args.Value(AllOption.Name);
     RequirePositionals(args, dir ? 1 : 3);
     const std::string& input = args.Positionals[0];

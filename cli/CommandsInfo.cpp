@@ -1,10 +1,10 @@
 // info and images: what a library is and which pictures it holds.
 #include <cstdio>
-#include <ostream>
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
 #include "cli/Library.h"
+#include "cli/Output.h"
 #include "core/CodePage1252.h"
 #include "core/LibraryReport.h"
 
@@ -47,7 +47,7 @@ const char* PixelFormatName(const TLibDocument& doc) {
     return ImageFormatOf(doc) == TImageFormat::ifRgb32 ? "rgb32" : "rgb565";
 }
 
-void PrintInfoJson(const TLibDocument& doc, std::ostream& out) {
+void PrintInfoJson(const TLibDocument& doc, TOutput& out) {
     const TCurrentVariant& v = doc.CurrentVariant;
     const auto optionalInt = [](bool present, long long value) {
         return present ? std::to_string(value) : std::string("null");
@@ -88,7 +88,7 @@ void PrintInfoJson(const TLibDocument& doc, std::ostream& out) {
         << "}\n";
 }
 
-void PrintInfoText(const TLibDocument& doc, std::ostream& out) {
+void PrintInfoText(const TLibDocument& doc, TOutput& out) {
     const TCurrentVariant& v = doc.CurrentVariant;
     char code[8];
     std::snprintf(code, sizeof code, "0x%04x", doc.ModelCode);
@@ -125,7 +125,7 @@ void PrintInfoText(const TLibDocument& doc, std::ostream& out) {
     for (const std::string& problem : problems) out << "  " << problem << '\n';
 }
 
-int RunInfo(const TArguments& args, std::ostream& out) {
+int RunInfo(const TArguments& args, TOutput& out) {
     RequirePositionals(args, 1);
     TLibDocument doc;
     OpenSupportedLibraryToRead(doc, args.Positionals[0]);
@@ -134,7 +134,7 @@ int RunInfo(const TArguments& args, std::ostream& out) {
     return ExitOk;
 }
 
-int RunImages(const TArguments& args, std::ostream& out) {
+int RunImages(const TArguments& args, TOutput& out) {
     RequirePositionals(args, 1);
     TLibDocument doc;
     OpenSupportedLibrary(doc, args.Positionals[0]);

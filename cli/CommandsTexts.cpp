@@ -1,12 +1,12 @@
 // texts and set-texts: one language's lines out as text or a PO file and back.
 #include <filesystem>
-#include <ostream>
 #include <vector>
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
 #include "cli/InputOutput.h"
 #include "cli/Library.h"
+#include "cli/Output.h"
 #include "cli/TextFile.h"
 #include "cli/TextsPo.h"
 
@@ -29,7 +29,7 @@ int RequireTextsLanguage(const TLibDocument& doc, const std::string& word, bool 
     return slot;
 }
 
-int RunTexts(const TArguments& args, std::ostream& out) {
+int RunTexts(const TArguments& args, TOutput& out) {
     RequirePositionals(args, 2);
     const bool po = args.Has(PoOption.Name);
     const std::string& path = args.Positionals[0];
@@ -42,7 +42,7 @@ int RunTexts(const TArguments& args, std::ostream& out) {
     return ExitOk;
 }
 
-int RunSetTexts(const TArguments& args, std::ostream& out) {
+int RunSetTexts(const TArguments& args, TOutput& out) {
     RequirePositionals(args, 3);
     const bool po = args.Has(PoOption.Name);
     const std::string& input = args.Positionals[0];

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <ostream>
 
 #include "cli/CliFailure.h"
+#include "cli/Output.h"
 #include "core/FileIo.h"
 
 namespace quorvane::cli {
@@ -44,9 +44,9 @@ void ReadInput(const std::string& path, std::int64_t maxSize, std::vector<std::u
     if (!read) ThrowRefused(read.reason);
 }
 
-void WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out) {
+void WriteOutput(const std::string& path, std::string_view bytes, TOutput& out) {
     if (path == StandardStream) {
-        out.write(bytes.data(), std::streamsize(bytes.size()));
+        out.Write(bytes);
         return;
     }
     const TFileResult written =

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quorvane::cli {
+
+class TOutput;
 
 // The name that stands for standard input or standard output.
 inline constexpr std::string_view StandardStream = "-";
@@ -22,7 +23,7 @@ void ReadInput(const std::string& path, std::int64_t maxSize, std::vector<std::u
 
 // Writes `bytes` to `out` for "-", otherwise atomically to the file `path`;
 // refused when that fails.
-void WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out);
+void WriteOutput(const std::string& path, std::string_view bytes, TOutput& out);
 
 // A fresh empty file in the temporary folder for a library that reads or
 // writes only named files; removed again with this object.

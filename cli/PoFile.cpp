@@ -1,11 +1,10 @@
 #include "cli/PoFile.h"
 
-#include <gettext-po.h>
-
 #include <csetjmp>
 #include <memory>
 
 #include "cli/CliFailure.h"
+#include "cli/GettextPo.h"
 #include "cli/InputOutput.h"
 
 namespace quorvane::cli {
@@ -72,26 +71,26 @@ const po_xerror_handler Handler = {OnProblem, OnProblemPair};
 // setjmp and the call.
 po_file_t GuardedRead(const char* path) {
     if (setjmp(FatalJump) != 0) return nullptr;
-    return po_file_read(path, &Handler);
+    return GettextPo().po_file_read(path, &Handler);
 }
 
 bool GuardedWrite(po_file_t file, const char* path) {
     if (setjmp(FatalJump) != 0) return false;
-    return po_file_write(file, path, &Handler) != nullptr;
+    return GettextPo().po_file_write(file, path, &Handler) != nullptr;
 }
 
 void GuardedCheck(po_message_t message, po_message_iterator_t iterator) {
     if (setjmp(FatalJump) != 0) return;
-    po_message_check_all(message, iterator, &Handler);
+    GettextPo().po_message_check_all(message, iterator, &Handler);
 }
 
 struct TPoFileDeleter {
-    void operator()(po_file_t file) const { po_file_free(file); }
+    void operator()(po_file_t file) const { GettextPo().po_file_free(file); }
 };
 using TPoFilePtr = std::unique_ptr<std::remove_pointer_t<po_file_t>, TPoFileDeleter>;
 
 struct TIteratorDeleter {
-    void operator()(po_message_iterator_t iterator) const { po_message_iterator_free(iterator); }
+    void operator()(po_message_iterator_t iterator) const { GettextPo().po_message_iterator_free(iterator); }
 };
 using TIteratorPtr = std::unique_ptr<std::remove_pointer_t<po_message_iterator_t>, TIteratorDeleter>;
 
@@ -125,11 +124,11 @@ std::size_t EntryLine(po_message_t message, po_message_iterator_t iterator) {
     TReport report;
     report.Located = message;
     const TReportScope scope(report);
-    po_message_set_obsolete(message, 0);
-    po_message_set_fuzzy(message, 0);
-    po_message_set_msgid_plural(message, nullptr);
-    po_message_set_msgid(message, "\n");
-    po_message_set_msgstr(message, "x");
+    GettextPo().po_message_set_obsolete(message, 0);
+    GettextPo().po_message_set_fuzzy(message, 0);
+    GettextPo().po_message_set_msgid_plural(message, nullptr);
+    GettextPo().po_message_set_msgid(message, "\n");
+    GettextPo().po_message_set_msgstr(message, "x");
     GuardedCheck(message, iterator);
     return report.LocatedLine;
 }
@@ -138,23 +137,23 @@ std::size_t EntryLine(po_message_t message, po_message_iterator_t iterator) {
 
 std::string FormatPoFile(const std::vector<std::pair<std::string, std::string>>& header,
                          const std::vector<TPoOutEntry>& entries) {
-    const TPoFilePtr file(po_file_create());
+    const TPoFilePtr file(GettextPo().po_file_create());
     {
-        const TIteratorPtr iterator(po_message_iterator(file.get(), nullptr));
+        const TIteratorPtr iterator(GettextPo().po_message_iterator(file.get(), nullptr));
         std::string headerText;
         for (const auto& [name, value] : header) headerText += name + ": " + value + "\n";
-        po_message_t headerEntry = po_message_create();
-        po_message_set_msgid(headerEntry, "");
-        po_message_set_msgstr(headerEntry, headerText.c_str());
-        po_message_insert(iterator.get(), headerEntry);
+        po_message_t headerEntry = GettextPo().po_message_create();
+        GettextPo().po_message_set_msgid(headerEntry, "");
+        GettextPo().po_message_set_msgstr(headerEntry, headerText.c_str());
+        GettextPo().po_message_insert(iterator.get(), headerEntry);
         for (const TPoOutEntry& e : entries) {
-            po_message_t entry = po_message_create();
-            po_message_set_msgctxt(entry, e.Context.c_str());
-            po_message_set_msgid(entry, e.Id.c_str());
-            po_message_set_msgstr(entry, e.Str.c_str());
+            po_message_t entry = GettextPo().po_message_create();
+            GettextPo().po_message_set_msgctxt(entry, e.Context.c_str());
+            GettextPo().po_message_set_msgid(entry, e.Id.c_str());
+            GettextPo().po_message_set_msgstr(entry, e.Str.c_str());
             if (!e.ExtractedComment.empty())
-                po_message_set_extracted_comments(entry, (e.ExtractedComment + "\n").c_str());
-            po_message_insert(iterator.get(), entry);
+                GettextPo().po_message_set_extracted_comments(entry, (e.ExtractedComment + "\n").c_str());
+            GettextPo().po_message_insert(iterator.get(), entry);
         }
     }
     // libgettextpo writes only to named files.
@@ -196,16 +195,16 @@ TPoFileContents ParsePoFile(std::string_view bytes) {
     };
     std::vector<TToLocate> toLocate;
     std::vector<TIteratorPtr> iterators;
-    for (const char* const* domain = po_file_domains(file.get()); domain && *domain; ++domain) {
-        iterators.emplace_back(po_message_iterator(file.get(), *domain));
+    for (const char* const* domain = GettextPo().po_file_domains(file.get()); domain && *domain; ++domain) {
+        iterators.emplace_back(GettextPo().po_message_iterator(file.get(), *domain));
         po_message_iterator_t iterator = iterators.back().get();
-        while (po_message_t message = po_next_message(iterator)) {
-            if (po_message_is_obsolete(message)) continue;
-            const char* context = po_message_msgctxt(message);
-            const std::string id = po_message_msgid(message);
+        while (po_message_t message = GettextPo().po_next_message(iterator)) {
+            if (GettextPo().po_message_is_obsolete(message)) continue;
+            const char* context = GettextPo().po_message_msgctxt(message);
+            const std::string id = GettextPo().po_message_msgid(message);
             if (!context && id.empty()) {
                 const std::unique_ptr<char, TMallocDeleter> type(
-                    po_header_field(po_message_msgstr(message), "Content-Type"));
+                    GettextPo().po_header_field(GettextPo().po_message_msgstr(message), "Content-Type"));
                 if (type) contents.Charset = CharsetOf(type.get());
                 toLocate.push_back({message, iterator, NoLine});
                 continue;
@@ -213,10 +212,10 @@ TPoFileContents ParsePoFile(std::string_view bytes) {
             TPoInEntry entry;
             if (context) entry.Context = context;
             entry.Id = id;
-            entry.Plural = po_message_msgid_plural(message) != nullptr;
-            const char* str = entry.Plural ? po_message_msgstr_plural(message, 0) : po_message_msgstr(message);
+            entry.Plural = GettextPo().po_message_msgid_plural(message) != nullptr;
+            const char* str = entry.Plural ? GettextPo().po_message_msgstr_plural(message, 0) : GettextPo().po_message_msgstr(message);
             entry.Str = str ? str : "";
-            entry.Fuzzy = po_message_is_fuzzy(message) != 0;
+            entry.Fuzzy = GettextPo().po_message_is_fuzzy(message) != 0;
             toLocate.push_back({message, iterator, contents.Entries.size()});
             contents.Entries.push_back(std::move(entry));
         }

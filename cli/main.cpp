@@ -1,11 +1,16 @@
 // quorvane-cli: the library document's operations for batch work and scripts.
-#include <iostream>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/Output.h"
 
 int main(int argc, char** argv) {
+    using quorvane::cli::TOutput;
     const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return quorvane::cli::RunCli(words, std::cout, std::cerr);
+    TOutput out = TOutput::ForStandardOutput(STDOUT_FILENO);
+    TOutput err(STDERR_FILENO, TOutput::TBuffering::Unbuffered);
+    return quorvane::cli::RunCli(words, out, err);
 }

@@ -1,6 +1,7 @@
 # Two Debian packages made by CPack (scripts/package.sh): quorvane, the window
 # with its desktop files, and quorvane-cli, the command. Their Depends come
-# from the binaries through dpkg-shlibdeps, never from a written list.
+# from the binaries through dpkg-shlibdeps, never from a written list, and for
+# the libraries opened on demand from those libraries' own shlibs files.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "The Quorvane developers")
@@ -19,6 +20,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/quorvane/quorvane)
+
+quorvane_debian_dependency_of(${PNG_SONAME} png_dependency)
+quorvane_debian_dependency_of(${GETTEXTPO_SONAME} gettextpo_dependency)
+# dpkg-shlibdeps adds what it finds to these.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "${png_dependency}")
+set(CPACK_DEBIAN_CLI_PACKAGE_DEPENDS "${png_dependency}, ${gettextpo_dependency}")
 
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME quorvane)
 string(CONCAT CPACK_COMPONENT_WINDOW_DESCRIPTION

@@ -63,7 +63,9 @@ TFileResult WriteImageFile(const std::string& path, const TColorRaster& raster, 
         encoded = EncodePng(raster);
     else
         encoded = EncodeBmp(raster);
-    if (!encoded) return TFileResult::Failure("cannot encode " + path + " as PNG");
+    if (!encoded)
+        return TFileResult::Failure("cannot encode " + path + " as PNG" +
+                                    (PngProblem().empty() ? std::string() : ": " + PngProblem()));
     return WriteWholeFileAtomically(path, encoded->data(), encoded->size());
 }
 

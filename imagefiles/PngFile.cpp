@@ -6,9 +6,52 @@
 #include <cstring>
 #include <string>
 
+#include "core/OnDemandLibrary.h"
+
 namespace quorvane {
 
 namespace {
+
+// libpng, opened the first time a PNG file is read or written; the functions
+// used, each by its name in <png.h>.
+#define QUORVANE_PNG_FUNCTIONS(F)                                                                   \
+    F(png_create_read_struct) F(png_create_write_struct) F(png_create_info_struct)                 \
+    F(png_destroy_read_struct) F(png_destroy_write_struct) F(png_set_longjmp_fn) F(png_longjmp)     \
+    F(png_error) F(png_get_error_ptr) F(png_get_io_ptr) F(png_set_read_fn) F(png_set_write_fn)      \
+    F(png_read_info) F(png_get_image_width) F(png_get_image_height) F(png_get_color_type)           \
+    F(png_set_expand) F(png_set_strip_16) F(png_set_strip_alpha) F(png_set_gray_to_rgb)             \
+    F(png_set_interlace_handling) F(png_read_update_info) F(png_get_rowbytes) F(png_read_image)     \
+    F(png_read_row) F(png_read_end) F(png_set_IHDR) F(png_set_pHYs) F(png_write_info)               \
+    F(png_write_image) F(png_write_end)
+
+struct TLibPng {
+    QUORVANE_PNG_FUNCTIONS(QUORVANE_FUNCTION_POINTER)
+    std::string Problem;  // why libpng cannot be used; empty when it can
+};
+
+// The library whose ABI <png.h> describes; the build names it.
+constexpr const char* LibPngName = QUORVANE_PNG_SONAME;
+
+TLibPng OpenLibPng() {
+    TOnDemandLibrary library(LibPngName);
+    TLibPng png;
+#define QUORVANE_FIND_PNG(name) QUORVANE_FIND_FUNCTION(library, png, name)
+    QUORVANE_PNG_FUNCTIONS(QUORVANE_FIND_PNG)
+#undef QUORVANE_FIND_PNG
+    if (!library.Problem().empty())
+        png.Problem = std::string("PNG files need ") + LibPngName + ", which cannot be used: " + library.Problem();
+    return png;
+}
+
+const TLibPng& LibPng() {
+    static const TLibPng png = OpenLibPng();
+    return png;
+}
+
+// png_jmpbuf, through the table.
+std::jmp_buf& JumpBufferOf(png_structp png) {
+    return *LibPng().png_set_longjmp_fn(png, std::longjmp, sizeof(std::jmp_buf));
+}
 
 // libpng reports an error by a long jump back to the setjmp of the call that
 // failed. The functions that call setjmp below hold only plain data, so that
@@ -23,12 +66,12 @@ struct TPngState {
     char Error[200] = "";
 };
 
-TPngState& StateOf(png_structp png) { return *static_cast<TPngState*>(png_get_error_ptr(png)); }
+TPngState& StateOf(png_structp png) { return *static_cast<TPngState*>(LibPng().png_get_error_ptr(png)); }
 
 void OnError(png_structp png, png_const_charp message) {
     TPngState& state = StateOf(png);
     std::strncpy(state.Error, message, sizeof state.Error - 1);
-    png_longjmp(png, 1);
+    LibPng().png_longjmp(png, 1);
 }
 
 // Warnings (an unknown chunk, a damaged ancillary one) change nothing the
@@ -37,13 +80,13 @@ void OnWarning(png_structp, png_const_charp) {}
 
 void ReadFromMemory(png_structp png, png_bytep to, png_size_t count) {
     TPngState& state = StateOf(png);
-    if (state.Size - state.At < count) png_error(png, "the file is cut short");
+    if (state.Size - state.At < count) LibPng().png_error(png, "the file is cut short");
     std::memcpy(to, state.Data + state.At, count);
     state.At += count;
 }
 
 void WriteToMemory(png_structp png, png_bytep from, png_size_t count) {
-    std::vector<std::uint8_t>& out = *static_cast<TPngState*>(png_get_io_ptr(png))->Out;
+    std::vector<std::uint8_t>& out = *static_cast<TPngState*>(LibPng().png_get_io_ptr(png))->Out;
     out.insert(out.end(), from, from + count);
 }
 
@@ -52,38 +95,38 @@ void NoFlush(png_structp) {}
 // The header, and the transformations to 8-bit RGB rows; `passes` is 1, or 7
 // for an interlaced file. False on an error.
 bool ReadHeader(TPngState& s, png_uint_32& width, png_uint_32& height, int& passes) {
-    if (setjmp(png_jmpbuf(s.Png))) return false;
-    png_set_read_fn(s.Png, &s, ReadFromMemory);
-    png_read_info(s.Png, s.Info);
-    width = png_get_image_width(s.Png, s.Info);
-    height = png_get_image_height(s.Png, s.Info);
-    const int type = png_get_color_type(s.Png, s.Info);
-    png_set_expand(s.Png);  // palette to RGB, low grey depths to 8 bits, tRNS to alpha
-    png_set_strip_16(s.Png);
-    png_set_strip_alpha(s.Png);
-    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(s.Png);
-    passes = png_set_interlace_handling(s.Png);
-    png_read_update_info(s.Png, s.Info);
-    if (png_get_rowbytes(s.Png, s.Info) != std::size_t(width) * 3) png_error(s.Png, "unexpected row layout");
+    if (setjmp(JumpBufferOf(s.Png))) return false;
+    LibPng().png_set_read_fn(s.Png, &s, ReadFromMemory);
+    LibPng().png_read_info(s.Png, s.Info);
+    width = LibPng().png_get_image_width(s.Png, s.Info);
+    height = LibPng().png_get_image_height(s.Png, s.Info);
+    const int type = LibPng().png_get_color_type(s.Png, s.Info);
+    LibPng().png_set_expand(s.Png);  // palette to RGB, low grey depths to 8 bits, tRNS to alpha
+    LibPng().png_set_strip_16(s.Png);
+    LibPng().png_set_strip_alpha(s.Png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) LibPng().png_set_gray_to_rgb(s.Png);
+    passes = LibPng().png_set_interlace_handling(s.Png);
+    LibPng().png_read_update_info(s.Png, s.Info);
+    if (LibPng().png_get_rowbytes(s.Png, s.Info) != std::size_t(width) * 3) LibPng().png_error(s.Png, "unexpected row layout");
     return true;
 }
 
 bool ReadImage(TPngState& s, png_bytepp rows) {
-    if (setjmp(png_jmpbuf(s.Png))) return false;
-    png_read_image(s.Png, rows);
+    if (setjmp(JumpBufferOf(s.Png))) return false;
+    LibPng().png_read_image(s.Png, rows);
     return true;
 }
 
 bool ReadRow(TPngState& s, png_bytep row) {
-    if (setjmp(png_jmpbuf(s.Png))) return false;
-    png_read_row(s.Png, row, nullptr);
+    if (setjmp(JumpBufferOf(s.Png))) return false;
+    LibPng().png_read_row(s.Png, row, nullptr);
     return true;
 }
 
 // The chunks after the pixels, up to the end marker, with their checksums.
 bool ReadEnd(TPngState& s) {
-    if (setjmp(png_jmpbuf(s.Png))) return false;
-    png_read_end(s.Png, nullptr);
+    if (setjmp(JumpBufferOf(s.Png))) return false;
+    LibPng().png_read_end(s.Png, nullptr);
     return true;
 }
 
@@ -92,33 +135,36 @@ void AppendRgb(TColorRaster& raster, const std::uint8_t* rgb, std::size_t count)
 }
 
 bool WriteAll(TPngState& s, png_uint_32 width, png_uint_32 height, png_bytepp rows) {
-    if (setjmp(png_jmpbuf(s.Png))) return false;
-    png_set_write_fn(s.Png, &s, WriteToMemory, NoFlush);
-    png_set_IHDR(s.Png, s.Info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    if (setjmp(JumpBufferOf(s.Png))) return false;
+    LibPng().png_set_write_fn(s.Png, &s, WriteToMemory, NoFlush);
+    LibPng().png_set_IHDR(s.Png, s.Info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     // 3937 dots per metre is 100 dots per inch, what the window has always written.
-    png_set_pHYs(s.Png, s.Info, 3937, 3937, PNG_RESOLUTION_METER);
-    png_write_info(s.Png, s.Info);
-    png_write_image(s.Png, rows);
-    png_write_end(s.Png, s.Info);
+    LibPng().png_set_pHYs(s.Png, s.Info, 3937, 3937, PNG_RESOLUTION_METER);
+    LibPng().png_write_info(s.Png, s.Info);
+    LibPng().png_write_image(s.Png, rows);
+    LibPng().png_write_end(s.Png, s.Info);
     return true;
 }
 
 }  // namespace
 
+const std::string& PngProblem() { return LibPng().Problem; }
+
 TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size) {
+    if (!PngProblem().empty()) return {std::nullopt, PngProblem()};
     TPngState s;
     s.Data = data;
     s.Size = size;
-    s.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &s, OnError, OnWarning);
-    if (s.Png) s.Info = png_create_info_struct(s.Png);
+    s.Png = LibPng().png_create_read_struct(PNG_LIBPNG_VER_STRING, &s, OnError, OnWarning);
+    if (s.Png) s.Info = LibPng().png_create_info_struct(s.Png);
     if (!s.Info) {
-        png_destroy_read_struct(&s.Png, nullptr, nullptr);
+        LibPng().png_destroy_read_struct(&s.Png, nullptr, nullptr);
         return {std::nullopt, "out of memory while reading the PNG image"};
     }
     struct TFree {
         TPngState& s;
-        ~TFree() { png_destroy_read_struct(&s.Png, &s.Info, nullptr); }
+        ~TFree() { LibPng().png_destroy_read_struct(&s.Png, &s.Info, nullptr); }
     } free{s};
     auto failure = [&] { return TImageReadResult{std::nullopt, std::string("cannot read the PNG image: ") + s.Error}; };
 
@@ -152,6 +198,7 @@ TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size) {
 }
 
 std::optional<std::vector<std::uint8_t>> EncodePng(const TColorRaster& raster) {
+    if (!PngProblem().empty()) return std::nullopt;
     std::vector<std::uint8_t> pixels(raster.Pixels.size() * 3);
     for (std::size_t i = 0; i < raster.Pixels.size(); ++i) {
         const TColor c = raster.Pixels[i];
@@ -163,10 +210,10 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const TColorRaster& raster) {
     std::vector<std::uint8_t> out;
     TPngState s;
     s.Out = &out;
-    s.Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &s, OnError, OnWarning);
-    if (s.Png) s.Info = png_create_info_struct(s.Png);
+    s.Png = LibPng().png_create_write_struct(PNG_LIBPNG_VER_STRING, &s, OnError, OnWarning);
+    if (s.Png) s.Info = LibPng().png_create_info_struct(s.Png);
     const bool written = s.Info && WriteAll(s, png_uint_32(raster.Width), png_uint_32(raster.Height), rows.data());
-    png_destroy_write_struct(&s.Png, &s.Info);
+    LibPng().png_destroy_write_struct(&s.Png, &s.Info);
     if (!written) return std::nullopt;
     return out;
 }

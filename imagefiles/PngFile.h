@@ -1,9 +1,10 @@
-// PNG files through libpng.
+// PNG files through libpng, opened the first time one is read or written.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "imagefiles/ImageFiles.h"
@@ -17,5 +18,9 @@ TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size);
 // An 8-bit RGB PNG with the same chunks the window has always written
 // (IHDR, pHYs at 100 dots per inch, IDAT, IEND); nothing when libpng fails.
 std::optional<std::vector<std::uint8_t>> EncodePng(const TColorRaster& raster);
+
+// Why PNG files can be neither read nor written (libpng cannot be loaded);
+// empty when they can.
+const std::string& PngProblem();
 
 }  // namespace quorvane

@@ -55,9 +55,18 @@ std::string SampleCopy(int variant) {
 TRun RunCli(const std::vector<std::string>& args) { return RunCliWithInput(args, std::nullopt); }
 
 TRun RunCliWithInput(const std::vector<std::string>& args, const std::optional<std::string>& input) {
+    return RunCliWith(args, input, std::nullopt);
+}
+
+TRun RunCliWithStdoutTo(const std::vector<std::string>& args, const std::string& stdoutPath) {
+    return RunCliWith(args, std::nullopt, stdoutPath);
+}
+
+TRun RunCliWith(const std::vector<std::string>& args, const std::optional<std::string>& input,
+                const std::optional<std::string>& stdoutPath) {
     const std::string inPath = FreshPath(".stdin");
     if (input) WriteText(inPath, *input);
-    const std::string outPath = FreshPath(".stdout");
+    const std::string outPath = stdoutPath ? *stdoutPath : FreshPath(".stdout");
     const std::string errPath = FreshPath(".stderr");
     std::vector<char*> argv;
     std::string program = QUORVANE_CLI_PATH;
@@ -83,9 +92,11 @@ TRun RunCliWithInput(const std::vector<std::string>& args, const std::optional<s
     ::waitpid(pid, &status, 0);
     TRun run;
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = ReadText(outPath);
     run.Err = ReadText(errPath);
-    std::filesystem::remove(outPath);
+    if (!stdoutPath) {
+        run.Out = ReadText(outPath);
+        std::filesystem::remove(outPath);
+    }
     std::filesystem::remove(errPath);
     std::filesystem::remove(inPath);
     return run;

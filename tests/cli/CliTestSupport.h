@@ -18,6 +18,10 @@ struct TRun {
 TRun RunCli(const std::vector<std::string>& args);
 // The same with `input` as its standard input (the test's own without it).
 TRun RunCliWithInput(const std::vector<std::string>& args, const std::optional<std::string>& input);
+// The same with standard output going to the file `stdoutPath` (Out stays empty).
+TRun RunCliWithStdoutTo(const std::vector<std::string>& args, const std::string& stdoutPath);
+TRun RunCliWith(const std::vector<std::string>& args, const std::optional<std::string>& input,
+                const std::optional<std::string>& stdoutPath);
 
 // A folder of this test process, removed when the process ends.
 const std::string& TempDir();

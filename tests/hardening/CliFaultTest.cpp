@@ -93,5 +93,26 @@ TEST(CliFaultTest, BadFilesAndTargetsGiveOneErrorLineAndChangeNothing) {
         EXPECT_EQ(std::filesystem::status(locked).permissions(), std::filesystem::perms(0444)) << locked;
 }
 
+// Output that cannot be written is a failure: a script must not take a
+// text, a PO file or a picture cut short on a full disk for the whole.
+TEST(CliFaultTest, StandardOutputOnAFullDiskIsAnError) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const std::string lib = SampleCopy(15);
+    const std::vector<std::vector<std::string>> commands = {
+        {"info", lib},          {"info", lib, "--json"},          {"verify", lib},
+        {"texts", lib, "english"}, {"texts", lib, "english", "--po"}, {"export", lib, "1", "-"},
+        {"--help"},
+    };
+    for (const auto& args : commands) {
+        std::string shown;
+        for (const auto& a : args) shown += a + " ";
+        const TRun run = RunCliWithStdoutTo(args, "/dev/full");
+        EXPECT_EQ(run.Status, 1) << shown;
+        EXPECT_TRUE(IsOneErrorLine(run.Err)) << shown << "-> " << run.Err;
+        EXPECT_NE(run.Err.find("cannot write standard output: No space left on device"), std::string::npos)
+            << shown << "-> " << run.Err;
+    }
+}
+
 }  // namespace
 }  // namespace quorvane::hardening

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the two Debian packages that scripts/package.sh made: their names and
 # version, the Depends that dpkg-shlibdeps computed (the window's name Qt;
-# quorvane-cli's name no Qt, X11 or other GUI library), no file in both; then
+# quorvane-cli's name no Qt, X11 or other GUI library) and those of the
+# libraries opened on demand, no file in both; then
 # unpacks them into a temporary root and runs check-tree.sh there.
 #   tests/packaging/packages-test.sh DIST_DIR
 set -euo pipefail
@@ -32,6 +33,12 @@ cli_names=$(names "$cli_depends")
 # Computed from the binaries: both name the C library, the window the C++
 # one too (quorvane-cli may carry its C++ run-time linked in).
 grep -qxF libc6 <<<"$cli_names" || fail "quorvane-cli does not depend on libc6"
+# Opened by name when first needed, so invisible to dpkg-shlibdeps: libpng
+# for PNG files in both, libgettextpo for PO files in quorvane-cli.
+grep -qxF libpng16-16 <<<"$window_names" || fail "quorvane does not depend on libpng16-16"
+for lib in libpng16-16 libgettextpo0; do
+  grep -qxF "$lib" <<<"$cli_names" || fail "quorvane-cli does not depend on $lib"
+done
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -qxF "$lib" <<<"$window_names" || fail "quorvane does not depend on $lib"
 done
