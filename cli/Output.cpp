@@ -16,26 +16,25 @@ TOutput::~TOutput() { Flush(); }
 
 void TOutput::Write(std::string_view bytes) {
     Pending.append(bytes);
-    const bool due = Buffering == TBuffering::Unbuffered ||
-                     (Buffering == TBuffering::LineBuffered && bytes.find('\n') != std::string_view::npos);
-    if (due) Flush();
+    // A long output (a picture to a pipe) flows out as it is made.
+    constexpr std::size_t Enough = 1 << 16;
+    if (Pending.size() >= Enough ||
+        (Buffering == TBuffering::LineBuffered && bytes.find('\n') != std::string_view::npos))
+        Flush();
 }
 
 bool TOutput::Flush() {
     std::size_t written = 0;
-    bool ok = true;
-    while (written < Pending.size()) {
+    while (written < Pending.size() && WriteError == 0) {
         const ssize_t n = ::write(Fd, Pending.data() + written, Pending.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            ok = false;
-            break;
-        }
-        written += static_cast<std::size_t>(n);
+        if (n <= 0) WriteError = n < 0 ? errno : EIO;
+        else written += static_cast<std::size_t>(n);
     }
     Pending.clear();
-    return ok;
+    if (WriteError == 0) return true;
+    errno = WriteError;
+    return false;
 }
 
 }  // namespace quorvane::cli

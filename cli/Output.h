@@ -13,9 +13,10 @@ namespace quorvane::cli {
 
 class TOutput {
 public:
-    // How soon gathered text reaches the descriptor: at once (standard
-    // error), at each line end (a terminal), or when the command is done.
-    enum class TBuffering { Unbuffered, LineBuffered, FullyBuffered };
+    // How soon gathered text reaches the descriptor: at each line end (a
+    // terminal, standard error: each line whole in one write), or when the
+    // command is done; in any case once 64 KiB have gathered.
+    enum class TBuffering { LineBuffered, FullyBuffered };
 
     TOutput(int fd, TBuffering buffering);
     // The buffering the C library would give the descriptor: line by line
@@ -45,13 +46,15 @@ public:
     }
 
     // Writes everything gathered so far; false (with errno set) when the
-    // descriptor refuses it. Whatever could not be written is dropped.
+    // descriptor refused this or any earlier write. After a refusal nothing
+    // more is written.
     bool Flush();
 
 private:
     int Fd;
     TBuffering Buffering;
     std::string Pending;
+    int WriteError = 0;  // errno of the first refused write
 };
 
 }  // namespace quorvane::cli

@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
     using quorvane::cli::TOutput;
     const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
     TOutput out = TOutput::ForStandardOutput(STDOUT_FILENO);
-    TOutput err(STDERR_FILENO, TOutput::TBuffering::Unbuffered);
+    TOutput err(STDERR_FILENO, TOutput::TBuffering::LineBuffered);
     return quorvane::cli::RunCli(words, out, err);
 }
