@@ -16,13 +16,6 @@ namespace {
 
 constexpr TKnownOption AllOption{"--all", true};
 
-// Larger than any BMP or PNG of a picture the libraries hold.
-constexpr std::int64_t MaxImageFileSize = 256LL << 20;
-
-std::string SizeText(std::int32_t width, std::int32_t height) {
-    return std::to_string(width) + " x " + std::to_string(height);
-}
-
 bool HasPixels(const TImageEntry& e) { return e.Width > 0 && e.Height > 0; }
 
 // The type of file that `path` asks for: BMP or PNG by its extension, BMP
@@ -38,17 +31,10 @@ TImageFileType ExportType(const std::string& path) {
 }
 
 void ExportOne(const TLibDocument& doc, int n, const std::string& path, TOutput& out) {
-    const TImageFileType type = ExportType(path);
-    if (path == StandardStream) {
-        // The image files are written only to named files.
-        const TTempFile temp;
-        const TFileResult written = WriteImageFile(temp.Path(), DecodeImage(doc, n), type);
-        if (!written) ThrowRefused(written.reason);
-        WriteOutput(path, temp.Read(), out);
-        return;
-    }
-    const TFileResult written = WriteImageFile(path, DecodeImage(doc, n), type);
-    if (!written) ThrowRefused(written.reason);
+    const TImageEncodeResult encoded = EncodeImageFile(DecodeImage(doc, n), ExportType(path), path);
+    if (!encoded.Bytes) ThrowRefused(encoded.Error);
+    const std::vector<std::uint8_t>& bytes = *encoded.Bytes;
+    WriteOutput(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), out);
 }
 
 int ExportAll(const TLibDocument& doc, const std::string& dir, TOutput& out) {

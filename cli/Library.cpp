@@ -16,12 +16,6 @@ namespace quorvane::cli {
 
 namespace {
 
-std::string Hex(std::int64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<long long>(value));
-    return text;
-}
-
 std::string LanguageList(int languageSet) {
     std::string list;
     for (int slot = 1; slot <= LanguageCount(languageSet); ++slot) {
@@ -93,17 +87,25 @@ int RequirePicture(const TLibDocument& doc, const std::string& word) {
     return n;
 }
 
-void RequirePictureFitsSlot(const TLibDocument& doc, int n) {
-    if (PixelAreaFitsSlot(doc, n)) return;
+std::optional<std::string> SlotOverflow(const TLibDocument& doc, int n) {
+    if (PixelAreaFitsSlot(doc, n)) return std::nullopt;
     const TImageEntry& e = doc.ImageTable[n];
-    ThrowRefused("picture " + std::to_string(n) + " (" + std::to_string(e.Width) + " x " + std::to_string(e.Height) +
-                 ") does not fit its slot of " + std::to_string(ImageHeaderSize + WritableSize(doc, n)) +
-                 " bytes: writing it would overwrite the next picture's header");
+    return "picture " + std::to_string(n) + " (" + SizeText(e.Width, e.Height) + ") does not fit its slot of " +
+           std::to_string(ImageHeaderSize + WritableSize(doc, n)) +
+           " bytes: writing it would overwrite the next picture's header";
+}
+
+void RequirePictureFitsSlot(const TLibDocument& doc, int n) {
+    if (const auto why = SlotOverflow(doc, n)) ThrowRefused(*why);
+}
+
+std::string SizeText(std::int32_t width, std::int32_t height) {
+    return std::to_string(width) + " x " + std::to_string(height);
 }
 
 void RequireVariantRow(const TLibDocument& doc) {
     if (doc.VariantNumber != 0) return;
-    std::string digit = doc.VersionByte ? Hex(*doc.VersionByte) : std::string("missing");
+    std::string digit = doc.VersionByte ? HexNumber(*doc.VersionByte) : std::string("missing");
     ThrowRefused("this library's version digit (" + digit + ") matches no known version of model \"" +
                  ModelCharacters(doc) + "\", so its texts cannot be located");
 }

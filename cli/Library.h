@@ -2,6 +2,7 @@
 // command shares.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/LibDocument.h"
@@ -29,10 +30,15 @@ void SaveLibrary(TLibDocument& doc, const std::string& path);
 // the file; returns its number. A word that is no number is a usage error.
 int RequirePicture(const TLibDocument& doc, const std::string& word);
 
-// Refused unless picture n's pixels can be written without reaching into the
-// next picture's header (the 32-bit model's first picture may promise more
-// than its fixed slot holds).
+// Why picture n's pixels cannot be written without reaching into the next
+// picture's header (the 32-bit model's first picture may promise more than
+// its fixed slot holds); none when they can.
+std::optional<std::string> SlotOverflow(const TLibDocument& doc, int n);
+// Refused with that reason when there is one.
 void RequirePictureFitsSlot(const TLibDocument& doc, int n);
+
+// A picture's size in messages: "480 x 272".
+std::string SizeText(std::int32_t width, std::int32_t height);
 
 // Refused unless the library's version digit chose a variant row, so that the
 // language blocks can be located.

@@ -44,10 +44,6 @@ std::optional<TPictureName> ParsePictureName(std::string_view name) {
     return TPictureName{int(*n), std::int32_t(*w), std::int32_t(*h)};
 }
 
-std::string SizeText(std::int32_t width, std::int32_t height) {
-    return std::to_string(width) + " x " + std::to_string(height);
-}
-
 }  // namespace
 
 std::string PictureFileName(int n, const TImageEntry& entry, const std::string& extension) {
@@ -92,10 +88,8 @@ std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& 
                                " reach past the end of the library");
             continue;
         }
-        try {
-            RequirePictureFitsSlot(doc, n);
-        } catch (const TCliFailure& refused) {
-            problems.push_back(shown + ": " + refused.what());
+        if (const auto why = SlotOverflow(doc, n)) {
+            problems.push_back(shown + ": " + *why);
             continue;
         }
         TImageReadResult image = ReadImageFile(shown);

@@ -16,6 +16,10 @@ std::uint32_t LoadLe32(const std::uint8_t* p) {
            (std::uint32_t(p[3]) << 24);
 }
 
+void StoreLe32(std::uint8_t* p, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
 }  // namespace
 
 // ISA-L's CRC-32 folds with carry-less multiplication where the processor
@@ -72,9 +76,7 @@ std::uint32_t TLibFile::StoredChecksum() const {
 
 void TLibFile::StoreChecksum() {
     if (LibSize < 4 || Mapping) return;  // a mapped document is read-only
-    const std::uint32_t crc = ComputedChecksum();
-    std::uint8_t* field = LibBytes.data() + LibSize - 4;
-    for (int i = 0; i < 4; ++i) field[i] = static_cast<std::uint8_t>(crc >> (8 * i));
+    StoreLe32(LibBytes.data() + LibSize - 4, ComputedChecksum());
 }
 
 TFileResult TLibFile::LoadLib(const std::string& path) {
@@ -116,7 +118,7 @@ TFileResult TLibFile::SaveMappedLib(const std::string& path) {
     const TFileResult saved = WriteFileAtomicallyInPieces(path, [&](const TPutBytes& put) {
         crc = ChecksumMapped(put);
         std::uint8_t field[4];
-        for (int i = 0; i < 4; ++i) field[i] = static_cast<std::uint8_t>(crc >> (8 * i));
+        StoreLe32(field, crc);
         put(field, sizeof field);
     });
     if (saved) SavedChecksum = crc;

@@ -14,14 +14,6 @@ constexpr std::int64_t ModelBytesEnd = ModelOffset + 2;
 // The marker, width and height of a picture header.
 constexpr std::int64_t InterpretedHeaderBytes = 6;
 
-const char* const Dot = "\xC2\xB7";  // the middle dot between the parts of the summary
-
-std::string Hex(std::int64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<long long>(value));
-    return text;
-}
-
 std::string HexByte(unsigned byte) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%02x", byte & 0xFFu);
@@ -43,12 +35,9 @@ bool StartsWith(const TLibFile& file, const char* signature, std::size_t length)
 }
 
 // Where the walk of the picture chain would have read its next header had it
-// not stopped: behind the last picture's pixels, or the chain's start.
-std::int64_t NextHeaderOffset(const TLibDocument& doc) {
-    if (doc.ImageCount == 0) return ImageStart;
-    if (doc.ModelCode == Model12 && doc.ImageCount == 1) return ImageStart + FirstSlotSize;
-    const int last = doc.ImageCount;
-    return PixelAreaOffset(doc, last) + PixelAreaSize(doc, last);
+// not stopped: behind the last picture, or the chain's start.
+std::int64_t HeaderAfterChain(const TLibDocument& doc) {
+    return doc.ImageCount == 0 ? ImageStart : NextHeaderOffset(doc, doc.ImageCount);
 }
 
 std::string VersionText(const TLibDocument& doc) {
@@ -69,6 +58,12 @@ std::string LanguagesText(const TLibDocument& doc) {
 
 }  // namespace
 
+std::string HexNumber(std::int64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<long long>(value));
+    return text;
+}
+
 std::string RefusalReason(const TLibDocument& doc) {
     const TLibFile& file = doc.File;
     if (file.LibSize == 0) return "the file is empty";
@@ -83,13 +78,13 @@ std::string RefusalReason(const TLibDocument& doc) {
 
 std::string PictureOutsideFile(const TLibDocument& doc, int n) {
     return "picture " + std::to_string(n) + " (" + std::to_string(PixelAreaSize(doc, n)) + " bytes of pixels at " +
-           Hex(PixelAreaOffset(doc, n)) + ") reaches " + PastTheEnd(doc);
+           HexNumber(PixelAreaOffset(doc, n)) + ") reaches " + PastTheEnd(doc);
 }
 
 std::string LanguageBlockOutsideFile(const TLibDocument& doc, int slot) {
     const std::string name(LanguageName(doc.CurrentVariant.LanguageSet, slot).value_or("language"));
     return "the " + name + " texts (" + std::to_string(doc.CurrentVariant.LanguageBlockSize) + " bytes at " +
-           Hex(LanguageBlockOffset(doc, slot)) + ") reach " + PastTheEnd(doc);
+           HexNumber(LanguageBlockOffset(doc, slot)) + ") reach " + PastTheEnd(doc);
 }
 
 std::vector<std::string> LayoutProblems(const TLibDocument& doc) {
@@ -99,15 +94,15 @@ std::vector<std::string> LayoutProblems(const TLibDocument& doc) {
 
     // The chain: its first header, each picture found, and where it stops.
     if (ImageStart < textBase && !file.Holds(ImageStart, InterpretedHeaderBytes)) {
-        problems.push_back("the pictures start at " + Hex(ImageStart) + ", " + PastTheEnd(doc));
+        problems.push_back("the pictures start at " + HexNumber(ImageStart) + ", " + PastTheEnd(doc));
     } else {
         for (int n = 1; n <= doc.ImageCount; ++n)
             if (!PixelAreaInside(doc, n)) problems.push_back(PictureOutsideFile(doc, n));
-        const std::int64_t next = NextHeaderOffset(doc);
+        const std::int64_t next = HeaderAfterChain(doc);
         if (doc.ImageCount > 0 && doc.ImageCount < MaxImages && next < textBase &&
             !file.Holds(next, InterpretedHeaderBytes))
             problems.push_back("the picture chain is cut: the header after picture " +
-                               std::to_string(doc.ImageCount) + " would lie at " + Hex(next) + ", " +
+                               std::to_string(doc.ImageCount) + " would lie at " + HexNumber(next) + ", " +
                                PastTheEnd(doc));
     }
 
@@ -124,7 +119,7 @@ std::string ProblemsInBrief(const std::vector<std::string>& problems) {
 }
 
 std::string LibrarySummary(const TLibDocument& doc) {
-    const std::string dot = std::string(" ") + Dot + " ";
+    const std::string dot = SummarySeparator;
     const std::string model{char(doc.ModelCode >> 8), char(doc.ModelCode & 0xFF)};
     const std::string variant =
         doc.VariantNumber ? "variant " + std::to_string(doc.VariantNumber) : "no variant for this version";

@@ -36,6 +36,12 @@ std::vector<std::string> LayoutProblems(const TLibDocument& doc);
 // 5 more"). Empty when there are none.
 std::string ProblemsInBrief(const std::vector<std::string>& problems);
 
+// Offsets and sizes as the reports write them: "0x1a2b".
+std::string HexNumber(std::int64_t value);
+
+// What stands between the parts of LibrarySummary (UTF-8 " · ").
+inline constexpr const char* SummarySeparator = " \xC2\xB7 ";
+
 // A supported library in one line: "model "12" · version '6' · variant 15 ·
 // 13 pictures · english, french, german, chinese · checksum ok" (UTF-8; the
 // checksum part may be "checksum wrong (saving writes a fresh one)").

@@ -12,9 +12,6 @@ namespace quorvane {
 
 namespace {
 
-// Image files larger than this are not pictures of a device library.
-constexpr std::int64_t MaxImageFileSize = 256LL << 20;
-
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
 
 std::optional<TImageFileType> TypeOfContent(const std::uint8_t* data, std::size_t size) {
@@ -54,19 +51,21 @@ TImageReadResult ReadImageFile(const std::string& path, std::optional<TImageFile
     return result;
 }
 
-TFileResult WriteImageFile(const std::string& path, const TColorRaster& raster, TImageFileType type) {
+TImageEncodeResult EncodeImageFile(const TColorRaster& raster, TImageFileType type, const std::string& name) {
     if (raster.Width <= 0 || raster.Height <= 0 || std::int64_t(raster.Width) * raster.Height > MaxImagePixels)
-        return TFileResult::Failure("cannot make a " + std::to_string(raster.Width) + " x " +
-                                    std::to_string(raster.Height) + " image");
-    std::optional<std::vector<std::uint8_t>> encoded;
-    if (type == TImageFileType::ftPng)
-        encoded = EncodePng(raster);
-    else
-        encoded = EncodeBmp(raster);
-    if (!encoded)
-        return TFileResult::Failure("cannot encode " + path + " as PNG" +
-                                    (PngProblem().empty() ? std::string() : ": " + PngProblem()));
-    return WriteWholeFileAtomically(path, encoded->data(), encoded->size());
+        return {std::nullopt, "cannot make a " + std::to_string(raster.Width) + " x " +
+                                  std::to_string(raster.Height) + " image"};
+    if (type == TImageFileType::ftBmp) return {EncodeBmp(raster), {}};
+    TImageEncodeResult png{EncodePng(raster), {}};
+    if (!png.Bytes)
+        png.Error = "cannot encode " + name + " as PNG" + (PngProblem().empty() ? std::string() : ": " + PngProblem());
+    return png;
+}
+
+TFileResult WriteImageFile(const std::string& path, const TColorRaster& raster, TImageFileType type) {
+    const TImageEncodeResult encoded = EncodeImageFile(raster, type, path);
+    if (!encoded.Bytes) return TFileResult::Failure(encoded.Error);
+    return WriteWholeFileAtomically(path, encoded.Bytes->data(), encoded.Bytes->size());
 }
 
 }  // namespace quorvane

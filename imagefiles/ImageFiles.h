@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/LibFile.h"
 #include "core/PixelFormats.h"
@@ -19,6 +20,9 @@ enum class TImageFileType { ftBmp, ftPng };
 // Pictures of more pixels are refused before any is decoded: a few bytes of
 // compressed data can promise gigabytes of them.
 inline constexpr std::int64_t MaxImagePixels = std::int64_t(1) << 26;
+
+// Image files larger than this are not pictures of a device library.
+inline constexpr std::int64_t MaxImageFileSize = 256LL << 20;
 
 // PNG when `path` ends in ".png" (any case), BMP otherwise.
 TImageFileType ImageFileTypeForName(const std::string& path);
@@ -39,7 +43,16 @@ TImageReadResult DecodeImageFile(const std::uint8_t* data, std::size_t size,
 TImageReadResult ReadImageFile(const std::string& path,
                                std::optional<TImageFileType> expected = std::nullopt);
 
-// Writes `raster` as a 24-bit uncompressed BMP or a 24-bit PNG, atomically.
+struct TImageEncodeResult {
+    std::optional<std::vector<std::uint8_t>> Bytes;  // the file's bytes, when it could be made
+    std::string Error;                               // why not, otherwise
+};
+
+// The bytes of `raster` as a 24-bit uncompressed BMP or a 24-bit PNG; `name`
+// is the file's name in the error message.
+TImageEncodeResult EncodeImageFile(const TColorRaster& raster, TImageFileType type, const std::string& name);
+
+// Writes `raster` as EncodeImageFile makes it, atomically.
 TFileResult WriteImageFile(const std::string& path, const TColorRaster& raster, TImageFileType type);
 
 }  // namespace quorvane

@@ -111,15 +111,12 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 void TForm1::LoadDroppedLib(const QString& fileName) {
     if (!MayLeavePendingLineEdits() || !MaySaveOrDiscardChanges()) return;
-    OpenDialog1.FileName = fileName;
     LoadLibFile(fileName);
 }
 
 void TForm1::OpenAtStart(const QStringList& arguments) {
     if (arguments.size() < 2) return;
-    const QString fileName = QFileInfo(arguments.at(1)).absoluteFilePath();
-    OpenDialog1.FileName = fileName;
-    LoadLibFile(fileName);
+    LoadLibFile(QFileInfo(arguments.at(1)).absoluteFilePath());
 }
 
 }  // namespace quorvane::ui

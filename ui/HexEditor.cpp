@@ -28,7 +28,6 @@ QChar Shown(std::uint8_t byte) {
     return c.isPrint() ? c : QLatin1Char('.');
 }
 
-
 }  // namespace
 
 THexEditor::THexEditor(QWidget* parent) : QAbstractScrollArea(parent) {

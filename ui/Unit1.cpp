@@ -19,7 +19,7 @@ const QString CaptionPrefix = QStringLiteral("Quorvane   ->  ");
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-const QString Dot = QStringLiteral(" \u00B7 ");
+const QString Dot = QString::fromUtf8(SummarySeparator);
 
 // `head` and then `tail` in the width of `label`. When both do not fit, the
 // head's last parts give way to "…" first, so that a "modified" or "damaged"
@@ -65,6 +65,7 @@ void TForm1::load_buttonClick() {
 }
 
 void TForm1::LoadLibFile(const QString& fileName) {
+    OpenDialog1.FileName = fileName;  // as if chosen there, whoever named it
     // The file is read whole into a fresh buffer, which replaces the previous
     // bytes only once it is complete: a file that cannot be read leaves the
     // document, the caption, the hex view and every control as they were.
