@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane: the desktop program. `quorvane FILE` loads FILE once the window
 // is on screen, as if it had been chosen in the open dialog.
 #include <QScreen>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for the library document on the largest sample library (variant
 // 15, about 7.7 MB): load, checksum, scan, one 480 x 272 picture and one
 // language, read and written.

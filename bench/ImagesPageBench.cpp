@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for the images page on the sample libraries: showing one 480 x 272
 // picture (decode, draw into the canvas, scale to two thirds), painting the
 // page, and stepping through every picture with the Up key as a user does.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for the languages page: choosing a language of 480 lines (the
 // variant-16 sample) clears the list, fills it, resets the editor and scrolls
 // to the remembered first row; and the same followed by drawing the list as

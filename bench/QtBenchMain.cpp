@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry point of the window benchmarks: a QApplication on the offscreen
 // platform (unless another is asked for) around Google Benchmark's runner.
 #include <QApplication>

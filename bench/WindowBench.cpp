@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for the main window on the largest sample (variant 15, 7.7 MB):
 // the time from the file chosen in the open dialog to the hex view filled and
 // painted, the read included; the same without the read; and the memory a

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """quorvane-cli side by side with the system's own tools on the same file.
 
     python3 bench/compare_cli.py [QUORVANE_CLI] [--pairs N] [--dir DIR]

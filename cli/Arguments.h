@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words after a subcommand: positional arguments and the options the
 // subcommand knows. Options may stand anywhere; "--" ends them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a command ends early: a usage error (exit status 2) or an input that is
 // refused (exit status 1). The message becomes the one "error: " line.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subcommands of quorvane-cli and the dispatcher that runs one of them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // verify, fix-checksum and make-sample: the file as a whole.
 #include <cstdio>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // export and import: pictures out to BMP/PNG files and back into the library.
 #include <filesystem>
 #include <system_error>

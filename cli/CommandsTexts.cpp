@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // texts and set-texts: one language's lines out as text or a PO file and back.
 #include <filesystem>
 #include <vector>

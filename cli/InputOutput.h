@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a command's files come from and go to: "-" names standard input or
 // standard output, any other name a file.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-letter codes (ISO 639-1) that stand for the languages' names on
 // the command line and in PO files.
 #pragma once

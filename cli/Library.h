@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving the library a command works on, with the refusals every
 // command shares.
 #pragma once

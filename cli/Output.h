@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a command's text goes: standard output or standard error, gathered
 // in a buffer and written to the descriptor. The C++ streams would cost every
 // run of the tool the set-up of their locale, more than a quick command's own

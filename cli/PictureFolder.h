@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder of picture files named the way `export --all` names them,
 // image_<n>_<w>x<h>.bmp or .png, read back for `import --all`.
 #pragma once

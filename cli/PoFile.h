@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PO files (the gettext translation format) written and read through
 // libgettextpo, so that every form the gettext tools accept is read the way
 // they read it: wrapped strings, escapes, comments, obsolete entries.

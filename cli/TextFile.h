@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text form of one language's lines, written by `texts` and read back by
 // `set-texts`: one output line per text line, UTF-8 by the Windows-1252
 // mapping, with a backslash written "\\" and every byte below 0x20 and 0x7F

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One language's lines as a PO file and back: each line whose english text is
 // not empty is one entry, its msgctxt the line number, its msgid the english
 // text and its msgstr the line's text in the language (empty for english, so

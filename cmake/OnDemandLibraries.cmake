@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Libraries that the programs open by name when first needed instead of
 # linking them (core/OnDemandLibrary.h): the name each is opened by, and the
 # Debian package that holds it, for the Depends that dpkg-shlibdeps cannot

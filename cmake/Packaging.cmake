@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two Debian packages made by CPack (scripts/package.sh): quorvane, the window
 # with its desktop files, and quorvane-cli, the command. Their Depends come
 # from the binaries through dpkg-shlibdeps, never from a written list, and for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-byte code page in which line texts and the hex view's character
 // column are shown: Windows-1252, made lossless for all 256 byte values by
 // mapping its five undefined bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D) to the C1

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reading and crash-safe whole-file writing, shared by the library
 // document and the command-line tool.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chain of picture headers between ImageStart and TextBase. Pictures carry
 // no directory: each 8-byte header gives its size and the next header follows
 // right behind its pixels.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device's texts: up to five language blocks of fixed-width lines, back to
 // back from TextBase. A line is a field of exactly LineWidth bytes; its text is
 // the bytes before the first NUL (all of them when there is none), one byte

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library document: the loaded library and everything the rest of the
 // program knows about it. One instance lives as long as its owner (the main
 // window, or one run of the command-line tool); nothing here knows of windows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library held in memory: every byte of one ".dfu" file, read whole and
 // written whole, with the DFU suffix checksum in its last four bytes.
 #pragma once

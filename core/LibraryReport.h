@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What can be said about a loaded library in words, for the window's status
 // line and the command-line tool alike: why it was refused, whether the
 // layout in force lies inside the file, and a one-line summary.

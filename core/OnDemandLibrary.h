@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared libraries opened the first time one of their functions is needed.
 // Linked in, libgettextpo (PO files) and libpng (PNG files) would be mapped
 // and relocated, with what they need in turn, by every run of quorvane-cli:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two stored pixel formats and the conversions between them and the
 // Colour type used everywhere else: 24-bit 0x00BBGGRR, red in the low byte.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which device model and library version a loaded library is, and the few
 // layout numbers that follow from it. A library does not describe its own
 // layout: everything comes from the built-in table below.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libFuzzer entry point of every target: each is this file compiled with
 // QUORVANE_FUZZ_RUN naming its function of the shared harness.
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of every fuzz target into DIR/library,
 // DIR/texts_file and DIR/image_file. Seeds stay small: hand-made libraries
 // that keep a sample's first bytes and carry a few tiny pictures, and only

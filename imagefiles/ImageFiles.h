@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BMP and PNG files of one picture, for the window and the command-line tool
 // alike: no window toolkit, BMP by our own reader and writer, PNG through
 // libpng. Reading never trusts the file: any damage ends in an error message

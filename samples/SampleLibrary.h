@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sample libraries for tests, benchmarks, fuzz seeds and the demo: a valid
 // library of any of the eleven variants, with model characters and version
 // digit in place, a picture chain from offset 549, readable language blocks

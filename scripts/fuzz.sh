@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and runs each for a bounded time:
 #   scripts/fuzz.sh SECONDS_PER_RUN [BUILD_DIR]   (four runs: the library target twice)
 # The corpus grows in BUILD_DIR/corpus/TARGET; inputs that fail are written to

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and makes the two Debian packages, quorvane (the window) and
 # quorvane-cli (the command), into OUT_DIR:
 #   scripts/package.sh [BUILD_DIR [OUT_DIR]]   (defaults: build, dist)

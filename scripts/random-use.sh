@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real window with random user actions for as long as asked and
 # checks after every action that no work is lost or damaged:
 #   scripts/random-use.sh MINUTES [BUILD_DIR] [FIRST_SEED]

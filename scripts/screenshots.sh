@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the window for the README. Starts the real program on a
 # virtual display, loads the demo library through the open dialog as a user
 # does (click "load lib", type the path, Enter), and saves

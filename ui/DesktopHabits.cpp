@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's habits: keys for undo, redo, load and save wherever the focus
 // is, files dropped on the window, and the file named on the command line.
 #include <QDragEnterEvent>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hex view: a copy of a byte buffer shown as lines of BytesPerLine bytes,
 // each line an offset, one hex column per byte and a character column in the
 // single-byte code page. It is a viewer: the user moves the cursor, selects

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps the user's work: the history of transfers with undo and redo,
 // the modified state, and the question before unsaved changes go.
 #include <QFileInfo>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The images page: show a picture of the library, export it, import a BMP
 // beside it and transfer that into the picture's pixels.
 #include <QFileInfo>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One undoable change of the library's bytes: a transfer of a picture or of a
 // language. The command keeps only the bytes of the range the change touched,
 // as they were before it; undo and redo swap them with the document's, so the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own commands: loading and saving the library, and switching
 // between the hex view and the pages.
 #include "ui/Unit1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one window: the top bar of commands, the notice, and the three views of
 // the loaded library (hex view, images page, languages page). The handlers
 // call the library document and then set captions, states and pictures.

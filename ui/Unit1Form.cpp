@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form description of the window: the top bar, the notice and the three
 // views, with their positions, sizes, captions, fonts and starting states.
 #include "ui/Unit1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each fuzz target does with one input. The fuzz targets and the
 // regression test that replays fuzz/regressions/ call the same functions, so a
 // kept crash input is checked in every build, not only under the fuzzer.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // import --all, the way back of export --all, and the command-line habits of
 // export and import: "-" for standard output and input, the two extensions.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // texts --po and set-texts --po, end to end, with PO files written by hand and
 // by gettext's own tools (msgen, msgattrib, msgcat, msgmerge, msgfmt), which
 // the README's commands install with the package "gettext".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the contract every command shares: exit statuses, the one
 // "error: " line, --help, refusing unsupported or unreadable libraries, and
 // make-sample.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading BMP and PNG files, in process: damaged files of every length.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text form's parser, in process: the cases an editor produces that the
 // end-to-end tests do not reach.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers shared by the library document's tests: hand-built
 // libraries, a scratch folder, and whole-file reading.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's status line and the command-line tool say about a
 // library: the reason for a refusal, the parts of the layout that lie outside
 // the file, and the one-line summary.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Libraries opened by name when first needed: what is found works, and what
 // is missing says what it is instead of leaving a null pointer to be called.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Libraries built to mislead the document: every one goes through the fuzz
 // target's whole round (scan, every picture decoded and encoded, every
 // language read and written, checksum, each in a fresh document and after

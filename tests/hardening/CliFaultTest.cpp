@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-cli on files that are no files, too large, too short, or on
 // targets that cannot be replaced: one "error: " line, exit status 1, no
 // waiting, and every file as it was.

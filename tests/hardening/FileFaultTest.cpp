@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads and saves that fail: each gives a reason naming the file, leaves the
 // document and every existing file as they were, and leaves no temporary
 // file behind.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every input a fuzzer once failed on, kept in fuzz/regressions/TARGET/, runs
 // through the same code as that fuzz target, in every build.
 #include <filesystem>

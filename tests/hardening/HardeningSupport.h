@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the hardening tests share: the state of a document and of a folder,
 // taken before a fault and compared after it.
 #pragma once

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed tree of both packages, ROOT/usr as the prefix: the exact
 # list of files, the desktop entry, metainfo, MIME type and icons as desktop
 # tools read them, the manual pages, the bash completion, and both programs

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the bash completion of quorvane-cli as bash does on Tab, and checks
 # what it offers: commands, each command's options, the languages of the
 # library on the line, and file names by what each position takes.

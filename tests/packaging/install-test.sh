@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` of a build tree into a temporary root, with the packages'
 # prefix, then the checks of check-tree.sh on it; and the metainfo shows the
 # README's screenshots, all of them in the same order.

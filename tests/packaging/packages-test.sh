@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the two Debian packages that scripts/package.sh made: their names and
 # version, the Depends that dpkg-shlibdeps computed (the window's name Qt;
 # quorvane-cli's name no Qt, X11 or other GUI library) and those of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-made Windows bitmaps of every layout the reader takes, for its tests
 // and the fuzzer's seeds: the header fields are written as given, so a case
 // can also be damaged on purpose.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's habits in the real window: Ctrl+Z / Ctrl+Shift+Z / Ctrl+Y
 // wherever the focus is, Ctrl+O and Ctrl+S, a library or a picture dropped on
 // the window, and the file named on the command line.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hex view on its own: what a line shows, the operations the window
 // calls with their errors, and what the user can do with the keys and the
 // mouse (look, select, copy; never change). Painted pixels are checked where

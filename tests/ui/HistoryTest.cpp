@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps the user's work in the real window: undo and redo of both kinds
 // of transfer on 16- and 32-bit libraries and both line widths, the modified
 // state, and the question before a load or a close lets changes go.

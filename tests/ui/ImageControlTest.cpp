@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image control: its canvas, pixels, stretch drawing, loading and saving,
 // as the images page relies on them.
 #include <QFile>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The images page driven through the real window: picture numbers typed and
 // stepped, the two-thirds scaling, export, import, transfer into the
 // library's bytes, and what a load and a bad file do to it.

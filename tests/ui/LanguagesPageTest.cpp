@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The languages page driven through the real window: the language buttons of
 // each set, the order of the editor's change events (the swallowed first
 // change included), and what a transfer leaves in the library's bytes.

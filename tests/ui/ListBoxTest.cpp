@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list box on its own: rows by index, the first visible row in rows, and
 // OnClick only for the user's selections.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user meets it: the start, the top bar's states after
 // every kind of load, the views each command leaves on screen, the save, and
 // files that cannot be read or written.

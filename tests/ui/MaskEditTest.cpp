@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The masked line editor on its own: positions, blanks, the text read back,
 // exactly one change event per change of the shown text, and typing.
 #include <QClipboard>

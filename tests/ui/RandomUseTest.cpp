@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random use of the real window: thousands of user actions chosen by a seeded
 // generator (clicks on enabled controls, keys and text in the edit fields,
 // list rows, transfers, undo and redo, loads, saves and imports through the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window says about the library beyond the Parts' controls: the
 // status line under the original area (checked by what is painted), the hex
 // view after a transfer, and where the library's file dialogs start.

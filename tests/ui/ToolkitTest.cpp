@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our layer over Qt where its behaviour differs from what the handlers rely
 // on: text to integer, dialog filters and results, change events of edit
 // boxes, and errors escaping a handler. Runs under the program's own

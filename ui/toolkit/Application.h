@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: its title, and the error box in which an exception
 // escaping any handler is shown while the message loop goes on.
 #pragma once

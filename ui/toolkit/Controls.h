@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain controls of the form: where Qt already behaves as the window expects,
 // these are Qt's own widgets with the form's vocabulary on top.
 #pragma once

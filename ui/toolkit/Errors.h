@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own errors ("Invalid SelStart", a list index out of range, a
 // picture file without a reader). A handler that meets one stops there; the
 // application shows the message in its error box and the window goes on.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard open and save dialogs. The filter is written as the form
 // writes it ("Lib files (*.dfu)|*.dfu|All files (*.*)|*.*"); Execute returns
 // true only when the user confirms, FileName then holding the full path.

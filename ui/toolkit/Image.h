@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An image control: a picture drawn at the top left of the control, clipped
 // by the control's bounds.
 #pragma once

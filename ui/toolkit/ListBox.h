@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of plain text rows of one height with at most one selected row. Rows
 // are addressed by index from 0; a bad index raises EToolkitError. Each row is
 // shown on one line, control characters as a placeholder (the row's text

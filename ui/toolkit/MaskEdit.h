@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A single-line editor with an edit mask of the form "<>" + N x "c" + ";0;"
 // (optionally followed by the blank character): N positions, each holding any
 // character or empty. Empty positions are shown as the blank character, "_"

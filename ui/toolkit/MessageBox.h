@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error box: a critical message with the application's title and an OK
 // button; and the question box: a question with the application's title and
 // buttons named by the caller. Tests install handlers that record the message

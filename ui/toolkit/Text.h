@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Library bytes shown as characters of the single-byte code page (one
 // character per byte) and read back as the same bytes.
 #pragma once

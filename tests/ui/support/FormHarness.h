@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests share: sample libraries on disk, dialogs answered by
 // the test, and error boxes recorded instead of shown.
 #pragma once

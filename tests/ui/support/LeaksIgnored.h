@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While one lives, LeakSanitizer ignores what is allocated. For the one place
 // where that is Qt's and not ours: an exception that unwinds through Qt's
 // event delivery skips Qt's clean-up of the event's points, so each such
