@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "cli/CliFailure.h"
+#include "cli/InputOutput.h"
 
 namespace quorvane::cli {
 
@@ -62,6 +63,8 @@ TArguments ParseArguments(std::span<const std::string> words, std::span<const TK
             if (i + 1 >= words.size()) ThrowUsage("option " + w + " needs a value");
             value = words[++i];
         }
+        // An empty name would be written to, or read, as if it were one.
+        if (option->TakesValue && value.empty()) ThrowUsage("option " + name + " needs a value, not an empty word");
         args.Options.emplace(name, std::move(value));
     }
     return args;
@@ -88,7 +91,8 @@ std::string OutputPath(const TArguments& args, const std::string& input) {
     const bool inPlace = args.Has(InPlaceOption.Name);
     if (out && inPlace) ThrowUsage("give either -o OUT or --in-place, not both");
     if (!out && !inPlace) ThrowUsage("give -o OUT or --in-place to say where to write the library");
-    if (out && out->empty()) ThrowUsage("-o needs a file name");
+    // A library never goes to standard output by accident.
+    if (out && *out == StandardStream) ThrowUsage("-o - is not taken: a library is written to a file");
     return out ? *out : input;
 }
 

@@ -57,8 +57,10 @@ int RunFixChecksum(const TArguments& args, TOutput& out) {
     OpenSupportedLibraryToRead(doc, input);
     WarnIfDamaged(doc, input);
     const std::uint32_t before = doc.File.StoredChecksum();
-    SaveLibrary(doc, output);
-    out << "checksum " << Hex32(doc.File.StoredChecksum()) << " (was " << Hex32(before) << ")\n";
+    // Computed ahead of the save (which computes it again as it writes) so
+    // that the line is out before the library is replaced.
+    const std::uint32_t fresh = doc.File.ComputedChecksum();
+    PrintThenSaveLibrary(doc, output, "checksum " + Hex32(fresh) + " (was " + Hex32(before) + ")\n", out);
     return ExitOk;
 }
 

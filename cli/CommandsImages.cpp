@@ -1,7 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // export and import: pictures out to BMP/PNG files and back into the library.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "cli/CliFailure.h"
@@ -32,29 +38,62 @@ TImageFileType ExportType(const std::string& path) {
     return ImageFileTypeForName(path);
 }
 
-void ExportOne(const TLibDocument& doc, int n, const std::string& path, TOutput& out) {
-    const TImageEncodeResult encoded = EncodeImageFile(DecodeImage(doc, n), ExportType(path), path);
+std::vector<std::uint8_t> EncodeForExport(const TLibDocument& doc, int n, const std::string& path) {
+    TImageEncodeResult encoded = EncodeImageFile(DecodeImage(doc, n), ExportType(path), path);
     if (!encoded.Bytes) ThrowRefused(encoded.Error);
-    const std::vector<std::uint8_t>& bytes = *encoded.Bytes;
+    return std::move(*encoded.Bytes);
+}
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, TOutput& out) {
     WriteOutput(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), out);
 }
 
-int ExportAll(const TLibDocument& doc, const std::string& dir, TOutput& out) {
-    // Every picture is checked before the first file is written.
-    for (int n = 1; n <= doc.ImageCount; ++n) RequirePicture(doc, std::to_string(n));
+// Why a file cannot be written at `path`, or none when it can (as far as can
+// be told before writing): the folder must take new files, and a file already
+// there must be a regular one the user may write.
+std::optional<std::string> WhyNotWritable(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot write into the folder " + folder + ": " + std::strerror(errno);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (!S_ISREG(st.st_mode)) return path + ": not a regular file, so it cannot be replaced";
+    const bool readOnly = ::geteuid() == 0 ? (st.st_mode & 0222) == 0 : ::access(path.c_str(), W_OK) != 0;
+    if (readOnly) return path + ": the file is read-only";
+    return std::nullopt;
+}
+
+int ExportAll(const TLibDocument& doc, const std::string& libraryPath, const std::string& dir, TOutput& out) {
+    // Every picture is encoded and every target checked before the first
+    // file is written, so that a refusal leaves the folder as it was.
+    for (int n = 1; n <= doc.ImageCount; ++n) RequirePicture(doc, libraryPath, std::to_string(n));
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error || !std::filesystem::is_directory(dir))
         ThrowRefused("cannot make the folder " + dir + (error ? ": " + error.message() : ""));
+    struct TTarget {
+        std::string Name;
+        std::string Path;
+        std::vector<std::uint8_t> Bytes;
+    };
+    std::vector<TTarget> targets;
+    std::vector<std::string> problems;
     for (int n = 1; n <= doc.ImageCount; ++n) {
         const TImageEntry& e = doc.ImageTable[n];
-        const std::string name = PictureFileName(n, e, ".bmp");
         if (!HasPixels(e)) {
-            out << "skipped picture " << n << ": " << SizeText(e.Width, e.Height) << " has no pixels\n";
+            Warn("skipped picture " + std::to_string(n) + ": " + SizeText(e.Width, e.Height) + " has no pixels");
             continue;
         }
-        ExportOne(doc, n, (std::filesystem::path(dir) / name).string(), out);
-        out << name << '\n';
+        const std::string name = PictureFileName(n, e, ".bmp");
+        const std::string path = (std::filesystem::path(dir) / name).string();
+        RequireOutputIsNotInput(path, libraryPath, "library");
+        if (const auto why = WhyNotWritable(path)) problems.push_back(*why);
+        targets.push_back({name, path, EncodeForExport(doc, n, path)});
+    }
+    if (!problems.empty()) ThrowRefused(problems);
+    for (const TTarget& t : targets) {
+        WriteBytes(t.Path, t.Bytes, out);
+        out << t.Name << '\n';
     }
     return ExitOk;
 }
@@ -62,26 +101,40 @@ int ExportAll(const TLibDocument& doc, const std::string& dir, TOutput& out) {
 int RunExport(const TArguments& args, TOutput& out) {
     const auto dir = args.Value(AllOption.Name);
     RequirePositionals(args, dir ? 1 : 3);
+    const std::string& path = args.Positionals[0];
     TLibDocument doc;
-    OpenSupportedLibrary(doc, args.Positionals[0]);
-    if (dir) return ExportAll(doc, *dir, out);
-    const int n = RequirePicture(doc, args.Positionals[1]);
+    if (!dir) RequireOutputIsNotInput(args.Positionals[2], path, "library");
+    OpenSupportedLibrary(doc, path);
+    if (dir) return ExportAll(doc, path, *dir, out);
+    const int n = RequirePicture(doc, path, args.Positionals[1]);
     const TImageEntry& e = doc.ImageTable[n];
     if (!HasPixels(e))
-        ThrowRefused("picture " + std::to_string(n) + " is " + SizeText(e.Width, e.Height) +
+        ThrowRefused(path + ": picture " + std::to_string(n) + " is " + SizeText(e.Width, e.Height) +
                      " and has no pixels to export");
-    ExportOne(doc, n, args.Positionals[2], out);
+    const std::string& target = args.Positionals[2];
+    WriteBytes(target, EncodeForExport(doc, n, target), out);
     return ExitOk;
+}
+
+// "1, 4, 7".
+std::string NumberList(const std::vector<std::pair<int, TColorRaster>>& pictures) {
+    std::string list;
+    for (const auto& [n, raster] : pictures) list += (list.empty() ? "" : ", ") + std::to_string(n);
+    return list;
 }
 
 // Every picture that `dir` holds a file for; all are checked before the first
 // is written.
-int ImportAll(TLibDocument& doc, const std::string& dir, const std::string& output, TOutput& out) {
-    const auto pictures = ReadPictureFolder(doc, dir);
+int ImportAll(TLibDocument& doc, const std::string& input, const std::string& dir, const std::string& output,
+              TOutput& out) {
+    const auto pictures = ReadPictureFolder(doc, input, dir);
     for (const auto& [n, raster] : pictures)
-        if (!EncodeImage(doc, n, raster)) ThrowRefused("picture " + std::to_string(n) + " cannot be written");
-    SaveLibrary(doc, output);
-    out << "imported " << pictures.size() << " of " << doc.ImageCount << " pictures\n";
+        if (!EncodeImage(doc, n, raster))
+            ThrowRefused(input + ": picture " + std::to_string(n) + " cannot be written");
+    std::string summary = "imported " + std::to_string(pictures.size()) + " of " + std::to_string(doc.ImageCount) +
+                          " pictures";
+    if (!pictures.empty()) summary += ": " + NumberList(pictures);
+    PrintThenSaveLibrary(doc, output, summary + "\n", out);
     return ExitOk;
 }
 
@@ -99,11 +152,12 @@ int RunImport(const TArguments& args, TOutput& out) {
     RequirePositionals(args, dir ? 1 : 3);
     const std::string& input = args.Positionals[0];
     const std::string output = OutputPath(args, input);
+    if (!dir) RequireOutputIsNotInput(output, args.Positionals[2], "picture");
     TLibDocument doc;
     OpenSupportedLibrary(doc, input);
-    if (dir) return ImportAll(doc, *dir, output, out);
-    const int n = RequirePicture(doc, args.Positionals[1]);
-    RequirePictureFitsSlot(doc, n);
+    if (dir) return ImportAll(doc, input, *dir, output, out);
+    const int n = RequirePicture(doc, input, args.Positionals[1]);
+    RequirePictureFitsSlot(doc, input, n);
     const std::string& imagePath = args.Positionals[2];
     const TImageReadResult image = ReadImageInput(imagePath);
     if (!image.Raster) ThrowRefused(image.Error);
@@ -111,7 +165,8 @@ int RunImport(const TArguments& args, TOutput& out) {
     if (image.Raster->Width != e.Width || image.Raster->Height != e.Height)
         ThrowRefused(InputName(imagePath) + " is " + SizeText(image.Raster->Width, image.Raster->Height) +
                      " but picture " + std::to_string(n) + " is " + SizeText(e.Width, e.Height));
-    if (!EncodeImage(doc, n, *image.Raster)) ThrowRefused("picture " + std::to_string(n) + " cannot be written");
+    if (!EncodeImage(doc, n, *image.Raster))
+        ThrowRefused(input + ": picture " + std::to_string(n) + " cannot be written");
     SaveLibrary(doc, output);
     return ExitOk;
 }

@@ -1,6 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // texts and set-texts: one language's lines out as text or a PO file and back.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -20,56 +25,90 @@ namespace {
 constexpr std::int64_t MaxTextsFileSize = 64LL << 20;
 
 constexpr TKnownOption PoOption{"--po", false};
+constexpr TKnownOption VerboseOption{"-v", false, "--verbose"};
 
 // The slot of LANG; the PO form refuses chinese, whose block is multi-byte
 // text that no trip through Windows-1252 can carry.
-int RequireTextsLanguage(const TLibDocument& doc, const std::string& word, bool po) {
-    const int slot = RequireLanguage(doc, word);
+int RequireTextsLanguage(const TLibDocument& doc, const std::string& path, const std::string& word, bool po) {
+    const int slot = RequireLanguage(doc, path, word);
     if (po && LanguageName(doc.CurrentVariant.LanguageSet, slot) == "chinese")
-        ThrowRefused("the chinese texts are multi-byte text that a PO file in Windows-1252 cannot carry; "
+        ThrowRefused(path + ": the chinese texts are multi-byte text that a PO file in Windows-1252 cannot carry; "
                      "use texts and set-texts without --po for them");
     return slot;
+}
+
+// When the file was last changed: the texts' revision date in a PO file.
+std::time_t ModificationTime(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mtime : std::time(nullptr);
 }
 
 int RunTexts(const TArguments& args, TOutput& out) {
     RequirePositionals(args, 2);
     const bool po = args.Has(PoOption.Name);
     const std::string& path = args.Positionals[0];
+    const std::string output = args.Value(OutputOption.Name).value_or(std::string(StandardStream));
+    RequireOutputIsNotInput(output, path, "library");
     TLibDocument doc;
     OpenSupportedLibrary(doc, path);
-    const int slot = RequireTextsLanguage(doc, args.Positionals[1], po);
-    const std::string text = po ? MakeTextsPo(doc, slot, std::filesystem::path(path).filename().string())
+    const int slot = RequireTextsLanguage(doc, path, args.Positionals[1], po);
+    const std::string text = po ? MakeTextsPo(doc, slot, std::filesystem::path(path).filename().string(),
+                                              ModificationTime(path))
                                 : FormatTextsFile(ReadLanguageLines(doc, slot));
-    WriteOutput(args.Value(OutputOption.Name).value_or(std::string(StandardStream)), text, out);
+    WriteOutput(output, text, out);
     return ExitOk;
+}
+
+// "lines 3, 4, 7".
+std::string LineList(const std::vector<int>& lines) {
+    std::string list = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t i = 0; i < lines.size(); ++i) list += (i ? ", " : "") + std::to_string(lines[i]);
+    return list;
+}
+
+// The lines whose text differs between `before` and `after`.
+std::vector<int> ChangedLines(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::vector<int> changed;
+    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+        if (before[i] != after[i]) changed.push_back(static_cast<int>(i));
+    return changed;
 }
 
 int RunSetTexts(const TArguments& args, TOutput& out) {
     RequirePositionals(args, 3);
     const bool po = args.Has(PoOption.Name);
+    const bool verbose = args.Has(VerboseOption.Name);
     const std::string& input = args.Positionals[0];
+    const std::string& textPath = args.Positionals[2];
     const std::string output = OutputPath(args, input);
+    RequireOutputIsNotInput(output, textPath, po ? "PO file" : "text file");
     TLibDocument doc;
     OpenSupportedLibrary(doc, input);
-    const int slot = RequireTextsLanguage(doc, args.Positionals[1], po);
+    const int slot = RequireTextsLanguage(doc, input, args.Positionals[1], po);
+    const std::string language(*LanguageName(doc.CurrentVariant.LanguageSet, slot));
 
-    const std::string& textPath = args.Positionals[2];
     std::vector<std::uint8_t> bytes;
     ReadInput(textPath, MaxTextsFileSize, bytes);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::vector<int> changed;
+    std::string rest;  // of the summary line
+    std::string fuzzy;
     if (po) {
-        const TTextsPoApplied applied = ApplyTextsPo(doc, slot, text, InputName(textPath));
-        SaveLibrary(doc, output);
-        out << *LanguageName(doc.CurrentVariant.LanguageSet, slot) << ": " << applied.Changed
-            << " lines changed, " << applied.Fuzzy << " fuzzy skipped, " << applied.Untranslated
-            << " untranslated\n";
-        return ExitOk;
+        const TTextsPoApplied applied = ApplyTextsPo(doc, slot, text, InputName(textPath), input);
+        changed = applied.ChangedLines;
+        rest = ", " + std::to_string(applied.FuzzyLines.size()) + " fuzzy skipped, " +
+               std::to_string(applied.Untranslated) + " untranslated";
+        if (!applied.FuzzyLines.empty()) fuzzy = "fuzzy, not written: " + LineList(applied.FuzzyLines) + "\n";
+    } else {
+        const TTextsParseResult parsed = ParseTextsFile(text, LineCount(doc), doc.CurrentVariant.LineWidth);
+        if (!parsed.ok())
+            ThrowRefused(InputName(textPath) + ": line " + std::to_string(parsed.ErrorLine) + ": " + parsed.Error);
+        changed = ChangedLines(ReadLanguageLines(doc, slot), parsed.Lines);
+        if (!WriteLanguageLines(doc, slot, parsed.Lines)) ThrowRefused(input + ": the texts cannot be written");
     }
-    const TTextsParseResult parsed = ParseTextsFile(text, LineCount(doc), doc.CurrentVariant.LineWidth);
-    if (!parsed.ok())
-        ThrowRefused(InputName(textPath) + ": line " + std::to_string(parsed.ErrorLine) + ": " + parsed.Error);
-    if (!WriteLanguageLines(doc, slot, parsed.Lines)) ThrowRefused("the texts cannot be written");
-    SaveLibrary(doc, output);
+    std::string summary = language + ": " + std::to_string(changed.size()) + " lines changed" + rest + "\n" + fuzzy;
+    if (verbose && !changed.empty()) summary += "changed: " + LineList(changed) + "\n";
+    PrintThenSaveLibrary(doc, output, summary, out);
     return ExitOk;
 }
 
@@ -117,7 +156,7 @@ std::vector<TCommand> TextCommands() {
          "file that does not parse, and a header charset other than UTF-8 or ASCII.\n"
          "Prints \"LANG: N lines changed, F fuzzy skipped, U untranslated\". chinese is\n"
          "refused with --po.\n",
-         {PoOption, OutputOption, InPlaceOption}, RunSetTexts},
+         {PoOption, OutputOption, InPlaceOption, VerboseOption}, RunSetTexts},
     };
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/InputOutput.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <filesystem>
 
 #include "cli/CliFailure.h"
+#include "cli/Interruption.h"
 #include "cli/Output.h"
 #include "core/FileIo.h"
 
@@ -56,6 +58,15 @@ void WriteOutput(const std::string& path, std::string_view bytes, TOutput& out) 
     if (!written) ThrowRefused(written.reason);
 }
 
+void RequireOutputIsNotInput(const std::string& output, const std::string& input, const std::string& role) {
+    if (output == StandardStream || input == StandardStream) return;
+    struct stat out {}, in {};
+    if (::stat(output.c_str(), &out) != 0 || ::stat(input.c_str(), &in) != 0) return;
+    if (out.st_dev == in.st_dev && out.st_ino == in.st_ino)
+        ThrowRefused(output + ": this is the " + role + " being read (" + input +
+                     "); writing it would destroy it, so nothing was written");
+}
+
 TTempFile::TTempFile() {
     std::error_code error;
     std::filesystem::path dir = std::filesystem::temp_directory_path(error);
@@ -65,9 +76,13 @@ TTempFile::TTempFile() {
     if (fd < 0) ThrowRefused("cannot make a temporary file in " + dir.string() + ": " + std::strerror(errno));
     ::close(fd);
     FilePath = pattern;
+    InterruptPlace = NoteTemporaryFile(FilePath.c_str());
 }
 
-TTempFile::~TTempFile() { ::unlink(FilePath.c_str()); }
+TTempFile::~TTempFile() {
+    ::unlink(FilePath.c_str());
+    ForgetTemporaryFile(InterruptPlace);
+}
 
 void TTempFile::Write(std::string_view bytes) const {
     const TFileResult written =

@@ -27,6 +27,12 @@ void ReadInput(const std::string& path, std::int64_t maxSize, std::vector<std::u
 // refused when that fails.
 void WriteOutput(const std::string& path, std::string_view bytes, TOutput& out);
 
+// Refused when `output` is the same file as the input `input` (the same
+// device and inode, however symbolic or hard links lead there), which writing
+// it would destroy; `role` says what the input is ("library", "PO file").
+// Standard streams and names of no existing file pass.
+void RequireOutputIsNotInput(const std::string& output, const std::string& input, const std::string& role);
+
 // A fresh empty file in the temporary folder for a library that reads or
 // writes only named files; removed again with this object.
 class TTempFile {
@@ -44,6 +50,7 @@ public:
 
 private:
     std::string FilePath;
+    int InterruptPlace = -1;  // in the list of files an interrupt removes
 };
 
 }  // namespace quorvane::cli

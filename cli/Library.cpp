@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Library.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "cli/Arguments.h"
 #include "cli/CliFailure.h"
 #include "cli/LanguageCodes.h"
+#include "cli/Output.h"
 #include "core/FileIo.h"
 #include "core/LibraryReport.h"
 
@@ -78,14 +80,24 @@ void SaveLibrary(TLibDocument& doc, const std::string& path) {
     if (!saved) ThrowRefused(saved.reason);
 }
 
-int RequirePicture(const TLibDocument& doc, const std::string& word) {
+void PrintThenSaveLibrary(TLibDocument& doc, const std::string& path, const std::string& summary, TOutput& out) {
+    out << summary;
+    if (!out.Flush())
+        ThrowRefused("cannot write standard output: " + std::string(std::strerror(errno)) + "; " + path +
+                     " was not written");
+    SaveLibrary(doc, path);
+}
+
+int RequirePicture(const TLibDocument& doc, const std::string& path, const std::string& word) {
+    const bool digits = !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) ThrowUsage("picture number must be a whole number, not '" + word + "'");
+    // A number past any integer names no picture either.
     const auto number = ParseWholeNumber(word);
-    if (!number) ThrowUsage("picture number must be a whole number, not '" + word + "'");
-    if (*number < 1 || *number > doc.ImageCount)
-        ThrowRefused("picture " + word + " does not exist (the library has " +
+    if (!number || *number < 1 || *number > doc.ImageCount)
+        ThrowRefused(path + ": picture " + word + " does not exist (the library has " +
                      std::to_string(doc.ImageCount) + " pictures)");
     const int n = static_cast<int>(*number);
-    if (!PixelAreaInside(doc, n)) ThrowRefused(PictureOutsideFile(doc, n));
+    if (!PixelAreaInside(doc, n)) ThrowRefused(path + ": " + PictureOutsideFile(doc, n));
     return n;
 }
 
@@ -97,23 +109,23 @@ std::optional<std::string> SlotOverflow(const TLibDocument& doc, int n) {
            " bytes: writing it would overwrite the next picture's header";
 }
 
-void RequirePictureFitsSlot(const TLibDocument& doc, int n) {
-    if (const auto why = SlotOverflow(doc, n)) ThrowRefused(*why);
+void RequirePictureFitsSlot(const TLibDocument& doc, const std::string& path, int n) {
+    if (const auto why = SlotOverflow(doc, n)) ThrowRefused(path + ": " + *why);
 }
 
 std::string SizeText(std::int32_t width, std::int32_t height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
-void RequireVariantRow(const TLibDocument& doc) {
+void RequireVariantRow(const TLibDocument& doc, const std::string& path) {
     if (doc.VariantNumber != 0) return;
     std::string digit = doc.VersionByte ? HexNumber(*doc.VersionByte) : std::string("missing");
-    ThrowRefused("this library's version digit (" + digit + ") matches no known version of model \"" +
+    ThrowRefused(path + ": this library's version digit (" + digit + ") matches no known version of model \"" +
                  ModelCharacters(doc) + "\", so its texts cannot be located");
 }
 
-int RequireLanguage(const TLibDocument& doc, const std::string& word) {
-    RequireVariantRow(doc);
+int RequireLanguage(const TLibDocument& doc, const std::string& path, const std::string& word) {
+    RequireVariantRow(doc, path);
     const int set = doc.CurrentVariant.LanguageSet;
     int slot = 0;
     if (const auto number = ParseWholeNumber(word)) {
@@ -125,8 +137,8 @@ int RequireLanguage(const TLibDocument& doc, const std::string& word) {
         slot = LanguageSlot(set, LanguageForCode(name).value_or(name));
     }
     if (slot == 0)
-        ThrowRefused("no language '" + word + "' in this library (it holds " + LanguageList(set) + ")");
-    if (!LanguageBlockInside(doc, slot)) ThrowRefused(LanguageBlockOutsideFile(doc, slot));
+        ThrowRefused(path + ": no language '" + word + "' in this library (it holds " + LanguageList(set) + ")");
+    if (!LanguageBlockInside(doc, slot)) ThrowRefused(path + ": " + LanguageBlockOutsideFile(doc, slot));
     return slot;
 }
 

@@ -17,33 +17,49 @@ namespace quorvane::cli {
 
 namespace {
 
+// The parts of a name like "image_3_480x272.png" (in any case), as digits.
 struct TPictureName {
-    int Number;
-    std::int32_t Width;
-    std::int32_t Height;
+    std::string Number;
+    std::string Width;
+    std::string Height;
 };
 
-std::optional<long long> NumberBetween(std::string_view name, std::size_t& at, std::string_view end) {
-    const std::size_t stop = name.find(end, at);
-    if (stop == std::string_view::npos) return std::nullopt;
-    const auto number = ParseWholeNumber(name.substr(at, stop - at));
-    at = stop + end.size();
-    return number;
+std::string Lowercase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
 }
 
-// The number and size in a name like "image_3_480x272.png", or none for any
-// other name.
-std::optional<TPictureName> ParsePictureName(std::string_view name) {
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::optional<TPictureName> ParsePictureName(const std::string& fileName) {
+    const std::string name = Lowercase(fileName);
     const std::string_view prefix = "image_";
     if (!name.starts_with(prefix) || !(name.ends_with(".bmp") || name.ends_with(".png"))) return std::nullopt;
-    name.remove_suffix(4);
-    std::size_t at = prefix.size();
-    const auto n = NumberBetween(name, at, "_");
-    const auto w = n ? NumberBetween(name, at, "x") : std::nullopt;
-    const auto h = w ? ParseWholeNumber(name.substr(at)) : std::nullopt;
-    constexpr long long Largest = 0x7FFFFFFF;
-    if (!h || *n > Largest || *w > Largest || *h > Largest) return std::nullopt;
-    return TPictureName{int(*n), std::int32_t(*w), std::int32_t(*h)};
+    const std::string_view middle = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+    const std::size_t underscore = middle.find('_');
+    const std::size_t x = middle.find('x', underscore == std::string_view::npos ? 0 : underscore);
+    if (underscore == std::string_view::npos || x == std::string_view::npos) return std::nullopt;
+    TPictureName parts{std::string(middle.substr(0, underscore)),
+                       std::string(middle.substr(underscore + 1, x - underscore - 1)),
+                       std::string(middle.substr(x + 1))};
+    if (!AllDigits(parts.Number) || !AllDigits(parts.Width) || !AllDigits(parts.Height)) return std::nullopt;
+    return parts;
+}
+
+// Whether a name not taken was probably meant for a picture.
+bool LooksLikeAPictureName(const std::string& fileName) {
+    const std::string name = Lowercase(fileName);
+    return name.starts_with("image_") || name.ends_with(".bmp") || name.ends_with(".png");
+}
+
+// `digits` as the number it stands for when that is 1 to `largest`.
+std::optional<std::int32_t> NumberUpTo(const std::string& digits, std::int32_t largest) {
+    const auto number = ParseWholeNumber(digits);
+    if (!number || *number < 1 || *number > largest) return std::nullopt;
+    return static_cast<std::int32_t>(*number);
 }
 
 }  // namespace
@@ -53,7 +69,8 @@ std::string PictureFileName(int n, const TImageEntry& entry, const std::string& 
            extension;
 }
 
-std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& doc, const std::string& dir) {
+std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& doc, const std::string& libraryPath,
+                                                            const std::string& dir) {
     std::error_code error;
     std::vector<std::filesystem::path> paths;
     for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error))
@@ -65,23 +82,30 @@ std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& 
     std::map<int, std::string> fileOf;  // picture number -> the file taken for it
     std::vector<std::pair<int, TColorRaster>> pictures;
     for (const std::filesystem::path& path : paths) {
-        const auto name = ParsePictureName(path.filename().string());
-        if (!name) continue;
         const std::string shown = path.string();
-        const int n = name->Number;
-        if (n < 1 || n > doc.ImageCount) {
-            problems.push_back(shown + ": the library has no picture " + std::to_string(n) + " (it has " +
+        const std::string fileName = path.filename().string();
+        const auto name = ParsePictureName(fileName);
+        if (!name) {
+            if (LooksLikeAPictureName(fileName))
+                Warn(shown + ": not used: a picture's file is named image_<n>_<w>x<h>.bmp or .png");
+            continue;
+        }
+        const auto number = NumberUpTo(name->Number, doc.ImageCount);
+        if (!number) {
+            problems.push_back(shown + ": " + libraryPath + " has no picture " + name->Number + " (it has " +
                                std::to_string(doc.ImageCount) + ")");
             continue;
         }
+        const int n = *number;
         const TImageEntry& e = doc.ImageTable[n];
         if (const auto [first, fresh] = fileOf.emplace(n, shown); !fresh) {
             problems.push_back(shown + ": a second file for picture " + std::to_string(n) + " (the first is " +
                                first->second + ")");
             continue;
         }
-        if (name->Width != e.Width || name->Height != e.Height) {
-            problems.push_back(shown + ": named for a picture of " + SizeText(name->Width, name->Height) +
+        const auto width = ParseWholeNumber(name->Width), height = ParseWholeNumber(name->Height);
+        if (!width || !height || *width != e.Width || *height != e.Height) {
+            problems.push_back(shown + ": named for a picture of " + name->Width + " x " + name->Height +
                                ", but picture " + std::to_string(n) + " is " + SizeText(e.Width, e.Height));
             continue;
         }
@@ -107,6 +131,7 @@ std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& 
         pictures.emplace_back(n, std::move(*image.Raster));
     }
     if (!problems.empty()) ThrowRefused(problems);
+    std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return pictures;
 }
 

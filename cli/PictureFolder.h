@@ -12,16 +12,19 @@
 
 namespace quorvane::cli {
 
-// "image_<n>_<w>x<h>" and `extension` (".bmp").
+// "image_<n>_<w>x<h>" and `extension` (".bmp"); read back in any case.
 std::string PictureFileName(int n, const TImageEntry& entry, const std::string& extension);
 
-// The pictures that `dir` holds a file for, each with its number, decoded
-// and checked against the library. Files with other names are ignored. Every
+// The pictures that `dir` holds a file for, in the order of their numbers,
+// each decoded and checked against the library at `libraryPath`. Files with
+// other names are left, each with a warning when its name looks meant for a
+// picture (image_..., or a picture's extension). Every
 // problem is refused at once, each in its own message: a file named for a
 // picture the library does not have, a name whose size is not the picture's,
 // a file whose picture is not the size its name says or that cannot be read,
 // two files for one picture, a picture whose pixels lie outside the file or
 // do not fit its slot.
-std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& doc, const std::string& dir);
+std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& doc, const std::string& libraryPath,
+                                                            const std::string& dir);
 
 }  // namespace quorvane::cli

@@ -5,9 +5,11 @@
 #include <csetjmp>
 #include <memory>
 
+#include "cli/Charset.h"
 #include "cli/CliFailure.h"
 #include "cli/GettextPo.h"
 #include "cli/InputOutput.h"
+#include "cli/PoText.h"
 
 namespace quorvane::cli {
 
@@ -42,7 +44,8 @@ void Collect(int severity, po_message_t message, const char* file, std::size_t l
             Report->LocatedLine = line;
         return;
     }
-    const TPoProblem problem{file && line != NoLine ? line : 0, OneLine(text)};
+    const std::string oneLine = OneLine(text);
+    const TPoProblem problem{file && line != NoLine ? line : 0, oneLine, oneLine};
     if (severity == PO_SEVERITY_WARNING) {
         if (Report->Warnings) Report->Warnings->push_back(problem);
     } else if (Report->Errors) {
@@ -117,8 +120,17 @@ std::optional<std::string> CharsetOf(const std::string& contentType) {
     return contentType.substr(at + 8, end - at - 8);
 }
 
+// A header field's value, when the header has the field.
+std::optional<std::string> HeaderField(const char* header, const char* field) {
+    const std::unique_ptr<char, TMallocDeleter> value(GettextPo().po_header_field(header, field));
+    if (!value) return std::nullopt;
+    return std::string(value.get());
+}
+
 // libgettextpo keeps the place where each entry stood but hands it out only
-// with a problem that its checks find. An entry whose msgid begins with a
+// with a problem that its checks find. This way costs a look through the
+// entries for each entry; it serves for the files whose text alone does not
+// tell the places (see ScanPoText). An entry whose msgid begins with a
 // newline while its msgstr does not is such a problem, reported at the
 // entry's msgstr line; the entry's texts have been copied out before, so it is
 // turned into one for this.
@@ -133,6 +145,30 @@ std::size_t EntryLine(po_message_t message, po_message_iterator_t iterator) {
     GettextPo().po_message_set_msgstr(message, "x");
     GuardedCheck(message, iterator);
     return report.LocatedLine;
+}
+
+// The entries' texts, read in the header's charset, in UTF-8. Texts in a
+// spelling of UTF-8 are left for their reader to check.
+void ConvertToUtf8(TPoFileContents& contents) {
+    if (!contents.Charset || IsUtf8Charset(*contents.Charset)) return;
+    const TToUtf8 converter(*contents.Charset);
+    if (!converter.Known()) {
+        contents.Errors.push_back({contents.HeaderLine,
+                                   "the header's charset " + *contents.Charset +
+                                       " is none that this system knows (msgconv --to-code=UTF-8 converts the file)",
+                                   "charset"});
+        return;
+    }
+    const std::string problem = " is not text in " + *contents.Charset;
+    for (TPoInEntry& e : contents.Entries) {
+        const auto convert = [&](const char* name, std::string& text) {
+            if (auto converted = converter.Convert(text)) text = std::move(*converted);
+            else contents.Errors.push_back({e.Line, name + problem, "charset"});
+        };
+        if (e.Context) convert("msgctxt", *e.Context);
+        convert("msgid", e.Id);
+        convert("msgstr", e.Str);
+    }
 }
 
 }  // namespace
@@ -172,6 +208,14 @@ std::string FormatPoFile(const std::vector<std::pair<std::string, std::string>>&
 
 TPoFileContents ParsePoFile(std::string_view bytes) {
     TPoFileContents contents;
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
+    const TPoTextFacts facts = ScanPoText(bytes);
+    for (const TPoNul& nul : facts.Nuls)
+        contents.Errors.push_back({nul.Line, (nul.Keyword.empty() ? std::string("a string") : nul.Keyword) +
+                                                 " holds the control character U+0000 (a NUL byte)",
+                                   "nul"});
+    if (!contents.Errors.empty()) return contents;
     // libgettextpo reads only named files.
     const TTempFile temp;
     temp.Write(bytes);
@@ -184,7 +228,7 @@ TPoFileContents ParsePoFile(std::string_view bytes) {
         file.reset(GuardedRead(temp.Path().c_str()));
     }
     if (!file) {
-        if (contents.Errors.empty()) contents.Errors.push_back({0, "libgettextpo cannot read the file"});
+        if (contents.Errors.empty()) contents.Errors.push_back({0, "libgettextpo cannot read the file", "read"});
         return contents;
     }
     if (!contents.Errors.empty()) return contents;
@@ -205,9 +249,10 @@ TPoFileContents ParsePoFile(std::string_view bytes) {
             const char* context = GettextPo().po_message_msgctxt(message);
             const std::string id = GettextPo().po_message_msgid(message);
             if (!context && id.empty()) {
-                const std::unique_ptr<char, TMallocDeleter> type(
-                    GettextPo().po_header_field(GettextPo().po_message_msgstr(message), "Content-Type"));
-                if (type) contents.Charset = CharsetOf(type.get());
+                const char* header = GettextPo().po_message_msgstr(message);
+                if (const auto type = HeaderField(header, "Content-Type")) contents.Charset = CharsetOf(*type);
+                contents.Language = HeaderField(header, "Language");
+                contents.Variant = HeaderField(header, "X-Quorvane-Variant");
                 toLocate.push_back({message, iterator, NoLine});
                 continue;
             }
@@ -222,12 +267,16 @@ TPoFileContents ParsePoFile(std::string_view bytes) {
             contents.Entries.push_back(std::move(entry));
         }
     }
-    // Lines last: finding one changes the entry.
-    for (const TToLocate& l : toLocate) {
-        const std::size_t line = EntryLine(l.Message, l.Iterator);
+    // The text tells each entry's line, when it can be matched entry by entry;
+    // otherwise libgettextpo is asked, last, since asking changes the entry.
+    const bool fromText = facts.LinesInOrder && facts.MsgstrLines.size() == toLocate.size();
+    for (std::size_t i = 0; i < toLocate.size(); ++i) {
+        const TToLocate& l = toLocate[i];
+        const std::size_t line = fromText ? facts.MsgstrLines[i] : EntryLine(l.Message, l.Iterator);
         if (l.Index == NoLine) contents.HeaderLine = line;
         else contents.Entries[l.Index].Line = line;
     }
+    ConvertToUtf8(contents);
     return contents;
 }
 

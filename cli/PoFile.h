@@ -27,11 +27,13 @@ struct TPoOutEntry {
 std::string FormatPoFile(const std::vector<std::pair<std::string, std::string>>& header,
                          const std::vector<TPoOutEntry>& entries);
 
-// A problem libgettextpo reported while reading, at `Line` of the file (0
-// when it named no line).
+// A problem found while reading, at `Line` of the file (0 when none is
+// named). Problems of one `Kind` are alike but for their place: a long list
+// of them can be cut short.
 struct TPoProblem {
     std::size_t Line = 0;
     std::string Text;
+    std::string Kind;
 };
 
 // One entry read, neither the header nor obsolete.
@@ -45,14 +47,19 @@ struct TPoInEntry {
 };
 
 struct TPoFileContents {
-    std::vector<TPoInEntry> Entries;  // in file order
+    std::vector<TPoInEntry> Entries;  // in file order, their texts in UTF-8
     std::optional<std::string> Charset;  // of the header's Content-Type, when given
+    std::optional<std::string> Language;  // the header's fields, when given
+    std::optional<std::string> Variant;   // X-Quorvane-Variant
     std::size_t HeaderLine = 0;
     std::vector<TPoProblem> Errors;    // the file does not parse when not empty
     std::vector<TPoProblem> Warnings;
 };
 
-// Reads the PO file held in `bytes`.
+// Reads the PO file held in `bytes` as gettext's own tools do, its texts
+// turned into UTF-8 from the charset its header names; a UTF-8 byte order
+// mark at the start is passed over. A text that cannot be converted, or that
+// holds a NUL byte (which a C string would cut it at), is an error at its line.
 TPoFileContents ParsePoFile(std::string_view bytes);
 
 }  // namespace quorvane::cli

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/TextsPo.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <vector>
@@ -65,39 +67,74 @@ std::optional<std::string> CharacterAt(std::string_view utf8, std::size_t index)
     return "\"" + std::string(utf8.substr(index, end - index)) + "\" (" + CodePoint(*c) + ")";
 }
 
+// Why a msgstr cannot be written into its line.
+struct TLineProblem {
+    std::string Text;
+    std::string Kind;
+};
+
 // The bytes of msgstr for a line, or the problems that keep it out.
-std::optional<std::string> LineBytes(std::string_view str, int lineWidth, std::vector<std::string>& problems) {
+std::optional<std::string> LineBytes(std::string_view str, int lineWidth, std::vector<TLineProblem>& problems) {
     std::size_t bad = 0;
     const auto bytes = Utf8ToBytes(str, &bad);
     if (!bytes) {
         const auto character = CharacterAt(str, bad);
-        problems.push_back(character ? "msgstr holds " + *character + ", which Windows-1252 cannot hold"
-                                     : "msgstr is not valid UTF-8");
+        problems.push_back({character ? "msgstr holds " + *character + ", which Windows-1252 cannot hold"
+                                      : "msgstr is not valid UTF-8",
+                            "code page"});
         return std::nullopt;
     }
     bool good = true;
     if (const auto control = FirstControl(*bytes)) {
-        problems.push_back("msgstr holds the control character " + CodePoint(*control));
+        problems.push_back({"msgstr holds the control character " + CodePoint(*control), "control"});
         good = false;
     }
     if (bytes->size() > std::size_t(lineWidth)) {
-        problems.push_back("msgstr is " + std::to_string(bytes->size()) +
-                           " bytes in Windows-1252, longer than the line width of " + std::to_string(lineWidth));
+        problems.push_back({"msgstr is " + std::to_string(bytes->size()) +
+                                " bytes in Windows-1252, longer than the line width of " + std::to_string(lineWidth),
+                            "too long"});
         good = false;
     }
     if (!good) return std::nullopt;
     return bytes;
 }
 
-bool IsUtf8OrAscii(std::string charset) {
-    for (char& c : charset)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return charset == "UTF-8" || charset == "UTF8" || charset == "ASCII" || charset == "US-ASCII";
+
+}  // namespace
+
+namespace {
+
+// A file name as a header value: UTF-8 as it is, any other byte and every
+// control character (a newline would end the header line) as "\xHH".
+std::string HeaderSafeName(std::string_view name) {
+    std::string safe;
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t from = i;
+        const auto c = NextUtf8(name, i);
+        if (c && *c >= 0x20 && *c != 0x7F && !(*c >= 0x80 && *c < 0xA0)) {
+            safe += name.substr(from, i - from);
+            continue;
+        }
+        i = from + 1;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(name[from]));
+        safe += hex;
+    }
+    return safe;
+}
+
+// A time as PO headers give it: "2026-12-15 18:40+0000".
+std::string PoDate(std::time_t time) {
+    std::tm utc{};
+    ::gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M+0000", &utc);
+    return text;
 }
 
 }  // namespace
 
-std::string MakeTextsPo(const TLibDocument& doc, int slot, const std::string& libraryName) {
+std::string MakeTextsPo(const TLibDocument& doc, int slot, const std::string& libraryName, std::time_t revised) {
     const int width = doc.CurrentVariant.LineWidth;
     const std::string language = LanguageWord(doc, slot);
     const std::vector<std::string> english = ReadLanguageLines(doc, 1);
@@ -114,7 +151,11 @@ std::string MakeTextsPo(const TLibDocument& doc, int slot, const std::string& li
     }
     return FormatPoFile(
         {
-            {"Project-Id-Version", libraryName},
+            {"Project-Id-Version", HeaderSafeName(libraryName)},
+            // As msginit writes them, so that msgfmt --check has nothing to say.
+            {"PO-Revision-Date", PoDate(revised)},
+            {"Last-Translator", "Automatically generated"},
+            {"Language-Team", "none"},
             {"Language", std::string(LanguageCode(language).value_or(language))},
             {"MIME-Version", "1.0"},
             {"Content-Type", "text/plain; charset=UTF-8"},
@@ -125,17 +166,72 @@ std::string MakeTextsPo(const TLibDocument& doc, int slot, const std::string& li
         entries);
 }
 
-TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, const std::string& fileName) {
+namespace {
+
+// A problem of the file: its "FILE:LINE: ..." message and its kind.
+struct TFileProblem {
+    std::string Message;
+    std::string Kind;
+};
+
+// The problems as error messages; beyond the first ten of one kind, one line
+// says how many more there are, so that a flood does not bury the others.
+std::vector<std::string> WithoutFloods(const std::vector<TFileProblem>& problems, const std::string& fileName) {
+    constexpr int Shown = 10;
+    std::map<std::string, int> total, seen;
+    for (const TFileProblem& p : problems) ++total[p.Kind];
+    std::vector<std::string> messages;
+    for (const TFileProblem& p : problems) {
+        const int n = ++seen[p.Kind];
+        if (n <= Shown) messages.push_back(p.Message);
+        if (n == Shown && total[p.Kind] > Shown)
+            messages.push_back(fileName + ": ... and " + std::to_string(total[p.Kind] - Shown) +
+                               " more lines with the same problem");
+    }
+    return messages;
+}
+
+// The language a Language header names ("fr", "fr_FR.UTF-8", "french"), when
+// it is one of the library's; 0 otherwise.
+int HeaderLanguageSlot(const TLibDocument& doc, const std::string& header) {
+    std::string code;
+    for (char c : header) {
+        if (c == '_' || c == '.' || c == '@' || c == '-') break;
+        code += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return LanguageSlot(doc.CurrentVariant.LanguageSet, LanguageForCode(code).value_or(code));
+}
+
+// A file made for another language or another variant is refused as a whole:
+// its entries would say nothing useful one by one.
+void RequireFileForThisLanguageAndVariant(const TLibDocument& doc, int slot, const TPoFileContents& file,
+                                          const std::string& fileName, const std::string& libraryPath) {
+    if (file.Language) {
+        const int named = HeaderLanguageSlot(doc, *file.Language);
+        if (named != 0 && named != slot)
+            ThrowRefused(fileName + ": this PO file is for " + LanguageWord(doc, named) + " (Language: " +
+                         *file.Language + "), not " + LanguageWord(doc, slot));
+    }
+    if (file.Variant && !file.Variant->empty() && *file.Variant != std::to_string(doc.VariantNumber))
+        ThrowRefused(fileName + ": this PO file was made for a library of variant " + *file.Variant + ", and " +
+                     libraryPath + " is variant " + std::to_string(doc.VariantNumber) +
+                     ", whose lines are numbered otherwise; bring the translations over with \"quorvane-cli texts " +
+                     libraryPath + " en --po -o t.pot\" and then \"msgmerge " + fileName +
+                     " t.pot -o new.po\"");
+}
+
+}  // namespace
+
+TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, const std::string& fileName,
+                             const std::string& libraryPath) {
     const TPoFileContents file = ParsePoFile(po);
     const auto at = [&](std::size_t line) {
         return fileName + ":" + (line ? std::to_string(line) + ":" : std::string()) + " ";
     };
-    std::vector<std::string> errors;
-    for (const TPoProblem& p : file.Errors) errors.push_back(at(p.Line) + p.Text);
-    if (!errors.empty()) ThrowRefused(errors);
-    if (file.Charset && !IsUtf8OrAscii(*file.Charset))
-        errors.push_back(at(file.HeaderLine) + "the header's charset is " + *file.Charset +
-                         "; only UTF-8 and ASCII are read (msgconv --to-code=UTF-8 converts the file)");
+    std::vector<TFileProblem> errors;
+    for (const TPoProblem& p : file.Errors) errors.push_back({at(p.Line) + p.Text, p.Kind});
+    if (!errors.empty()) ThrowRefused(WithoutFloods(errors, fileName));
+    RequireFileForThisLanguageAndVariant(doc, slot, file, fileName, libraryPath);
 
     const int lineCount = LineCount(doc);
     const int width = doc.CurrentVariant.LineWidth;
@@ -145,53 +241,59 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
         ThrowRefused("the texts cannot be read");
     std::vector<std::string> warnings;
     for (const TPoProblem& p : file.Warnings) warnings.push_back(at(p.Line) + p.Text);
-    std::map<int, std::size_t> entryOfLine;  // line number -> PO line of its entry
+    std::vector<std::optional<std::size_t>> entryOfLine(static_cast<std::size_t>(lineCount));  // line -> PO line of its entry
     std::map<int, std::string> newTexts;
     TTextsPoApplied applied;
     for (const TPoInEntry& e : file.Entries) {
         const std::string where = at(e.Line);
         if (e.Plural) {
-            errors.push_back(where + "an entry with plural forms (msgid_plural) cannot be written into a line");
+            errors.push_back({where + "an entry with plural forms (msgid_plural) cannot be written into a line",
+                              "plural"});
             continue;
         }
         const auto number = e.Context ? ParseWholeNumber(*e.Context) : std::nullopt;
         if (!number || *number >= lineCount) {
             const std::string what = e.Context ? "msgctxt \"" + *e.Context + "\" is not"
                                                : "the entry has no msgctxt, which must be";
-            errors.push_back(where + what + " a line number of this library (0 to " + std::to_string(lineCount - 1) +
-                             ")");
+            errors.push_back({where + what + " a line number of this library (0 to " +
+                                  std::to_string(lineCount - 1) + ")",
+                              "msgctxt"});
             continue;
         }
         const int line = static_cast<int>(*number);
-        const auto [first, fresh] = entryOfLine.emplace(line, e.Line);
-        if (!fresh) {
-            errors.push_back(where + "a second entry for line " + std::to_string(line) + " (the first is at line " +
-                             std::to_string(first->second) + ")");
+        std::optional<std::size_t>& first = entryOfLine[std::size_t(line)];
+        if (first) {
+            errors.push_back({where + "a second entry for line " + std::to_string(line) + " (the first is at line " +
+                                  std::to_string(*first) + ")",
+                              "second entry"});
             continue;
         }
+        first = e.Line;
         if (e.Str.empty()) {
             ++applied.Untranslated;
             continue;
         }
         if (e.Fuzzy) {
-            ++applied.Fuzzy;
+            applied.FuzzyLines.push_back(line);
             continue;
         }
-        std::vector<std::string> problems;
+        std::vector<TLineProblem> problems;
         const auto bytes = LineBytes(e.Str, width, problems);
-        for (const std::string& p : problems) errors.push_back(where + "line " + std::to_string(line) + ": " + p);
+        for (const TLineProblem& p : problems)
+            errors.push_back({where + "line " + std::to_string(line) + ": " + p.Text, p.Kind});
         if (!bytes) continue;
         if (Utf8ToBytes(e.Id) != english[std::size_t(line)])
             warnings.push_back(where + "line " + std::to_string(line) +
                                ": the english text has changed since the file was made");
         newTexts[line] = *bytes;
     }
-    if (!errors.empty()) ThrowRefused(errors);
+    if (!errors.empty()) ThrowRefused(WithoutFloods(errors, fileName));
 
     for (const auto& [line, text] : newTexts) {
-        if (lines[std::size_t(line)] != text) ++applied.Changed;
+        if (lines[std::size_t(line)] != text) applied.ChangedLines.push_back(line);
         lines[std::size_t(line)] = text;
     }
+    std::sort(applied.FuzzyLines.begin(), applied.FuzzyLines.end());
     if (!WriteLanguageLines(doc, slot, lines)) ThrowRefused("the texts cannot be written");
     for (const std::string& w : warnings) Warn(w);
     return applied;

@@ -7,27 +7,34 @@
 // mapping.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/LibDocument.h"
 
 namespace quorvane::cli {
 
-// The PO file of `slot`; `libraryName` becomes its Project-Id-Version. A
-// line whose english or language text holds a control character gets no
+// The PO file of `slot`; `libraryName` becomes its Project-Id-Version (bytes
+// that are no UTF-8 text written "\xHH") and `revised` its PO-Revision-Date.
+// A line whose english or language text holds a control character gets no
 // entry, and a warning says so.
-std::string MakeTextsPo(const TLibDocument& doc, int slot, const std::string& libraryName);
+std::string MakeTextsPo(const TLibDocument& doc, int slot, const std::string& libraryName, std::time_t revised);
 
 struct TTextsPoApplied {
-    int Changed = 0;       // lines whose text changed
-    int Fuzzy = 0;         // fuzzy entries left out
-    int Untranslated = 0;  // entries with an empty msgstr
+    std::vector<int> ChangedLines;  // lines whose text changed, in order
+    std::vector<int> FuzzyLines;    // lines whose entry was left out as fuzzy
+    int Untranslated = 0;           // entries with an empty msgstr
 };
 
 // Writes the msgstr of each entry of the PO file `po` into the line its
 // msgctxt names. Every problem found is refused at once, each as one message
-// "FILE:LINE: ..." (`fileName` as FILE), and then `doc` is left unchanged.
-TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, const std::string& fileName);
+// "FILE:LINE: ..." (`fileName` as FILE; beyond ten of one kind, one line
+// counts the rest), and then `doc` is left unchanged. A file whose header
+// names another of the library's languages, or another variant, is refused
+// with one message (the variant's names `libraryPath`).
+TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, const std::string& fileName,
+                             const std::string& libraryPath);
 
 }  // namespace quorvane::cli

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/Interruption.h"
 #include "cli/Output.h"
 
 int main(int argc, char** argv) {
     using quorvane::cli::TOutput;
+    quorvane::cli::RemoveTemporaryFilesOnInterrupt();
     const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
     TOutput out = TOutput::ForStandardOutput(STDOUT_FILENO);
     TOutput err(STDERR_FILENO, TOutput::TBuffering::LineBuffered);

@@ -62,14 +62,21 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 // The file a save really replaces: the target of a symbolic link, so that the
-// link stays a link and the file it names gets the new bytes.
+// link stays a link and the file it names gets the new bytes, whether that
+// file exists yet or not. Links are followed one by one, as the system does,
+// up to its limit of 40.
 std::string ResolveSaveTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved)) return resolved;
+    std::string target = path;
+    for (int links = 0; links < 40; ++links) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+        char link[PATH_MAX];
+        const ssize_t size = ::readlink(target.c_str(), link, sizeof link - 1);
+        if (size < 0) return target;
+        const std::string next(link, static_cast<std::size_t>(size));
+        target = next.starts_with('/') ? next : DirectoryOf(target) + "/" + next;
     }
-    return path;
+    return target;
 }
 
 // A target whose permissions say it must not be written: one this process may

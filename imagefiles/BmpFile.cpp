@@ -226,18 +226,23 @@ void DecodeRows(const TBmpHeader& h, const std::uint8_t* data, const std::vector
 
 // RLE8 and RLE4: runs of one index (two alternating ones for RLE4), literal
 // runs padded to a 16-bit boundary, and escapes for the end of a row, the end
-// of the picture and a jump. Pixels that no run reaches stay black; runs that
-// reach past the row's end are cut there, as other readers do.
+// of the picture and a jump. Pixels that no run reaches take palette entry 0,
+// as other readers give them; runs that reach past the row's end are cut
+// there, as other readers do. A run costs only the pixels it draws, so that a
+// hostile file of long runs past a narrow row costs no more than its size.
 void DecodeRle(const TBmpHeader& h, const std::uint8_t* data, std::size_t size, const std::vector<TColor>& palette,
                TColorRaster& raster) {
     const bool rle4 = h.Compression == BiRle4;
+    if (!palette.empty()) std::fill(raster.Pixels.begin(), raster.Pixels.end(), palette[0]);
     std::int64_t x = 0, row = 0;  // row counts from the bottom
-    auto put = [&](unsigned index) {
-        if (x < h.Width && row < h.Height) {
-            const std::int64_t y = h.Height - 1 - row;
-            raster.Pixels[std::size_t(y) * std::size_t(h.Width) + std::size_t(x)] = PaletteColor(palette, index, x, y);
-        }
-        ++x;
+    // Draws `count` pixels from x on, the i-th of index `indexAt(i)`.
+    auto draw = [&](unsigned count, auto indexAt) {
+        const std::int64_t y = h.Height - 1 - row;
+        const std::int64_t drawn = std::clamp<std::int64_t>(h.Width - x, 0, count);
+        for (std::int64_t i = 0; i < drawn; ++i)
+            raster.Pixels[std::size_t(y) * std::size_t(h.Width) + std::size_t(x + i)] =
+                PaletteColor(palette, indexAt(unsigned(i)), x + i, y);
+        x += count;
     };
     if (h.PixelOffset > size) Refuse(Promise(size, h.PixelOffset));
     std::size_t at = h.PixelOffset;
@@ -251,7 +256,8 @@ void DecodeRle(const TBmpHeader& h, const std::uint8_t* data, std::size_t size, 
         const unsigned count = data[at], value = data[at + 1];
         at += 2;
         if (count > 0) {
-            for (unsigned i = 0; i < count; ++i) put(rle4 ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value);
+            if (row < h.Height)
+                draw(count, [&](unsigned i) { return rle4 ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value; });
             continue;
         }
         if (value == 0) {  // end of row
@@ -267,8 +273,11 @@ void DecodeRle(const TBmpHeader& h, const std::uint8_t* data, std::size_t size, 
         } else {  // `value` literal indices
             const std::size_t bytes = rle4 ? (value + 1) / 2 : value;
             if (size - at < bytes) Refuse("the BMP file is cut short inside its compressed pixels");
-            for (unsigned i = 0; i < value; ++i)
-                put(rle4 ? (i % 2 == 0 ? data[at + i / 2] >> 4 : data[at + i / 2] & 0xF) : data[at + i]);
+            const std::uint8_t* literal = data + at;
+            if (row < h.Height)
+                draw(value, [&](unsigned i) {
+                    return rle4 ? (i % 2 == 0 ? literal[i / 2] >> 4 : literal[i / 2] & 0xF) : literal[i];
+                });
             at += std::min(size - at, bytes + bytes % 2);
         }
     }

@@ -21,7 +21,7 @@ namespace {
     F(png_destroy_read_struct) F(png_destroy_write_struct) F(png_set_longjmp_fn) F(png_longjmp)     \
     F(png_error) F(png_get_error_ptr) F(png_get_io_ptr) F(png_set_read_fn) F(png_set_write_fn)      \
     F(png_read_info) F(png_get_image_width) F(png_get_image_height) F(png_get_color_type)           \
-    F(png_set_expand) F(png_set_strip_16) F(png_set_strip_alpha) F(png_set_gray_to_rgb)             \
+    F(png_set_expand) F(png_set_scale_16) F(png_set_strip_alpha) F(png_set_gray_to_rgb)             \
     F(png_set_interlace_handling) F(png_read_update_info) F(png_get_rowbytes) F(png_read_image)     \
     F(png_read_row) F(png_read_end) F(png_set_IHDR) F(png_set_pHYs) F(png_write_info)               \
     F(png_write_image) F(png_write_end)
@@ -104,7 +104,8 @@ bool ReadHeader(TPngState& s, png_uint_32& width, png_uint_32& height, int& pass
     height = LibPng().png_get_image_height(s.Png, s.Info);
     const int type = LibPng().png_get_color_type(s.Png, s.Info);
     LibPng().png_set_expand(s.Png);  // palette to RGB, low grey depths to 8 bits, tRNS to alpha
-    LibPng().png_set_strip_16(s.Png);
+    // 16-bit channels rounded to 8 bits (round(v / 257)), not cut.
+    LibPng().png_set_scale_16(s.Png);
     LibPng().png_set_strip_alpha(s.Png);
     if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) LibPng().png_set_gray_to_rgb(s.Png);
     passes = LibPng().png_set_interlace_handling(s.Png);

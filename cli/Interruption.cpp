@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Interruption.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "core/FileIo.h"
+
+namespace quorvane::cli {
+
+namespace {
+
+// Plain arrays: the handler may only read memory and call unlink.
+constexpr int Places = 4;
+char Paths[Places][4096];
+volatile std::sig_atomic_t InUse[Places];
+
+extern "C" void OnInterrupt(int signal) {
+    if (const char* saving = PendingTemporaryFile(); saving[0] != '\0') ::unlink(saving);
+    for (int i = 0; i < Places; ++i)
+        if (InUse[i]) ::unlink(Paths[i]);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+}  // namespace
+
+void RemoveTemporaryFilesOnInterrupt() {
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigfillset(&action.sa_mask);  // one handler at a time
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+}
+
+int NoteTemporaryFile(const char* path) {
+    for (int i = 0; i < Places; ++i) {
+        if (InUse[i]) continue;
+        std::strncpy(Paths[i], path, sizeof Paths[i] - 1);
+        Paths[i][sizeof Paths[i] - 1] = '\0';
+        InUse[i] = 1;
+        return i;
+    }
+    return -1;
+}
+
+void ForgetTemporaryFile(int place) {
+    if (place >= 0 && place < Places) InUse[place] = 0;
+}
+
+}  // namespace quorvane::cli

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/PoText.h"
+
+#include <algorithm>
+
+namespace quorvane::cli {
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool IsOctal(char c) { return c >= '0' && c <= '7'; }
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Whether the string that starts after the quote at `at` holds a NUL byte;
+// `at` is left after its closing quote (or at the line's end).
+bool StringHoldsNul(std::string_view line, std::size_t& at) {
+    bool nul = false;
+    while (at < line.size() && line[at] != '"') {
+        const char c = line[at++];
+        if (c == '\0') nul = true;
+        if (c != '\\' || at >= line.size()) continue;
+        // gettext's escapes: up to three octal digits, or "x" and hex digits.
+        if (IsOctal(line[at])) {
+            int value = 0;
+            for (int digits = 0; digits < 3 && at < line.size() && IsOctal(line[at]); ++digits)
+                value = value * 8 + (line[at++] - '0');
+            nul |= value == 0;
+        } else if (line[at] == 'x' && at + 1 < line.size() && HexValue(line[at + 1]) >= 0) {
+            ++at;
+            bool zero = true;
+            while (at < line.size() && HexValue(line[at]) >= 0) zero &= line[at++] == '0';
+            nul |= zero;
+        } else {
+            ++at;
+        }
+    }
+    if (at < line.size()) ++at;
+    return nul;
+}
+
+// Whether what follows a "msgstr" makes it the entry's first: plain, or [0]
+// of an entry with plural forms.
+bool IsFirstMsgstr(std::string_view rest) {
+    std::size_t at = 0;
+    const auto skipSpace = [&] {
+        while (at < rest.size() && IsSpace(rest[at])) ++at;
+    };
+    skipSpace();
+    if (at >= rest.size() || rest[at] != '[') return true;
+    ++at;
+    skipSpace();
+    if (at >= rest.size() || rest[at] != '0') return false;
+    ++at;
+    skipSpace();
+    return at < rest.size() && rest[at] == ']';
+}
+
+}  // namespace
+
+TPoTextFacts ScanPoText(std::string_view text) {
+    TPoTextFacts facts;
+    std::string keyword;  // the last one read: its strings follow it
+    std::size_t lineNumber = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        std::size_t at = 0;
+        while (at < line.size() && IsSpace(line[at])) ++at;
+        // Comments, obsolete entries ("#~") among them, hold nothing that is read.
+        if (at < line.size() && line[at] == '#') continue;
+        int keywords = 0;
+        while (at < line.size()) {
+            const char c = line[at];
+            if (c == '"') {
+                ++at;
+                if (StringHoldsNul(line, at)) facts.Nuls.push_back({lineNumber, keyword});
+            } else if (c == '\0') {
+                facts.Nuls.push_back({lineNumber, keyword});
+                ++at;
+            } else if (IsLetter(c)) {
+                const std::size_t from = at;
+                while (at < line.size() && IsLetter(line[at])) ++at;
+                keyword = std::string(line.substr(from, at - from));
+                ++keywords;
+                if (keyword == "domain") facts.LinesInOrder = false;
+                if (keyword != "msgstr") continue;
+                if (IsFirstMsgstr(line.substr(at))) facts.MsgstrLines.push_back(lineNumber);
+            } else {
+                ++at;
+            }
+        }
+        if (keywords > 1) facts.LinesInOrder = false;
+    }
+    return facts;
+}
+
+}  // namespace quorvane::cli
