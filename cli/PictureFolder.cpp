@@ -92,7 +92,7 @@ std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& 
         }
         const auto number = NumberUpTo(name->Number, doc.ImageCount);
         if (!number) {
-            problems.push_back(shown + ": " + libraryPath + " has no picture " + name->Number + " (it has " +
+            problems.push_back(shown + ": the library has no picture " + name->Number + " (it has " +
                                std::to_string(doc.ImageCount) + ")");
             continue;
         }

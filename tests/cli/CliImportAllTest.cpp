@@ -4,6 +4,8 @@
 // export and import: "-" for standard output and input, the two extensions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "CliTestSupport.h"
@@ -29,10 +31,23 @@ std::string ExportedFolder(const std::string& lib) {
     return dir;
 }
 
-int PicturesWithPixels(int variant) {
+// The line import --all prints when it takes every picture with pixels of
+// the sample of `variant` but those in `left`.
+std::string ImportedLine(int variant, const std::vector<int>& left = {}) {
+    const std::vector<samples::TPictureSize> sizes = samples::SamplePictureSizes(variant);
+    std::string list;
     int count = 0;
-    for (const samples::TPictureSize s : samples::SamplePictureSizes(variant)) count += s.Width > 0 && s.Height > 0;
-    return count;
+    for (int n = 1; n <= int(sizes.size()); ++n) {
+        const samples::TPictureSize s = sizes[std::size_t(n - 1)];
+        if (s.Width == 0 || s.Height == 0 || std::find(left.begin(), left.end(), n) != left.end()) continue;
+        list += (count++ ? ", " : "") + std::to_string(n);
+    }
+    return "imported " + std::to_string(count) + " of " + std::to_string(sizes.size()) + " pictures: " + list + "\n";
+}
+
+std::string Uppercase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 void WriteSolidPicture(const std::string& path, int width, int height, TColor colour) {
@@ -50,29 +65,34 @@ TEST(CliImportAll, EveryPictureOfEverySampleComesBackByteForByte) {
         const std::string out = FreshPath(".dfu");
         const TRun run = RunCli({"import", lib, "--all", dir, "-o", out});
         ASSERT_EQ(run.Status, 0) << run.Err;
-        EXPECT_EQ(run.Out, "imported " + std::to_string(PicturesWithPixels(variant)) + " of " +
-                               std::to_string(samples::SamplePictureSizes(variant).size()) + " pictures\n");
+        EXPECT_EQ(run.Out, ImportedLine(variant));
         EXPECT_TRUE(ReadBytes(out) == ReadBytes(lib));
     }
 }
 
-TEST(CliImportAll, TakesBmpAndPngFilesLeavesPicturesWithoutAFileAndIgnoresOtherFiles) {
+TEST(CliImportAll, TakesBmpAndPngFilesInAnyCaseLeavesPicturesWithoutAFileAndWarnsOfNamesNotUsed) {
     const int variant = 15;
     const std::string lib = SampleCopy(variant);
     const std::string dir = ExportedFolder(lib);
-    // Picture 2 comes back as a PNG of one colour; picture 3 has no file.
+    // Picture 2 comes back as a PNG of one colour, named in capitals, and
+    // picture 4 as a BMP whose extension alone is in capitals; picture 3 has no file.
     fs::remove(dir + "/" + Name(variant, 2, ".bmp"));
     fs::remove(dir + "/" + Name(variant, 3, ".bmp"));
+    fs::rename(dir + "/" + Name(variant, 4, ".bmp"), dir + "/" + Name(variant, 4, ".BMP"));
     const samples::TPictureSize size2 = samples::SamplePictureSizes(variant)[1];
-    const std::string png = dir + "/" + Name(variant, 2, ".png");
+    const std::string png = dir + "/" + Uppercase(Name(variant, 2, ".png"));
     WriteSolidPicture(png, size2.Width, size2.Height, MakeColor(0x20, 0x80, 0xF0));
-    WriteText(dir + "/notes.txt", "other files are ignored");
-    WriteText(dir + "/image_3.bmp", "so is a name of another form");
-    WriteText(dir + "/" + Name(variant, 3, ".jpg"), "and another extension");
+    WriteText(dir + "/notes.txt", "other files are left without a word");
+    WriteText(dir + "/image_3.bmp", "a name of another form is left with a warning");
+    WriteText(dir + "/" + Name(variant, 3, ".jpg"), "and so is another extension");
+    WriteText(dir + "/logo.png", "and a picture under another name");
 
     const TRun run = RunCli({"import", lib, "--all", dir, "--in-place"});
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Out, "imported " + std::to_string(PicturesWithPixels(variant) - 1) + " of 13 pictures\n");
+    EXPECT_EQ(run.Out, ImportedLine(variant, {3}));
+    const std::string notUsed = ": not used: a picture's file is named image_<n>_<w>x<h>.bmp or .png\n";
+    EXPECT_EQ(run.Err, "warning: " + dir + "/image_3.bmp" + notUsed + "warning: " + dir + "/" +
+                           Name(variant, 3, ".jpg") + notUsed + "warning: " + dir + "/logo.png" + notUsed);
     // The same bytes as importing picture 2 alone into the sample.
     const std::string alone = FreshPath(".dfu");
     ASSERT_EQ(RunCli({"import", SampleCopy(variant), "2", png, "-o", alone}).Status, 0);
@@ -106,6 +126,16 @@ TEST(CliImportAll, EachFaultyFileIsRefusedOnItsOwnLineAndNothingIsWritten) {
         {"two files for one picture",
          [](const std::string& dir) { WriteSolidPicture(dir + "/" + Name(15, 6, ".png"), 32, 32, 0); },
          Name(15, 6, ".png"), "a second file for picture 6 (the first is "},
+        {"a picture number past 32 bits",
+         [](const std::string& dir) {
+             fs::copy_file(dir + "/" + Name(15, 6, ".bmp"), dir + "/image_4294967297_32x32.bmp");
+         },
+         "image_4294967297_32x32.bmp", "the library has no picture 4294967297 (it has 13)"},
+        {"a picture number past 64 bits",
+         [](const std::string& dir) {
+             fs::copy_file(dir + "/" + Name(15, 6, ".bmp"), dir + "/IMAGE_18446744073709551622_32X32.BMP");
+         },
+         "IMAGE_18446744073709551622_32X32.BMP", "the library has no picture 18446744073709551622 (it has 13)"},
         {"a damaged file",
          [](const std::string& dir) { fs::resize_file(dir + "/" + Name(15, 6, ".bmp"), 100); },
          Name(15, 6, ".bmp"), ""},

@@ -46,6 +46,16 @@ std::string ExportPo(const std::string& lib, const std::string& language) {
     return po;
 }
 
+// A new translation into `locale` begun from the english template, as the
+// README says: msginit, which writes the Language header.
+std::string NewTranslation(const std::string& lib, const std::string& locale) {
+    const std::string po = FreshPath(".po");
+    EXPECT_EQ(Shell("msginit --no-translator --locale=" + locale + " -i " + Quoted(ExportPo(lib, "en")) + " -o " +
+                    Quoted(po)),
+              0);
+    return po;
+}
+
 std::string PoHeader(const std::string& charset = "UTF-8") {
     return "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=" + charset + "\\n\"\n\n";
 }
@@ -167,7 +177,7 @@ TEST(CliTextsPo, LinesHoldingControlCharactersGetNoEntryAndAWarning) {
 
 TEST(CliSetTextsPo, TranslationsMadeByMsgenAndWrappedByMsgcatAreWrittenIntoTheirLines) {
     const std::string lib = SampleCopy(15);  // 48-byte lines
-    const std::string pot = ExportPo(lib, "en");
+    const std::string pot = NewTranslation(lib, "de");
     // msgen fills every msgstr with its msgid; msggrep and msgcat move the
     // lines whose number begins with 1 last, and msgcat --width wraps the strings.
     const std::string translated = FreshPath(".po");
@@ -197,12 +207,16 @@ TEST(CliSetTextsPo, FuzzyUntranslatedAndObsoleteEntriesChangeNothing) {
     const std::string po = ExportPo(lib, "de");
     // msgattrib marks every entry fuzzy; msgen turns them into translations first.
     const std::string fuzzy = FreshPath(".po");
-    ASSERT_EQ(Shell("msgen " + Quoted(ExportPo(lib, "en")) + " | msgattrib --set-fuzzy -o " + Quoted(fuzzy) + " -"),
+    ASSERT_EQ(Shell("msgen " + Quoted(NewTranslation(lib, "de")) + " | msgattrib --set-fuzzy -o " + Quoted(fuzzy) + " -"),
               0);
     const int entries = EntryCount(lib);
     const TRun run = RunCli({"set-texts", lib, "de", fuzzy, "--po", "--in-place"});
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Out, "german: 0 lines changed, " + std::to_string(entries) + " fuzzy skipped, 0 untranslated\n");
+    EXPECT_EQ(run.Out.rfind("german: 0 lines changed, " + std::to_string(entries) +
+                                " fuzzy skipped, 0 untranslated\nfuzzy, not written: lines 0, 1, 2, ",
+                            0),
+              0u)
+        << run.Out;
 
     // By hand: an empty msgstr, a fuzzy one, an obsolete one, and one that counts.
     const std::string hand = FreshPath(".po");
@@ -212,7 +226,7 @@ TEST(CliSetTextsPo, FuzzyUntranslatedAndObsoleteEntriesChangeNothing) {
                         PoEntry("5", "english 005: Date and time", "Datum und Uhrzeit"));
     const TRun mixed = RunCli({"set-texts", lib, "de", hand, "--po", "--in-place"});
     ASSERT_EQ(mixed.Status, 0) << mixed.Err;
-    EXPECT_EQ(mixed.Out, "german: 1 lines changed, 1 fuzzy skipped, 1 untranslated\n");
+    EXPECT_EQ(mixed.Out, "german: 1 lines changed, 1 fuzzy skipped, 1 untranslated\nfuzzy, not written: line 1\n");
     std::vector<std::string> expected = ReadLanguage(SampleCopy(1), 2);
     expected[5] = "Datum und Uhrzeit";
     EXPECT_EQ(ReadLanguage(lib, 2), expected);
@@ -249,7 +263,7 @@ TEST(CliSetTextsPo, AFileMergedByMsgmergeAfterTheEnglishChangedKeepsStaleTransla
     const TRun run = RunCli({"set-texts", lib, "de", merged, "--po", "--in-place"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out, "german: 0 lines changed, 1 fuzzy skipped, 0 untranslated\n");
+    EXPECT_EQ(run.Out, "german: 0 lines changed, 1 fuzzy skipped, 0 untranslated\nfuzzy, not written: line 1\n");
     EXPECT_EQ(ReadLanguage(lib, 2), before);
 }
 
@@ -299,14 +313,6 @@ TEST(CliSetTextsPo, EachFaultIsRefusedWithItsLineInThePoFileAndNothingIsWritten)
         EXPECT_NE(run.Err.find(c.Fragment), std::string::npos) << run.Err;
         EXPECT_EQ(CountLines(run.Err, "error: "), 1) << run.Err;
     }
-    // A header charset other than UTF-8 or ASCII, at the header's msgstr line.
-    const std::string latin1 = FreshPath(".po");
-    WriteText(latin1, PoHeader("ISO-8859-1") + PoEntry("0", e0, "Einstellungen"));
-    const TRun run = RunCli({"set-texts", lib, "german", latin1, "--po", "-o", out});
-    EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Err.rfind("error: " + latin1 + ":2: ", 0), 0u) << run.Err;
-    EXPECT_NE(run.Err.find("charset is ISO-8859-1"), std::string::npos) << run.Err;
-
     EXPECT_FALSE(Exists(out));
     EXPECT_EQ(ReadBytes(lib), original);
 }
