@@ -1,0 +1,244 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// quorvane-cli never destroys the files it reads: an output that is one of
+// its inputs, standard output that cannot take the summary, a folder where
+// one picture cannot be written, a run ended by a signal, a link to a file
+// that does not exist yet.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "HardeningSupport.h"
+#include "cli/Commands.h"
+#include "cli/Interruption.h"
+#include "cli/Output.h"
+#include "cli/TextFile.h"
+#include "core/FileIo.h"
+#include "samples/SampleLibrary.h"
+#include "tests/cli/CliTestSupport.h"
+
+namespace quorvane::hardening {
+namespace {
+
+using namespace quorvane::clitest;
+namespace fs = std::filesystem;
+
+// A fresh folder holding a variant-1 library "lib.dfu", its german texts as
+// "de.po" and "de.txt", and picture 1 as "p1.bmp".
+std::string WorkFolder() {
+    const std::string dir = FreshPath("-work");
+    fs::create_directory(dir);
+    fs::copy_file(SampleCopy(1), dir + "/lib.dfu");
+    EXPECT_EQ(RunCli({"texts", dir + "/lib.dfu", "de", "--po", "-o", dir + "/de.po"}).Status, 0);
+    EXPECT_EQ(RunCli({"texts", dir + "/lib.dfu", "de", "-o", dir + "/de.txt"}).Status, 0);
+    EXPECT_EQ(RunCli({"export", dir + "/lib.dfu", "1", dir + "/p1.bmp"}).Status, 0);
+    return dir;
+}
+
+std::string Shown(const std::vector<std::string>& args) {
+    std::string shown;
+    for (const std::string& a : args) shown += a + " ";
+    return shown;
+}
+
+TEST(CliSafety, AnOutputThatIsAnInputOfAnotherKindIsRefusedThroughLinks) {
+    const std::string dir = WorkFolder();
+    const std::string lib = dir + "/lib.dfu", po = dir + "/de.po", txt = dir + "/de.txt", bmp = dir + "/p1.bmp";
+    // The same files under other names: a symbolic link and a hard link.
+    ASSERT_EQ(::symlink("lib.dfu", (dir + "/lib-link.dfu").c_str()), 0);
+    ASSERT_EQ(::link(po.c_str(), (dir + "/de-hard.po").c_str()), 0);
+    ASSERT_EQ(::symlink("p1.bmp", (dir + "/p1-link.bmp").c_str()), 0);
+    const struct {
+        std::vector<std::string> Args;
+        std::string Output;  // the name refused
+        std::string Role;
+    } cases[] = {
+        {{"texts", lib, "de", "--po", "-o", lib}, lib, "library"},
+        {{"texts", lib, "de", "-o", dir + "/lib-link.dfu"}, dir + "/lib-link.dfu", "library"},
+        {{"set-texts", lib, "de", po, "--po", "-o", po}, po, "PO file"},
+        {{"set-texts", lib, "de", po, "--po", "-o", dir + "/de-hard.po"}, dir + "/de-hard.po", "PO file"},
+        {{"set-texts", lib, "de", txt, "-o", txt}, txt, "text file"},
+        {{"import", lib, "1", bmp, "-o", dir + "/p1-link.bmp"}, dir + "/p1-link.bmp", "picture"},
+        {{"export", lib, "1", dir + "/lib-link.dfu"}, dir + "/lib-link.dfu", "library"},
+    };
+    const auto before = FolderState(dir);
+    for (const auto& c : cases) {
+        const TRun run = RunCli(c.Args);
+        EXPECT_EQ(run.Status, 1) << Shown(c.Args);
+        EXPECT_TRUE(IsOneErrorLine(run.Err)) << Shown(c.Args) << "-> " << run.Err;
+        EXPECT_EQ(run.Err.rfind("error: " + c.Output + ": this is the " + c.Role + " being read", 0), 0u)
+            << Shown(c.Args) << "-> " << run.Err;
+        EXPECT_EQ(FolderState(dir), before) << Shown(c.Args);
+    }
+    // The library itself as -o of a command that writes a library is --in-place.
+    const TRun same = RunCli({"set-texts", lib, "de", po, "--po", "-o", dir + "/lib-link.dfu"});
+    EXPECT_EQ(same.Status, 0) << same.Err;
+    EXPECT_EQ(fs::read_symlink(dir + "/lib-link.dfu"), "lib.dfu");
+}
+
+// The summary goes out before the library is replaced: when standard output
+// cannot take it, the library stays as it was.
+TEST(CliSafety, AFullStandardOutputLeavesTheLibraryUntouched) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const std::string dir = WorkFolder();
+    const std::string lib = dir + "/lib.dfu";
+    // Every line different, so that set-texts has something to change.
+    std::string po = ReadText(dir + "/de.po");
+    for (std::size_t at = 0; (at = po.find("msgstr \"german", at)) != std::string::npos;) po.replace(at, 14, "msgstr \"German");
+    WriteText(dir + "/de.po", po);
+    const std::string pictures = dir + "/pictures";
+    ASSERT_EQ(RunCli({"export", lib, "--all", pictures}).Status, 0);
+    const std::vector<std::vector<std::string>> commands = {
+        {"set-texts", lib, "de", dir + "/de.po", "--po", "--in-place"},
+        {"set-texts", lib, "de", dir + "/de.txt", "--in-place"},
+        {"fix-checksum", lib, "--in-place"},
+        {"import", lib, "--all", pictures, "--in-place"},
+    };
+    const auto before = FolderState(dir);
+    for (const auto& args : commands) {
+        const TRun run = RunCliWithStdoutTo(args, "/dev/full");
+        EXPECT_EQ(run.Status, 1) << Shown(args);
+        EXPECT_TRUE(IsOneErrorLine(run.Err)) << Shown(args) << "-> " << run.Err;
+        EXPECT_NE(run.Err.find("cannot write standard output: No space left on device; " + lib + " was not written"),
+                  std::string::npos)
+            << Shown(args) << "-> " << run.Err;
+        EXPECT_EQ(FolderState(dir), before) << Shown(args);
+    }
+}
+
+TEST(CliSafety, ExportAllChecksEveryTargetBeforeWritingAny) {
+    const std::string dir = WorkFolder();
+    const std::string lib = dir + "/lib.dfu";
+    const std::string pictures = dir + "/pictures";
+    const TRun first = RunCli({"export", lib, "--all", pictures});
+    ASSERT_EQ(first.Status, 0) << first.Err;
+    // Picture 6 of the sample has no pixels: said on standard error, and
+    // standard output lists only the files written.
+    EXPECT_EQ(first.Err, "warning: skipped picture 6: 0 x 16 has no pixels\n");
+    EXPECT_EQ(first.Out.find("skipped"), std::string::npos) << first.Out;
+    // One target is a folder, another read-only: nothing is written, not even
+    // the pictures before them, which are gone from the folder.
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(pictures)) names.push_back(e.path().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_GE(names.size(), 4u);
+    fs::remove(names[0]);
+    fs::remove(names[1]);
+    fs::remove(names[3]);
+    fs::create_directory(names[3]);
+    ASSERT_EQ(::chmod(names[2].c_str(), 0444), 0);
+    const auto before = FolderState(dir);
+    const TRun run = RunCli({"export", lib, "--all", pictures});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find("error: " + names[2] + ": the file is read-only\n"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("error: " + names[3] + ": not a regular file"), std::string::npos) << run.Err;
+    EXPECT_EQ(FolderState(dir), before);
+}
+
+// -o LINK where LINK names a file that does not exist yet: the file is made
+// where the link points, and the link stays a link.
+TEST(CliSafety, AnOutputLinkToAFileNotYetThereWritesItsTarget) {
+    const std::string dir = WorkFolder();
+    fs::create_directory(dir + "/out");
+    ASSERT_EQ(::symlink("out/new.dfu", (dir + "/link.dfu").c_str()), 0);
+    ASSERT_EQ(::symlink("out/new.po", (dir + "/link.po").c_str()), 0);
+    ASSERT_EQ(RunCli({"fix-checksum", dir + "/lib.dfu", "-o", dir + "/link.dfu"}).Status, 0);
+    ASSERT_EQ(RunCli({"texts", dir + "/lib.dfu", "de", "--po", "-o", dir + "/link.po"}).Status, 0);
+    EXPECT_TRUE(fs::is_symlink(dir + "/link.dfu"));
+    EXPECT_TRUE(fs::is_symlink(dir + "/link.po"));
+    EXPECT_EQ(ReadBytes(dir + "/out/new.dfu"), ReadBytes(dir + "/lib.dfu"));
+    EXPECT_EQ(ReadText(dir + "/out/new.po"), ReadText(dir + "/de.po"));
+}
+
+TEST(CliSafety, OutputNamesThatNameNoFileAreUsageErrors) {
+    const std::string dir = WorkFolder();
+    const std::string lib = dir + "/lib.dfu", po = dir + "/de.po";
+    const std::vector<std::vector<std::string>> emptyNames = {
+        {"texts", lib, "de", "-o", ""},        {"texts", lib, "de", "--output="},
+        {"set-texts", lib, "de", po, "--po", "-o", ""}, {"fix-checksum", lib, "-o", ""},
+        {"import", lib, "1", dir + "/p1.bmp", "--output", ""}, {"export", lib, "--all", ""},
+    };
+    // A library never goes to standard output.
+    const std::vector<std::vector<std::string>> toStandardOutput = {
+        {"set-texts", lib, "de", po, "--po", "-o", "-"}, {"fix-checksum", lib, "-o", "-"},
+        {"import", lib, "1", dir + "/p1.bmp", "--output=-"}, {"import", lib, "--all", dir, "-o", "-"},
+    };
+    const auto before = FolderState(dir);
+    for (const auto& list : {emptyNames, toStandardOutput})
+        for (const auto& args : list) {
+            const TRun run = RunCli(args);
+            EXPECT_EQ(run.Status, 2) << Shown(args) << "-> " << run.Err;
+            EXPECT_EQ(run.Out, "") << Shown(args);
+            EXPECT_TRUE(IsOneErrorLine(run.Err)) << Shown(args) << "-> " << run.Err;
+        }
+    EXPECT_EQ(FolderState(dir), before);
+}
+
+// A run ended by a signal in the middle of writing: the command runs in a
+// child process whose writes raise the signal at the chosen one.
+struct TInterrupted {
+    std::vector<std::string> Args;  // "LIB", "PO", "TXT" stand for the work files
+    int Signal;
+    int AtWrite;  // the write that raises it, counted from 1
+};
+
+int InterruptedRun(const TInterrupted& c, const std::string& dir, const std::string& tmp) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("TMPDIR", tmp.c_str(), 1);
+        int writes = 0;
+        SetWriteFunctionForTesting([&](int fd, const void* data, std::size_t count) -> long {
+            if (++writes == c.AtWrite) {
+                // Some bytes are out when the signal comes.
+                [[maybe_unused]] const long some = ::write(fd, data, count / 2);
+                std::raise(c.Signal);
+            }
+            return ::write(fd, data, count);
+        });
+        cli::RemoveTemporaryFilesOnInterrupt();
+        std::vector<std::string> args;
+        for (const std::string& a : c.Args)
+            args.push_back(a == "LIB" ? dir + "/lib.dfu" : a == "PO" ? dir + "/de-new.po" : a == "TXT" ? dir + "/de.txt" : a);
+        const int null = ::open("/dev/null", O_WRONLY);
+        cli::TOutput out(null, cli::TOutput::TBuffering::FullyBuffered);
+        cli::TOutput err(null, cli::TOutput::TBuffering::FullyBuffered);
+        ::_exit(cli::RunCli(args, out, err) == 0 ? 100 : 101);  // not reached when the signal ends it
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : -WEXITSTATUS(status);
+}
+
+TEST(CliSafety, ARunEndedBySignalLeavesNoTemporaryFileAndTheTargetAsItWas) {
+    const std::string dir = WorkFolder();
+    // A translation with changes, so that every run has something to write.
+    std::string po = ReadText(dir + "/de.po");
+    po.replace(po.find("msgstr \"german"), 14, "msgstr \"German");
+    WriteText(dir + "/de-new.po", po);
+    const std::vector<TInterrupted> cases = {
+        {{"set-texts", "LIB", "de", "PO", "--po", "--in-place"}, SIGTERM, 1},  // the PO file's copy for libgettextpo
+        {{"set-texts", "LIB", "de", "PO", "--po", "--in-place"}, SIGINT, 2},   // the library
+        {{"set-texts", "LIB", "de", "TXT", "--in-place"}, SIGHUP, 1},
+        {{"fix-checksum", "LIB", "--in-place"}, SIGINT, 1},
+        {{"texts", "LIB", "de", "--po", "-o", "PO"}, SIGTERM, 1},
+    };
+    for (const TInterrupted& c : cases) {
+        SCOPED_TRACE(Shown(c.Args) + strsignal(c.Signal));
+        const std::string tmp = FreshPath("-tmp");
+        fs::create_directory(tmp);
+        const auto before = FolderState(dir);
+        EXPECT_EQ(InterruptedRun(c, dir, tmp), c.Signal);
+        EXPECT_EQ(FolderState(dir), before);
+        EXPECT_TRUE(fs::is_empty(tmp)) << fs::directory_iterator(tmp)->path();
+    }
+}
+
+}  // namespace
+}  // namespace quorvane::hardening
