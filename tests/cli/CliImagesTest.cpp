@@ -124,12 +124,15 @@ TEST(CliExport, PicturesThatDoNotExistOrHaveNoPixelsAreRefused) {
     const auto sizes = samples::SamplePictureSizes(1);
     const auto empty = std::find_if(sizes.begin(), sizes.end(), [](auto s) { return s.Width == 0; });
     ASSERT_NE(empty, sizes.end());
+    // Numbers past 32 and 64 bits name no picture either.
     for (const std::string& n : {std::string("0"), std::to_string(sizes.size() + 1),
-                                 std::to_string(empty - sizes.begin() + 1)}) {
+                                 std::to_string(empty - sizes.begin() + 1), std::string("4294967297"),
+                                 std::string("18446744073709551622")}) {
         const std::string out = FreshPath(".bmp");
         const TRun run = RunCli({"export", lib, n, out});
         EXPECT_EQ(run.Status, 1) << n;
         EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+        EXPECT_EQ(run.Err.rfind("error: " + lib + ": picture " + n + " ", 0), 0u) << run.Err;
         EXPECT_FALSE(Exists(out));
     }
 }

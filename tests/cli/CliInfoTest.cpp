@@ -124,6 +124,7 @@ TEST(CliInfo, DigitWithoutRowGivesNullVariantAndZeroLayout) {
     const TRun texts = RunCli({"texts", lib, "english"});
     EXPECT_EQ(texts.Status, 1);
     EXPECT_TRUE(IsOneErrorLine(texts.Err)) << texts.Err;
+    EXPECT_EQ(texts.Err.rfind("error: " + lib + ": this library's version digit (0x35)", 0), 0u) << texts.Err;
 }
 
 TEST(CliInfo, FileTooShortForTheDigitGivesNullVersionByte) {

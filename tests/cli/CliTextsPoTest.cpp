@@ -372,6 +372,241 @@ TEST(CliSetTextsPo, StandardInputAndTheOutputOptionForms) {
     EXPECT_EQ(RunCli({"set-texts", lib, "de", "-", "-o", spaced, "--output=" + joined}).Status, 2);
 }
 
+// A handmade file's header: charset and any other fields, one per line.
+std::string PoHeaderWith(const std::string& charset, const std::string& fields) {
+    return "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=" + charset + "\\n\"\n" + fields + "\n";
+}
+
+TEST(CliSetTextsPo, ANulByteAnywhereInAStringIsRefusedAtItsLine) {
+    const std::string lib = SampleCopy(1);
+    const std::vector<std::uint8_t> original = ReadBytes(lib);
+    const std::string e0 = "english 000: Settings";
+    const struct {
+        std::string Name;
+        std::string Body;
+        int Line;
+        std::string Keyword;
+    } cases[] = {
+        {"raw byte", PoEntry("0", e0, std::string("Ein\0stellungen", 15)), 7, "msgstr"},
+        {"octal escape", PoEntry("0", e0, "Ein\\0stellungen"), 7, "msgstr"},
+        {"three octal digits", PoEntry("0", e0, "Ein\\000"), 7, "msgstr"},
+        {"hex escape", PoEntry("0", e0, "Ein\\x00stellungen"), 7, "msgstr"},
+        {"in a continued string", "msgctxt \"0\"\nmsgid \"" + e0 + "\"\nmsgstr \"\"\n\"Ein\"\n\"\\0\"\n", 9, "msgstr"},
+        {"in the msgid", PoEntry("0", "english\\0", "Einstellungen"), 6, "msgid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string po = FreshPath(".po");
+        WriteText(po, PoHeader() + c.Body);
+        const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, "error: " + po + ":" + std::to_string(c.Line) + ": " + c.Keyword +
+                               " holds the control character U+0000 (a NUL byte)\n");
+    }
+    // An escaped backslash before a 0 is no NUL.
+    const std::string fine = FreshPath(".po");
+    WriteText(fine, PoHeader() + PoEntry("0", e0, "a\\\\0"));
+    const TRun run = RunCli({"set-texts", lib, "de", fine, "--po", "--in-place"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(ReadLanguage(lib, 2).at(0), "a\\0");
+    EXPECT_NE(ReadBytes(lib), original);
+}
+
+TEST(CliSetTextsPo, AFileForAnotherLanguageOrVariantIsRefusedInOneLine) {
+    const std::string lib = SampleCopy(10);  // english, chinese, german, french, spanish
+    const std::vector<std::uint8_t> original = ReadBytes(lib);
+    const std::string entry = PoEntry("0", "english 000: Settings", "Einstellungen");
+    // Hundreds of entries that would each be wrong in a library of another variant.
+    std::string many;
+    for (int i = 0; i < 300; ++i) many += PoEntry(std::to_string(i), "english", "x");
+    const struct {
+        std::string Fields;
+        std::string Body;
+        std::string Error;  // after "error: FILE: "; empty when the file is taken
+    } cases[] = {
+        {"\"Language: fr\\n\"", entry, "this PO file is for french (Language: fr), not german"},
+        {"\"Language: en_GB.UTF-8\\n\"", entry, "this PO file is for english (Language: en_GB.UTF-8), not german"},
+        {"\"Language: Spanish\\n\"", entry, "this PO file is for spanish (Language: Spanish), not german"},
+        {"\"X-Quorvane-Variant: 15\\n\"", many,
+         "this PO file was made for a library of variant 15, and LIB is variant 10, whose lines are numbered "
+         "otherwise; bring the translations over with \"quorvane-cli texts LIB en --po -o t.pot\" and then "
+         "\"msgmerge FILE t.pot -o new.po\""},
+        // Taken: this language in any spelling, one the library lacks, none at all.
+        {"\"Language: de_DE\\n\"\"X-Quorvane-Variant: 10\\n\"", entry, ""},
+        {"\"Language: it\\n\"", entry, ""},
+        {"\"Language: \\n\"", entry, ""},
+        {"", entry, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Fields);
+        const std::string po = FreshPath(".po");
+        WriteText(po, PoHeaderWith("UTF-8", c.Fields) + c.Body);
+        const std::string out = FreshPath(".dfu");
+        const TRun run = RunCli({"set-texts", lib, "german", po, "--po", "-o", out});
+        if (c.Error.empty()) {
+            EXPECT_EQ(run.Status, 0) << run.Err;
+            EXPECT_EQ(ReadLanguage(out, 3).at(0), "Einstellungen");
+            continue;
+        }
+        std::string expected = c.Error;
+        for (const auto& [name, value] : {std::pair<std::string, std::string>{"LIB", lib}, {"FILE", po}})
+            for (std::size_t at; (at = expected.find(name)) != std::string::npos;) expected.replace(at, name.size(), value);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, "error: " + po + ": " + expected + "\n");
+        EXPECT_FALSE(Exists(out));
+    }
+    EXPECT_EQ(ReadBytes(lib), original);
+}
+
+TEST(CliSetTextsPo, FilesInOtherCharsetsAreReadAsGettextReadsThem) {
+    const std::string lib = SampleCopy(1);
+    const std::string e0 = "english 000: Settings", e1 = "english 001: Brightness";
+    const struct {
+        std::string Charset;
+        std::string Bytes;     // of line 0's msgstr in the file
+        std::string Stored;    // in the library (Windows-1252)
+    } taken[] = {
+        {"utf-8", "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC", "Gr\xF6\xDF" "e \x80"},
+        {"Utf8", "\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},
+        {"us-ascii", "plain", "plain"},
+        {"ISO-8859-1", "Gr\xF6\xDF" "e", "Gr\xF6\xDF" "e"},
+        {"ISO-8859-15", "\xA4uro", "\x80uro"},   // the euro sign is 0xA4 there
+        {"Windows-1252", "\x80uro \x93q\x94", "\x80uro \x93q\x94"},
+        {"CP1252", "\x80", "\x80"},
+    };
+    for (const auto& c : taken) {
+        SCOPED_TRACE(c.Charset);
+        const std::string po = FreshPath(".po");
+        WriteText(po, PoHeader(c.Charset) + PoEntry("0", e0, c.Bytes) + PoEntry("1", e1, "x"));
+        const std::string out = FreshPath(".dfu");
+        const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "-o", out});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(ReadLanguage(out, 2).at(0), c.Stored);
+    }
+    // A UTF-8 byte order mark at the start is passed over.
+    const std::string bom = FreshPath(".po");
+    WriteText(bom, "\xEF\xBB\xBF" + PoHeader() + PoEntry("0", e0, "\xC3\xA9"));
+    const std::string out = FreshPath(".dfu");
+    const TRun withBom = RunCli({"set-texts", lib, "de", bom, "--po", "-o", out});
+    ASSERT_EQ(withBom.Status, 0) << withBom.Err;
+    EXPECT_EQ(ReadLanguage(out, 2).at(0), "\xE9");
+
+    // A text that is not in the charset is refused at its entry's line, a
+    // charset this system does not know at the header's.
+    const std::string greek = FreshPath(".po");  // 0xAE is no character of ISO-8859-7
+    WriteText(greek, PoHeader("ISO-8859-7") + PoEntry("0", e0, "ok") + PoEntry("1", e1, "\xAE"));
+    const TRun bad = RunCli({"set-texts", lib, "de", greek, "--po", "-o", out});
+    EXPECT_EQ(bad.Status, 1);
+    EXPECT_TRUE(IsOneErrorLine(bad.Err)) << bad.Err;
+    EXPECT_EQ(bad.Err.rfind("error: " + greek + ":11: ", 0), 0u) << bad.Err;
+    const std::string unknown = FreshPath(".po");
+    WriteText(unknown, PoHeader("X-NO-SUCH-CHARSET") + PoEntry("0", e0, "ok"));
+    const TRun none = RunCli({"set-texts", lib, "de", unknown, "--po", "-o", out});
+    EXPECT_EQ(none.Status, 1);
+    EXPECT_NE(none.Err.find("error: " + unknown + ":2: the header's charset X-NO-SUCH-CHARSET is none"),
+              std::string::npos)
+        << none.Err;
+}
+
+TEST(CliSetTextsPo, BeyondTenProblemsOfOneKindOneLineCountsTheRest) {
+    const std::string lib = SampleCopy(1);
+    std::string body;
+    for (int i = 0; i < 14; ++i) body += PoEntry(std::to_string(i), "e", std::string(40, 'L'));  // too long
+    body += PoEntry("900", "e", "x") + PoEntry("901", "e", "x");  // no such line
+    for (int i = 20; i < 32; ++i) body += PoEntry(std::to_string(i), "e", "tab\\t");  // control character
+    const std::string po = FreshPath(".po");
+    WriteText(po, PoHeader() + body);
+    const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
+    EXPECT_EQ(run.Status, 1);
+    const std::vector<std::string> lines = [&] {
+        std::vector<std::string> all;
+        for (std::size_t at = 0, end; (end = run.Err.find('\n', at)) != std::string::npos; at = end + 1)
+            all.push_back(run.Err.substr(at, end - at));
+        return all;
+    }();
+    ASSERT_EQ(lines.size(), 10u + 1 + 2 + 10 + 1) << run.Err;
+    EXPECT_NE(lines[9].find("line 9: msgstr is 40 bytes"), std::string::npos) << lines[9];
+    EXPECT_EQ(lines[10], "error: " + po + ": ... and 4 more lines with the same problem");
+    EXPECT_NE(lines[11].find("msgctxt \"900\""), std::string::npos) << lines[11];
+    EXPECT_NE(lines[12].find("msgctxt \"901\""), std::string::npos) << lines[12];
+    EXPECT_NE(lines[22].find("line 29: msgstr holds the control character U+0009"), std::string::npos) << lines[22];
+    EXPECT_EQ(lines[23], "error: " + po + ": ... and 2 more lines with the same problem");
+}
+
+TEST(CliSetTextsPo, SaysWhichEntriesWereFuzzyAndOnRequestWhichLinesChanged) {
+    const std::string lib = SampleCopy(1);
+    const std::string po = FreshPath(".po");
+    WriteText(po, PoHeader() + PoEntry("3", "english 003: Volume", "Lautst\xC3\xA4rke") +
+                      PoEntry("20", "english 020", "zwanzig", "#, fuzzy\n") +
+                      PoEntry("5", "english 005: Date and time", "german 005: Date and time") +
+                      PoEntry("7", "english 007", "sieben") + PoEntry("35", "english 035", "x", "#, fuzzy\n"));
+    const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "-v", "-o", FreshPath(".dfu")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "german: 2 lines changed, 2 fuzzy skipped, 0 untranslated\n"
+                       "fuzzy, not written: lines 20, 35\n"
+                       "changed: lines 3, 7\n");
+    // Without -v, the changed lines are not listed; the plain form lists them too.
+    const TRun quiet = RunCli({"set-texts", lib, "de", po, "--po", "-o", FreshPath(".dfu")});
+    EXPECT_EQ(quiet.Out, "german: 2 lines changed, 2 fuzzy skipped, 0 untranslated\nfuzzy, not written: lines 20, 35\n");
+    std::string text = RunCli({"texts", lib, "de"}).Out;
+    text.replace(text.find("german 004"), 10, "GERMAN 004");
+    const std::string plain = FreshPath(".txt");
+    WriteText(plain, text);
+    const TRun verbose = RunCli({"set-texts", lib, "de", plain, "--verbose", "-o", FreshPath(".dfu")});
+    EXPECT_EQ(verbose.Out, "german: 1 lines changed\nchanged: line 4\n");
+}
+
+// gettext's own check of a fresh file, warnings included.
+std::string MsgfmtCheckOutput(const std::string& po) {
+    const std::string report = FreshPath(".msgfmt");
+    EXPECT_EQ(std::system(("msgfmt --check -o /dev/null " + Quoted(po) + " 2>" + Quoted(report)).c_str()), 0);
+    return ReadText(report);
+}
+
+TEST(CliTextsPo, AFreshFilePassesMsgfmtCheckWithoutAWordWhateverTheLibrarysName) {
+    const std::string dir = FreshPath("-names");
+    std::filesystem::create_directory(dir);
+    // A name in Latin-1 bytes (no UTF-8) with a line break inside.
+    const std::string odd = dir + "/lib\xE9\ncopy.dfu";
+    std::filesystem::copy_file(SampleCopy(1), odd);
+    for (const std::string& lib : {SampleCopy(1), odd})
+        for (const char* language : {"en", "de"}) {
+            SCOPED_TRACE(lib + " " + language);
+            const std::string po = FreshPath(".po");
+            const TRun run = RunCli({"texts", lib, language, "--po", "-o", po});
+            ASSERT_EQ(run.Status, 0) << run.Err;
+            EXPECT_EQ(MsgfmtCheckOutput(po), "");
+            const std::string text = ReadText(po);
+            for (const char* field : {"\"PO-Revision-Date: ", "\"Last-Translator: Automatically generated\\n\"",
+                                      "\"Language-Team: none\\n\""})
+                EXPECT_NE(text.find(field), std::string::npos) << field;
+        }
+    const std::string text = RunCli({"texts", odd, "de", "--po"}).Out;
+    EXPECT_NE(text.find("\"Project-Id-Version: lib\\\\xe9\\\\x0acopy.dfu\\n\""), std::string::npos)
+        << text.substr(0, 300);
+}
+
+TEST(CliSetTextsPo, EntryLinesAreRightInFilesWhoseTextDoesNotListThemOneByOne) {
+    // Two keywords on one line and a domain directive: the lines come from
+    // libgettextpo itself then.
+    const std::string lib = SampleCopy(1);
+    const std::string tooLong(40, 'L');
+    for (const std::string& body :
+         {std::string("msgctxt \"0\" msgid \"a\" msgstr \"ok\"\n\nmsgctxt \"1\"\nmsgid \"b\"\nmsgstr \"") + tooLong +
+              "\"\n",
+          std::string("domain \"messages\"\nmsgctxt \"0\"\nmsgid \"a\"\nmsgstr \"ok\"\n\nmsgctxt \"1\"\nmsgid "
+                      "\"b\"\nmsgstr \"") +
+              tooLong + "\"\n"}) {
+        const std::string po = FreshPath(".po");
+        WriteText(po, PoHeader() + body);
+        const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
+        EXPECT_EQ(run.Status, 1);
+        const std::size_t line = std::size_t(CountLines(PoHeader() + body, "")) ;
+        EXPECT_EQ(run.Err.rfind("error: " + po + ":" + std::to_string(line) + ": line 1: msgstr is 40 bytes", 0), 0u)
+            << run.Err;
+    }
+}
+
 TEST(CliTextsPo, LanguageCodesWorkWhereverANameDoesAndChineseIsRefusedInPoForm) {
     const std::string lib = SampleCopy(10);  // english, chinese, german, french, spanish
     for (const auto& [code, name] : std::vector<std::pair<std::string, std::string>>{

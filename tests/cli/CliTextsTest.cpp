@@ -91,6 +91,7 @@ TEST(CliTexts, EveryByteValueSurvivesTheTripThroughTheTextForm) {
     const std::string out = FreshPath(".dfu");
     const TRun set = RunCli({"set-texts", lib, "english", file, "-o", out});
     ASSERT_EQ(set.Status, 0) << set.Err;
+    EXPECT_EQ(set.Out, "english: 0 lines changed\n");
     EXPECT_EQ(ReadLanguage(out, 1), lines);
     EXPECT_TRUE(ReadBytes(out) == saved);
     EXPECT_EQ(RunCli({"texts", out, "english"}).Out, texts.Out);
@@ -132,7 +133,10 @@ TEST(CliSetTexts, CrLfLineEndsAndLinesOfExactlyTheWidthAreAccepted) {
     for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const std::string file = FreshPath(".txt");
     WriteText(file, crlf);
-    ASSERT_EQ(RunCli({"set-texts", lib, "1", file, "--in-place"}).Status, 0);
+    const TRun run = RunCli({"set-texts", lib, "1", file, "--in-place"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    // Every line changed: the sample's texts are all longer than "x".
+    EXPECT_EQ(run.Out, "english: 272 lines changed\n");
     const std::vector<std::string> lines = ReadLanguage(lib, 1);
     EXPECT_EQ(lines[0], full);
     EXPECT_EQ(lines[1], std::string(32, '\x01'));
@@ -197,6 +201,7 @@ TEST(CliTexts, LanguageBlockPastTheEndOfAShortFileIsRefused) {
         const TRun run = RunCli(args);
         EXPECT_EQ(run.Status, 1) << args[0];
         EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+        EXPECT_EQ(run.Err.rfind("error: " + lib + ": the german texts (", 0), 0u) << run.Err;
         EXPECT_NE(run.Err.find("past the end"), std::string::npos) << run.Err;
     }
     EXPECT_EQ(ReadBytes(lib), bytes);
