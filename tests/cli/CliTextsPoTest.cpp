@@ -587,15 +587,16 @@ TEST(CliTextsPo, AFreshFilePassesMsgfmtCheckWithoutAWordWhateverTheLibrarysName)
 }
 
 TEST(CliSetTextsPo, EntryLinesAreRightInFilesWhoseTextDoesNotListThemOneByOne) {
-    // Two keywords on one line and a domain directive: the lines come from
-    // libgettextpo itself then.
+    // Two keywords on one line, and entries in two domains: the lines come
+    // from libgettextpo itself then.
     const std::string lib = SampleCopy(1);
     const std::string tooLong(40, 'L');
     for (const std::string& body :
          {std::string("msgctxt \"0\" msgid \"a\" msgstr \"ok\"\n\nmsgctxt \"1\"\nmsgid \"b\"\nmsgstr \"") + tooLong +
               "\"\n",
-          std::string("domain \"messages\"\nmsgctxt \"0\"\nmsgid \"a\"\nmsgstr \"ok\"\n\nmsgctxt \"1\"\nmsgid "
-                      "\"b\"\nmsgstr \"") +
+          // libgettextpo hands out one domain's entries after the other's.
+          std::string("msgctxt \"0\"\nmsgid \"a\"\nmsgstr \"ok\"\n\ndomain \"other\"\nmsgctxt \"2\"\nmsgid \"c\"\n"
+                      "msgstr \"ok\"\n\ndomain \"messages\"\nmsgctxt \"1\"\nmsgid \"b\"\nmsgstr \"") +
               tooLong + "\"\n"}) {
         const std::string po = FreshPath(".po");
         WriteText(po, PoHeader() + body);
