@@ -38,40 +38,41 @@ def peak_memory(argv, runs=3):
     return max(peaks)
 
 
-def run(argv):
-    """Runs argv to its end; returns its wall time in seconds."""
+def run(argv, status=0):
+    """Runs argv to its end, which must give exit status `status`; returns its
+    wall time in seconds."""
     devnull = os.open(os.devnull, os.O_WRONLY)
     try:
         start = time.perf_counter()
         pid = os.posix_spawn(argv[0], argv, os.environ,
                              file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1),
                                            (os.POSIX_SPAWN_DUP2, devnull, 2)])
-        _, status = os.waitpid(pid, 0)
+        _, exit_status = os.waitpid(pid, 0)
         elapsed = time.perf_counter() - start
     finally:
         os.close(devnull)
-    if os.waitstatus_to_exitcode(status) != 0:
+    if os.waitstatus_to_exitcode(exit_status) != status:
         sys.exit(f"failed: {' '.join(argv)}")
     return elapsed
 
 
-def compare(ours, peer, pairs, warmup=3):
+def compare(ours, peer, pairs, warmup=3, ours_status=0, measure_memory=True):
     for _ in range(warmup):
-        run(ours)
+        run(ours, ours_status)
         run(peer)
     ours_t, peer_t, ratios = [], [], []
     for i in range(pairs):
         if i % 2 == 0:
-            a = run(ours)
+            a = run(ours, ours_status)
             b = run(peer)
         else:
             b = run(peer)
-            a = run(ours)
+            a = run(ours, ours_status)
         ours_t.append(a)
         peer_t.append(b)
         ratios.append(a / b)
     return (statistics.median(ours_t), statistics.median(peer_t),
-            statistics.median(ratios), peak_memory(ours))
+            statistics.median(ratios), peak_memory(ours) if measure_memory else None)
 
 
 def main():

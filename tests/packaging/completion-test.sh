@@ -50,6 +50,17 @@ offers "1 10 11 15 16 17" quorvane-cli make-sample --variant 1
 offers "english french german chinese en fr de" quorvane-cli texts "$sample" ""
 offers "french fr" quorvane-cli set-texts "$sample" f
 offers "english german french spanish chinese en de fr es" quorvane-cli texts missing.dfu ""
+# A name typed with quotes or backslashes is read as the file it names.
+cp "$sample" "sub/my lib's.dfu"
+offers "english french german chinese en fr de" quorvane-cli texts "sub/my\\ lib\\'s.dfu" ""
+offers "english french german chinese en fr de" quorvane-cli texts "\"sub/my lib's.dfu\"" ""
+offers "english french german chinese en fr de" quorvane-cli texts "'sub/my lib'\\''s.dfu'" ""
+# Nothing in it is run.
+offers "english german french spanish chinese en de fr es" quorvane-cli texts '$(touch ran)' ""
+[ ! -e ran ] || { echo "FAIL: completing ran a command substitution" >&2; failures=$((failures + 1)); }
+# chinese has no PO form.
+offers "english french german en fr de" quorvane-cli texts "$sample" --po ""
+offers "english french german en fr de" quorvane-cli set-texts --po "$sample" ""
 
 # File names by position; option values are skipped when counting.
 offers "a.dfu sub" quorvane-cli info ""
