@@ -31,7 +31,9 @@ void PrintToolHelp(TOutput& out, const std::vector<TCommand>& commands) {
         << "Reads and changes the pictures and texts of a \".dfu\" device library.\n"
         << "A command that writes a library takes -o OUT (also -oOUT, --output OUT,\n"
         << "--output=OUT) or --in-place; the file is written whole with a fresh\n"
-        << "checksum, and nothing is written on any error.\n"
+        << "checksum, and nothing is written on any error or when interrupted; a library\n"
+        << "is never written to standard output (-o -), and an output that is one of the\n"
+        << "command's other inputs is refused.\n"
         << "Exit status: 0 success, 1 input refused, 2 usage error.\n\ncommands:\n";
     std::size_t width = 0;
     for (const TCommand& c : commands) width = std::max(width, c.Name.size());

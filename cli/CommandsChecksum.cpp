@@ -92,6 +92,7 @@ std::vector<TCommand> ChecksumCommands() {
          "\"warning: \" line on stderr; the exit status still speaks of the checksum alone.\n",
          {}, RunVerify},
         {"fix-checksum", "LIB (-o OUT | --in-place)", "Write the library with a correct checksum.",
+         "Prints \"checksum 0x........ (was 0x........)\" before the library is written.\n"
          "A library whose pictures or texts reach past the end of the file is written all\n"
          "the same, with one \"warning: \" line on stderr.\n",
          {OutputOption, InPlaceOption}, RunFixChecksum},

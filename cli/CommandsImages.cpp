@@ -178,24 +178,28 @@ std::vector<TCommand> ImageCommands() {
         {"export", "LIB N OUT | LIB --all DIR", "Write picture N, or every picture, to image files.",
          "OUT is written as PNG when its name ends in .png and as a 24-bit uncompressed\n"
          "BMP when it ends in .bmp; any other name is refused. OUT \"-\" writes the BMP\n"
-         "to standard output. --all writes every picture into DIR (made when missing) as\n"
-         "image_<n>_<w>x<h>.bmp and lists the names; pictures without pixels are skipped.\n",
+         "to standard output; OUT may not be LIB itself. --all writes every picture into\n"
+         "DIR (made when missing) as image_<n>_<w>x<h>.bmp and lists the names written;\n"
+         "a picture without pixels is skipped with a warning on standard error. Every\n"
+         "picture and every target is checked before the first file is written.\n",
          {AllOption}, RunExport},
         {"import", "LIB N IMAGE | LIB --all DIR (-o OUT | --in-place)",
          "Replace the pixels of picture N, or of all pictures, by BMP or PNG files.",
          "IMAGE must have exactly the size of picture N; \"-\" reads it from standard\n"
-         "input. Its colours are reduced to the library's pixel format; any alpha\n"
+         "input; OUT may not be IMAGE itself. Its colours are reduced to the library's pixel format; any alpha\n"
          "channel is ignored. A picture whose header promises more pixels than its\n"
          "slot holds (the first picture of a model \"12\" library owns 0x80000 bytes)\n"
          "is refused: writing it would overwrite the next picture's header.\n"
          "\n"
          "--all takes, for every picture n, DIR/image_<n>_<w>x<h>.bmp or .png (the names\n"
-         "export --all writes) when it exists; other files are ignored and pictures\n"
-         "without a file stay as they are. Everything is checked before anything is\n"
-         "written: a file whose picture size differs from its name or from picture n,\n"
-         "two files for one picture, a file named for a picture the library does not\n"
-         "have and a file for a picture that does not fit its slot are refused, each on\n"
-         "its own line. Prints \"imported K of N pictures\".\n",
+         "export --all writes, in any case) when it exists; pictures without a file\n"
+         "stay as they are, and other files are left, with a warning for each whose\n"
+         "name looks meant for a picture (image_..., .bmp, .png). Everything is checked\n"
+         "before anything is written: a file whose picture size differs from its name\n"
+         "or from picture n, two files for one picture, a file named for a picture the\n"
+         "library does not have (any number past its last) and a file for a picture\n"
+         "that does not fit its slot are refused, each on its own line. Prints\n"
+         "\"imported K of N pictures: 1, 4, 7\" before the library is written.\n",
          {OutputOption, InPlaceOption, AllOption}, RunImport},
     };
 }

@@ -118,7 +118,8 @@ std::vector<TCommand> TextCommands() {
     return {
         {"texts", "LIB LANG [--po] [-o OUT]", "Print the lines of one language, as text lines or a PO file.",
          "LANG is a slot number, a language name (english, german, ...) or its code (en,\n"
-         "de, fr, es). OUT is written instead of standard output; \"-\" is standard output.\n"
+         "de, fr, es). OUT is written instead of standard output (\"-\" is standard\n"
+         "output); it may not be LIB itself.\n"
          "\n"
          "Without --po, one output line per text line. Bytes are shown by the\n"
          "Windows-1252 code page as UTF-8 (its five undefined bytes as the control\n"
@@ -130,32 +131,43 @@ std::vector<TCommand> TextCommands() {
          "msgctxt the line number (\"0\", \"1\", ...), msgid the english text, msgstr the\n"
          "line's text in LANG (empty for english: a template) and the comment\n"
          "\"#. at most W bytes\" with the line width W. The header gives Language,\n"
-         "Project-Id-Version (the library's file name), X-Quorvane-Line-Width and\n"
-         "X-Quorvane-Variant; the file is UTF-8. A line whose text holds a control\n"
+         "Project-Id-Version (the library's file name, bytes that are not UTF-8 as\n"
+         "\\xHH), PO-Revision-Date (when the library was last changed),\n"
+         "Last-Translator and Language-Team as msginit writes them,\n"
+         "X-Quorvane-Line-Width and X-Quorvane-Variant; the file is UTF-8 and passes\n"
+         "msgfmt --check without a warning. A line whose text holds a control\n"
          "character (byte 0x04 cannot be carried by PO at all) gets no entry, and a\n"
          "warning says so. chinese is refused with --po.\n",
          {PoOption, OutputOption}, RunTexts},
-        {"set-texts", "LIB LANG FILE [--po] (-o OUT | --in-place)",
+        {"set-texts", "LIB LANG FILE [--po] [-v] (-o OUT | --in-place)",
          "Replace the lines of one language by a text file or a PO file.",
-         "FILE \"-\" is standard input. Nothing is written when anything is refused.\n"
+         "FILE \"-\" is standard input. Nothing is written when anything is refused,\n"
+         "and OUT may not be FILE itself. Prints \"LANG: N lines changed\" before the\n"
+         "library is written (when standard output cannot take it, nothing is written);\n"
+         "-v (--verbose) adds \"changed: lines 3, 7\" with the line numbers.\n"
          "\n"
          "Without --po, FILE is in the form that texts prints and holds exactly as many\n"
          "lines as the language (the final newline is optional). A line longer than the\n"
          "line width, a character outside the code page, a malformed escape or a wrong\n"
          "number of lines is refused with its line number.\n"
          "\n"
-         "With --po, FILE is a PO file (any that the gettext tools accept, in UTF-8 or\n"
-         "ASCII). The msgstr of each entry is written into the line its msgctxt names;\n"
-         "an entry with an empty msgstr, a fuzzy entry and an obsolete entry change\n"
-         "nothing, and lines without an entry keep their text. An entry whose msgid is\n"
-         "no longer the line's english text is applied with a warning. Refused, each\n"
-         "with an \"error: FILE:LINE:\" line (LINE is the line of the entry's msgstr),\n"
-         "all in one run: a msgstr longer than the line width in Windows-1252 bytes, a\n"
-         "character Windows-1252 cannot hold, a control character, a msgctxt that is\n"
-         "not a line number of the library, two entries for one line, plural forms, a\n"
-         "file that does not parse, and a header charset other than UTF-8 or ASCII.\n"
-         "Prints \"LANG: N lines changed, F fuzzy skipped, U untranslated\". chinese is\n"
-         "refused with --po.\n",
+         "With --po, FILE is a PO file (any that the gettext tools accept), read in the\n"
+         "charset its header names (a UTF-8 byte order mark is passed over). The\n"
+         "msgstr of each entry is written into the line its msgctxt names; an entry\n"
+         "with an empty msgstr, a fuzzy entry and an obsolete entry change nothing, and\n"
+         "lines without an entry keep their text. An entry whose msgid is no longer the\n"
+         "line's english text is applied with a warning. A file whose Language header\n"
+         "names another of the library's languages, or whose X-Quorvane-Variant is\n"
+         "another variant, is refused in one line. Refused, each with an\n"
+         "\"error: FILE:LINE:\" line (LINE is the line of the entry's msgstr), all in one\n"
+         "run: a msgstr longer than the line width in Windows-1252 bytes, a character\n"
+         "Windows-1252 cannot hold, a control character (a NUL byte too), a text not in\n"
+         "the header's charset, a msgctxt that is not a line number of the library, two\n"
+         "entries for one line, plural forms and a file that does not parse; beyond ten\n"
+         "lines of one problem, one line counts the rest. Prints \"LANG: N lines changed,\n"
+         "F fuzzy skipped, U untranslated\", and \"fuzzy, not written: lines 20, 35\"\n"
+         "when there are fuzzy entries (line numbers of the library, as in msgctxt).\n"
+         "chinese is refused with --po.\n",
          {PoOption, OutputOption, InPlaceOption, VerboseOption}, RunSetTexts},
     };
 }
