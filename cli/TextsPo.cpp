@@ -238,7 +238,7 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
     const std::vector<std::string> english = ReadLanguageLines(doc, 1);
     std::vector<std::string> lines = ReadLanguageLines(doc, slot);
     if (english.size() != std::size_t(lineCount) || lines.size() != std::size_t(lineCount))
-        ThrowRefused("the texts cannot be read");
+        ThrowRefused(libraryPath + ": the texts cannot be read");
     std::vector<std::string> warnings;
     for (const TPoProblem& p : file.Warnings) warnings.push_back(at(p.Line) + p.Text);
     std::vector<std::optional<std::size_t>> entryOfLine(static_cast<std::size_t>(lineCount));  // line -> PO line of its entry
@@ -294,7 +294,7 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
         lines[std::size_t(line)] = text;
     }
     std::sort(applied.FuzzyLines.begin(), applied.FuzzyLines.end());
-    if (!WriteLanguageLines(doc, slot, lines)) ThrowRefused("the texts cannot be written");
+    if (!WriteLanguageLines(doc, slot, lines)) ThrowRefused(libraryPath + ": the texts cannot be written");
     for (const std::string& w : warnings) Warn(w);
     return applied;
 }
