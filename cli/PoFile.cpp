@@ -128,9 +128,9 @@ std::optional<std::string> HeaderField(const char* header, const char* field) {
 }
 
 // libgettextpo keeps the place where each entry stood but hands it out only
-// with a problem that its checks find. This way costs a look through the
-// entries for each entry; it serves for the files whose text alone does not
-// tell the places (see ScanPoText). An entry whose msgid begins with a
+// with a problem that its checks find. Each ask costs time that grows with
+// the file, so it serves only the files whose text alone does not tell the
+// places (see ScanPoText). An entry whose msgid begins with a
 // newline while its msgstr does not is such a problem, reported at the
 // entry's msgstr line; the entry's texts have been copied out before, so it is
 // turned into one for this.
