@@ -42,7 +42,7 @@ offers() {
 offers "info images export import texts set-texts verify fix-checksum make-sample --help --version" quorvane-cli ""
 offers "set-texts" quorvane-cli set
 offers "--json --help" quorvane-cli info a.dfu --
-offers "--help --in-place --output= --po -o" quorvane-cli set-texts a.dfu -
+offers "--help --in-place --output= --po -o -v --verbose" quorvane-cli set-texts a.dfu -
 offers "--all --help --in-place --output= -o" quorvane-cli import a.dfu -
 offers "1 10 11 15 16 17" quorvane-cli make-sample --variant 1
 
