@@ -32,12 +32,7 @@ TButton* MakeLanguageButton(QWidget* parent, const QString& caption, int left) {
     return b;
 }
 
-QFont LineFont() {
-    QFont font = FormFont(MonoFont, 12);
-    font.setFixedPitch(true);
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
-}
+QFont LineFont() { return FixedPitchFont(12); }
 
 std::array<TButton*, MaxLanguages> LanguageButtons(const TForm1& f) {
     return {f.lang1_button, f.lang2_button, f.lang3_button, f.lang4_button, f.lang5_button};
@@ -149,6 +144,7 @@ void TForm1::FillLanguageList() {
     edt_line_maskedit->setEnabled(false);
     edt_line_maskedit->SetText(QString());
     SetLabelCaption(sel_line_label, QStringLiteral("Select text"));
+    english_line_label->hide();
 }
 
 void TForm1::LanguageListBoxClick() {
@@ -160,6 +156,7 @@ void TForm1::LanguageListBoxClick() {
     edt_line_maskedit->SetText(text);
     edt_line_maskedit->setEnabled(true);
     ListTopIndex = LanguageListBox->TopIndex();
+    ShowSelectedLineCaptions();
 }
 
 void TForm1::edt_line_maskeditChange() {
@@ -253,6 +250,7 @@ void TForm1::ResetLanguageButtonFonts() {
 void TForm1::SetLineEditorMask() {
     const int width = Lib.CurrentVariant.LineWidth;
     if (width == 32 || width == 48) edt_line_maskedit->SetEditMask(LineMask(width));
+    FitLineFont();
 }
 
 void TForm1::ResetLanguagesPage() {
@@ -263,6 +261,7 @@ void TForm1::ResetLanguagesPage() {
     SetLabelCaption(sel_line_label, QStringLiteral("Select language"));
     edt_line_maskedit->SetText(QString());
     pending_label->hide();
+    english_line_label->hide();
 }
 
 }  // namespace quorvane::ui

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 
 #include "core/LibraryReport.h"
+#include "ui/toolkit/ErrorSentence.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace quorvane::ui {
@@ -45,7 +46,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateTopBar();
     CreateImagesPage();
     CreateLanguagesPage();
+    CreateRefusalNotes();
+    CreateTranslatorAids();
     SetTopBarTabOrder();
+    SetAccessibleNames();
+    CreateMenuBar();
     CreateShortcuts();
     // The stack moves its clean index after a step's undo or redo has run,
     // so "modified" is said from here, not from LibBytesChanged.
@@ -73,7 +78,7 @@ void TForm1::LoadLibFile(const QString& fileName) {
     // document, the caption, the hex view and every control as they were.
     const TFileResult read = Lib.File.LoadLib(LocalPath(fileName));
     if (!read) {
-        ShowError(this, QString::fromLocal8Bit(read.reason));
+        ShowError(this, FailureSentence(QStringLiteral("Cannot open the library"), fileName, read.reason));
         return;
     }
     TakeLoadedLib(fileName);
@@ -93,6 +98,7 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
             command->setEnabled(false);
         Label1->show();
         UpdateStatusLine();
+        UpdateMenu();
         return;
     }
     if (Lib.VariantNumber != 0) SetLineEditorMask();
@@ -114,6 +120,8 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
     Label1->hide();
     ShowHexView();
     UpdateStatusLine();
+    RememberRecentFile(fileName);
+    UpdateMenu();
 }
 
 void TForm1::save_buttonClick() {
@@ -129,7 +137,8 @@ void TForm1::save_buttonClick() {
     // The fresh checksum is in the document now, saved or not.
     ShowDocumentInHexView();
     UpdateStatusLine();
-    if (!saved) ShowError(this, QString::fromLocal8Bit(saved.reason));
+    if (!saved)
+        ShowError(this, FailureSentence(QStringLiteral("Cannot save the library"), SaveDialog1.FileName, saved.reason));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -143,6 +152,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::LibBytesChanged() {
     RedrawShownPicture();
     RefillLanguageList();
+    ShowSelectedLineCaptions();
     ShowDocumentInHexView();
     UpdateStatusLine();
     ShowPendingLineEdits();

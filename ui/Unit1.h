@@ -24,6 +24,8 @@
 
 namespace quorvane::ui {
 
+struct TWindowMenu;
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +34,9 @@ public:
     // The library document, for the life of the window.
     TLibDocument Lib;
 
+    // The form's own area under the menu bar: the top bar, the views and the
+    // status line keep their places in it.
+    QWidget* ClientArea;
     // ---- Top bar, notice and views (Unit1Form.cpp) ----
     TButton* load_button;
     TButton* save_button;
@@ -72,6 +77,8 @@ public:
     TButton* export_bmp_button;
     TButton* transfer_bitmap_button;
     TButton* import_bmp_button;
+    // Why the transfer button is off, under it (Refusals.cpp).
+    TLabel* transfer_note_label;
 
     // ---- Languages page controls (LanguagesPage.cpp) ----
     TButton* lang1_button;
@@ -86,6 +93,12 @@ public:
     TButton* transfer_language_button;
     // Says that the list holds retyped lines not yet transferred.
     TLabel* pending_label;
+    // Why the line editor refused the last key, until the next one it takes
+    // (Refusals.cpp).
+    TLabel* line_note_label;
+    // The english text of the selected line, for translating it
+    // (TranslatorAids.cpp).
+    TLabel* english_line_label;
 
     // ---- Window state ----
     // Bytes the hex view was last filled with; 0 while it is empty.
@@ -191,6 +204,37 @@ public:
     // images page would import.
     bool DropImports(const QString& fileName, const QPoint& pos) const;
 
+    // ---- Words for refusals (Refusals.cpp) ----
+    // Why the imported picture cannot go into picture CurrentImage now;
+    // empty when it can.
+    QString TransferRefusal() const;
+    // Shows TransferRefusal under the transfer button while it is off.
+    void ShowTransferNote();
+    // Why the images page has no picture to export; empty when it has one.
+    QString ExportRefusal() const;
+    void ShowLineNote(const QString& why);
+
+    // ---- The languages page for translators (TranslatorAids.cpp) ----
+    // The caption above the line editor and the english line under it, from
+    // the selected line as the library holds it now.
+    void ShowSelectedLineCaptions();
+    // A font for the list and the editor in which every position of a line
+    // of the library's width is seen.
+    void FitLineFont();
+
+    // ---- Menu bar, views and help (MenuBar.cpp, Views.cpp, HelpDialogs.cpp) ----
+    TWindowMenu* Menu = nullptr;
+    // Brings every menu entry's enabled state and text in line with what
+    // its action can do now.
+    void UpdateMenu();
+    // View > Hex View: the hex view again, showing the document as it is now.
+    void ShowHexViewAgain();
+    // The libraries opened last, newest first, at most 8.
+    QStringList RecentFiles() const;
+    void OpenRecent(const QString& fileName);
+    void ShowKeyboardShortcuts();
+    void ShowAbout();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -199,6 +243,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateMenuBar();
+    void CreateRefusalNotes();
+    void CreateTranslatorAids();
+    void SetAccessibleNames();
+    void RememberRecentFile(const QString& fileName);
+    void FillRecentMenu();
     void CreateShortcuts();
     // The form description: creates the controls with their positions,
     // captions, fonts, states and tab order, and connects their events.

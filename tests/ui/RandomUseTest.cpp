@@ -49,7 +49,7 @@ int EnvInt(const char* name, int fallback) {
 }
 
 // What the action lets appear in an error box.
-enum class TErrorAllowed { None, ReadError, SaveError, PictureError, ExportError };
+enum class TErrorAllowed { None, ReadError, SaveError, PictureError, ExportError, NothingToExport };
 
 class TRandomUse {
 public:
@@ -402,6 +402,14 @@ private:
     void Export() {
         if (!Usable(form_.export_bmp_button)) return;
         Note(QStringLiteral("export bmp"));
+        if (!form_.ExportRefusal().isEmpty()) {
+            // Nothing to export: an error box says so, and no dialog opens.
+            allowed_ = TErrorAllowed::NothingToExport;
+            Click(form_.export_bmp_button);
+            Check(h_.Errors.size() == 1, "an export with nothing to export says so");
+            AfterFlow();
+            return;
+        }
         const int choice = Pick(3);
         if (choice == 0) h_.Answer(std::nullopt);
         if (choice == 1) h_.Answer(h_.PathOf(QStringLiteral("export.bmp")));
@@ -560,6 +568,7 @@ private:
             case TErrorAllowed::ReadError: return error.contains(QStringLiteral("missing.dfu"));
             case TErrorAllowed::SaveError: return error.contains(QStringLiteral("no-such-folder"));
             case TErrorAllowed::ExportError: return error.contains(QStringLiteral("export.bmp"));
+            case TErrorAllowed::NothingToExport: return error == form_.ExportRefusal();
             case TErrorAllowed::PictureError:
                 return error.contains(QStringLiteral("outside the file")) || error.contains(QStringLiteral("broken.bmp"));
         }

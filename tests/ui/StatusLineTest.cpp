@@ -18,14 +18,14 @@ namespace {
 const QString Dot = QStringLiteral(" \u00B7 ");
 
 // The status line as painted in the window.
-QImage PaintedStatus(TForm1& form) { return form.grab(form.status_label->geometry()).toImage(); }
+QImage PaintedStatus(TForm1& form) { return form.ClientArea->grab(form.status_label->geometry()).toImage(); }
 
 // The same place painted by a fresh window whose status line holds `text`:
 // equal pixels mean the window shows exactly that text there.
 QImage StatusPaintedAs(const QString& text) {
     TForm1 reference;
     reference.status_label->setText(text);
-    return reference.grab(reference.status_label->geometry()).toImage();
+    return reference.ClientArea->grab(reference.status_label->geometry()).toImage();
 }
 
 bool PaintsSomething(const QImage& image) {
@@ -83,19 +83,20 @@ struct TShownWindow {
 class StatusLineTest : public QObject {
     Q_OBJECT
 private slots:
-    // The window grows by the status line alone: 739 x 378, the line at the
-    // bottom over the whole width, under no other control.
+    // The form grows by the status line alone: 739 x 378 under the menu bar,
+    // the line at the bottom over the whole width, under no other control.
     void statusLineLiesUnderTheOriginalArea() {
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.size(), QSize(739, 378));
+        QCOMPARE(form.ClientArea->size(), QSize(739, 378));
+        QCOMPARE(form.size(), QSize(739, 378 + form.Menu->Bar->height()));
         QCOMPARE(form.status_label->geometry(), QRect(8, 358, 726, 20));
         QCOMPARE(form.status_label->font(), form.font());
         for (QWidget* w : form.findChildren<QWidget*>())
-            if (w != form.status_label && w->parentWidget() == &form)
+            if (w != form.status_label && w->parentWidget() == form.ClientArea)
                 QVERIFY2(!w->geometry().intersects(form.status_label->geometry()), qPrintable(w->objectName()));
-        QCOMPARE(form.childAt(form.status_label->geometry().center()), form.status_label);
+        QCOMPARE(form.ClientArea->childAt(form.status_label->geometry().center()), form.status_label);
         // Empty before the first load.
         QCOMPARE(form.StatusText, QString());
         QVERIFY(!PaintsSomething(PaintedStatus(form)));

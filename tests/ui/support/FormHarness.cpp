@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSettings>
 #include <QUrl>
 #include <cstdlib>
 #include <unistd.h>
@@ -22,15 +23,18 @@ namespace quorvane::ui::testing {
 namespace {
 // Qt warns on every run when XDG_RUNTIME_DIR is unset; each test process
 // gets a private one (mode 0700) before its application object exists, and
-// removes it at exit.
+// removes it at exit. The window's settings (its recent libraries) go into
+// it too, never into the user's own, also when a test runs outside ctest.
 struct TPrivateRuntimeDir {
     QString path;
     TPrivateRuntimeDir() {
-        if (std::getenv("XDG_RUNTIME_DIR")) return;
         const QString dir = QDir::tempPath() + QStringLiteral("/quorvane-ui-test-%1").arg(qint64(getpid()));
         if (!QDir().mkpath(dir)) return;
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (setenv("XDG_RUNTIME_DIR", QFile::encodeName(dir).constData(), 1) == 0) path = dir;
+        path = dir;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir + QStringLiteral("/settings"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir + QStringLiteral("/settings"));
+        if (!std::getenv("XDG_RUNTIME_DIR")) setenv("XDG_RUNTIME_DIR", QFile::encodeName(dir).constData(), 1);
     }
     ~TPrivateRuntimeDir() {
         if (!path.isEmpty()) QDir(path).removeRecursively();

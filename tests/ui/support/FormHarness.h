@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/MenuBar.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/FileDialogs.h"
 
