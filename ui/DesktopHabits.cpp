@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop's habits: keys for undo, redo, load and save wherever the focus
-// is, files dropped on the window, and the file named on the command line.
+// The desktop's habits: keys for undo, redo, load, save in place, save as and
+// reload wherever the focus is, files dropped on the window, and the file named on the command line.
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -21,10 +21,13 @@ const QKeySequence UndoKey(Qt::CTRL | Qt::Key_Z);
 const QList<QKeySequence> RedoKeys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
 const QKeySequence LoadKey(Qt::CTRL | Qt::Key_O);
 const QKeySequence SaveKey(Qt::CTRL | Qt::Key_S);
+const QKeySequence SaveAsKey(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+const QKeySequence ReloadKey(Qt::CTRL | Qt::Key_R);
 
 bool IsWindowKey(const QKeyEvent* event) {
     const QKeySequence pressed(event->keyCombination());
-    return pressed == UndoKey || RedoKeys.contains(pressed) || pressed == LoadKey || pressed == SaveKey;
+    return pressed == UndoKey || RedoKeys.contains(pressed) || pressed == LoadKey || pressed == SaveKey ||
+           pressed == SaveAsKey || pressed == ReloadKey;
 }
 
 // The one local file a drag carries, or an empty string.
@@ -52,6 +55,8 @@ void TForm1::CreateShortcuts() {
     add(RedoKeys, &TForm1::RedoKeyPressed);
     add({LoadKey}, &TForm1::LoadKeyPressed);
     add({SaveKey}, &TForm1::SaveKeyPressed);
+    add({SaveAsKey}, &TForm1::SaveAsKeyPressed);
+    add({ReloadKey}, &TForm1::ReloadKeyPressed);
     // The edit fields would take Ctrl+Z for their own undo: the window's
     // keys are kept from them.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -71,11 +76,13 @@ void TForm1::LoadKeyPressed() {
 }
 
 void TForm1::SaveKeyPressed() {
-    if (save_button->isEnabled()) save_button->click();
+    if (save_button->isEnabled()) SaveInPlace();
 }
 
 bool TForm1::DropImports(const QString& fileName, const QPoint& pos) const {
-    if (!IsPictureFile(fileName) || !images_panel->isVisible() || !import_bmp_button->isVisible()) return false;
+    if (!IsPictureFile(fileName) || !images_panel->isVisible() || !import_bmp_button->isVisible() ||
+        !import_bmp_button->isEnabled())
+        return false;
     const QPoint onPage = images_panel->mapFrom(this, pos);
     return images_panel->rect().contains(onPage) && onPage.x() > vert1image_bevel->geometry().center().x();
 }
