@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop's habits: keys for undo, redo, load and save wherever the focus
-// is, files dropped on the window, and the file named on the command line.
+// The desktop's habits: keys for undo, redo, load, save in place, save as and
+// reload wherever the focus is, files dropped on the window, and the file named on the command line.
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -55,11 +55,13 @@ void TForm1::LoadKeyPressed() {
 }
 
 void TForm1::SaveKeyPressed() {
-    if (save_button->isEnabled()) save_button->click();
+    if (save_button->isEnabled()) SaveInPlace();
 }
 
 bool TForm1::DropImports(const QString& fileName, const QPoint& pos) const {
-    if (!IsPictureFile(fileName) || !images_panel->isVisible() || !import_bmp_button->isVisible()) return false;
+    if (!IsPictureFile(fileName) || !images_panel->isVisible() || !import_bmp_button->isVisible() ||
+        !import_bmp_button->isEnabled())
+        return false;
     const QPoint onPage = images_panel->mapFrom(this, pos);
     return images_panel->rect().contains(onPage) && onPage.x() > vert1image_bevel->geometry().center().x();
 }

@@ -79,11 +79,9 @@ void TForm1::CreateMenuBar() {
     m.Open = AddEntry(m.File, QStringLiteral("&Open\u2026"), {keys::Open}, this, [this] { load_buttonClick(); });
     m.OpenRecent = m.File->addMenu(QStringLiteral("Open &Recent"));
     m.File->addSeparator();
-    m.Save = AddEntry(m.File, QStringLiteral("&Save"), {keys::Save}, this, [this] { SaveKeyPressed(); });
-    m.SaveAs = AddEntry(m.File, QStringLiteral("Save &As\u2026"), {keys::SaveAs}, this, [this] { save_buttonClick(); });
-    m.Reload = AddEntry(m.File, QStringLiteral("Re&load from Disk"), {keys::Reload}, this, [this] {
-        if (MayLeavePendingLineEdits() && MaySaveOrDiscardChanges()) LoadLibFile(LoadedFileName);
-    });
+    m.Save = AddEntry(m.File, QStringLiteral("&Save"), {keys::Save}, this, [this] { SaveInPlace(); });
+    m.SaveAs = AddEntry(m.File, QStringLiteral("Save &As\u2026"), {keys::SaveAs}, this, [this] { SaveAs(); });
+    m.Reload = AddEntry(m.File, QStringLiteral("Re&load from Disk"), {keys::Reload}, this, [this] { ReloadFromDisk(); });
     m.File->addSeparator();
     m.ExportPicture = AddEntry(m.File, QStringLiteral("&Export Picture\u2026"), {}, this,
                                [this] { export_bmp_buttonClick(); });
@@ -153,9 +151,9 @@ void TForm1::UpdateMenu() {
     };
     m.Open->setEnabled(load_button->isEnabled());
     m.OpenRecent->setEnabled(!RecentFiles().isEmpty());
-    m.Save->setEnabled(save_button->isEnabled());
-    m.SaveAs->setEnabled(save_button->isEnabled());
-    m.Reload->setEnabled(!LoadedFileName.isEmpty());
+    m.Save->setEnabled(CanSaveInPlace());
+    m.SaveAs->setEnabled(save_button->isEnabled() && CanSaveInPlace());
+    m.Reload->setEnabled(CanReload());
     // The page's buttons, while the page can be reached.
     m.ExportPicture->setEnabled(images_button->isEnabled() && buttonRuns(export_bmp_button, images_panel));
     m.ImportPicture->setEnabled(images_button->isEnabled() && buttonRuns(import_bmp_button, images_panel));

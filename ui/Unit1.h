@@ -8,12 +8,16 @@
 // LanguagesPage.cpp.
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QUndoStack>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/LibDocument.h"
+#include "ui/FileStamp.h"
 #include "ui/HexEditor.h"
 #include "ui/toolkit/Controls.h"
 #include "ui/toolkit/FileDialogs.h"
@@ -103,11 +107,45 @@ public:
     // ---- Window state ----
     // Bytes the hex view was last filled with; 0 while it is empty.
     std::int32_t HexViewSize = 0;
-    // The file the document was last read from, refused or not; empty
-    // before the first load. The file dialogs start there.
+    // The window's file: the one the document was last read from, refused or
+    // not, or saved to since; empty before the first load. The caption, the
+    // save question, a save in place and the file dialogs go by it.
     QString LoadedFileName;
     // The whole status line; the label may show it shortened.
     QString StatusText;
+
+    // ---- The window's file on disk (FileOnDisk.cpp) ----
+    // Ctrl+S: writes the library to the window's file, without a dialog; when
+    // that file was changed on disk since, asks first.
+    void SaveInPlace();
+    // "save lib", Ctrl+Shift+S: the save dialog, then the save to the file
+    // chosen, which becomes the window's file.
+    void SaveAs();
+    // Ctrl+R: reads the window's file again; asks first when there are
+    // transfers not saved. Retyped lines not transferred stay in the list.
+    void ReloadFromDisk();
+    bool CanSaveInPlace() const;
+    bool CanReload() const;
+    // A supported library is held: the pages may change it. After a refused
+    // load nothing may change the document.
+    bool HoldsSupportedLib() const;
+    // Writes the document to `path`; false, with the document and every word
+    // about the file as they were, when it fails or the user cancels.
+    bool SaveLibTo(const QString& path);
+    // Compares the window's file with what was last loaded or saved, and says
+    // a change in the status line (never with a question).
+    void CheckFileOnDisk();
+    // Starts watching `fileName`, just read or written with the document's bytes.
+    void TakeFileOnDisk(const QString& fileName);
+    TFileStamp DiskStamp;
+    TDiskChange DiskChange = TDiskChange::None;
+    // The file's checksum was right when it was last loaded or saved.
+    bool DiskChecksumOk = false;
+    // "HH:MM" of the last save, until the next change; empty otherwise.
+    QString SavedAt;
+    QFileSystemWatcher DiskWatcher;
+    void ReloadKeyPressed();
+    void SaveAsKeyPressed();
 
     // ---- Images page state ----
     // The picture last drawn by ShowImage; a load does not reset it.
@@ -116,6 +154,9 @@ public:
     // ---- Languages page state ----
     int CurrentLanguage = 0;      // slot shown in the list, 0 = none since the load
     int SelectedLine = 255;       // row the editor's text is written back to
+    // The library's lines as last put into the list: a row that differs from
+    // its line here was retyped, and a refill keeps it.
+    std::vector<std::string> ListedLines;
     int ListTopIndex = 0;         // first visible row, kept across languages
     bool SkipNextChange = true;   // swallow the next editor change
     bool NoLanguageSinceLoad = false;
@@ -156,6 +197,8 @@ public:
     int PendingLineCount() const;
     void ShowPendingLineEdits();
     void UpdateStatusLine();
+    // "Quorvane   ->  " and the window's file, with " *" while modified.
+    void UpdateCaption();
     void ShowDocumentInHexView();
 
     // ---- Steps ----
@@ -188,8 +231,9 @@ public:
     void RefillLanguageList();
 
     // ---- Keys, drops and the file given at start (DesktopHabits.cpp) ----
-    // The load of `fileName` as if it had been chosen in the open dialog.
-    void LoadLibFile(const QString& fileName);
+    // The load of `fileName` as if it had been chosen in the open dialog;
+    // false when the file could not be read (the window as it was).
+    bool LoadLibFile(const QString& fileName);
     // The import of `fileName` as if it had been chosen in the import dialog.
     void ImportPicture(const QString& fileName);
     // The question, then the load of a library dropped on the window.
@@ -237,6 +281,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

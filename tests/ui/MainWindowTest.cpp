@@ -471,22 +471,29 @@ private slots:
         QVERIFY(ReadBytes(copy) == expected);
 
         // Only the document's checksum bytes moved, and the hex view shows
-        // the document as it is now; the caption names the loaded file.
+        // the document as it is now; the caption names the file saved, the
+        // window's file from now on.
         TWindowState after = StateOf(form);
         QVERIFY(after.document != before.document);
         QVERIFY(after.hexBytes == expected);
         after.document = before.document;
         after.hexBytes = before.hexBytes;
+        QCOMPARE(form.windowTitle(), Prefix + copy);
+        after.caption = before.caption;
         QVERIFY(after == before);
-        QCOMPARE(form.windowTitle(), Prefix + loaded);
+        QVERIFY(ReadBytes(loaded) == original);
 
-        // Saving over the loaded file replaces it without a question, and
-        // may be done again.
+        // Saving over another file replaces it once the question allows it,
+        // and may be done again.
+        h.AnswerQuestion(QStringLiteral("Replace"));
         h.Save(form, loaded);
+        QCOMPARE(h.Questions, QStringList({"sample10.dfu already exists. Replace it? [Replace|Cancel]"}));
         QVERIFY(ReadBytes(loaded) == expected);
+        h.AnswerQuestion(QStringLiteral("Replace"));
         h.Save(form, loaded);
         QVERIFY(ReadBytes(loaded) == expected);
         QVERIFY(h.Errors.isEmpty());
+        QVERIFY(h.AllAnswered());
     }
 
     void unreadableFileShowsWhyAndChangesNothing_data() {
@@ -526,16 +533,21 @@ private slots:
         QFETCH(QString, why);
         TFormHarness h;
         TForm1 form;
-        const QString loaded = h.Sample(10);
+        // A wrong checksum in the file: a save would store a fresh one.
+        const QString loaded = h.SampleWith(10, QStringLiteral("wrong.dfu"), [](auto& bytes) { bytes[700] ^= 0xFF; });
         h.Load(form, loaded);
         const std::vector<std::uint8_t> onDisk = ReadBytes(loaded);
+        QVERIFY(form.StatusText.contains(QStringLiteral("the file's checksum is wrong")));
         const QString target = h.PathOf(name);
         const bool locked = name == QLatin1String("locked.dfu");
         const std::vector<std::uint8_t> old(100, 7);
         if (locked) {
             h.File(name, old);
             QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            h.AnswerQuestion(QStringLiteral("Replace"));
         }
+        const TWindowState before = StateOf(form);
+        const QString status = form.StatusText;
         h.Save(form, target);
         QCOMPARE(h.Errors.size(), 1);
         QVERIFY2(h.Errors[0].startsWith(QStringLiteral("Cannot save the library ") + target + QStringLiteral(": ")),
@@ -547,7 +559,12 @@ private slots:
             QVERIFY(std::filesystem::status(target.toStdString()).permissions() == std::filesystem::perms(0444));
         }
         QVERIFY(ReadBytes(loaded) == onDisk);
+        // Nothing tells of a save: the document (its checksum bytes too), the
+        // hex view showing it, the caption and the status line are as before.
+        QVERIFY(StateOf(form) == before);
+        QVERIFY(form.HexEditor1->Data() == onDisk);
         QCOMPARE(form.windowTitle(), Prefix + loaded);
+        QCOMPARE(form.StatusText, status);
         QVERIFY(form.save_button->isEnabled());
     }
 };

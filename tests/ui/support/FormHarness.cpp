@@ -101,6 +101,26 @@ void TFormHarness::Save(TForm1& form, const QString& path) {
     form.save_buttonClick();
 }
 
+std::map<QString, std::vector<std::uint8_t>> TFormHarness::Folder() const {
+    std::map<QString, std::vector<std::uint8_t>> files;
+    for (const QString& name : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden))
+        files[name] = ReadBytes(dir_.filePath(name));
+    return files;
+}
+
+QImage PaintedStatus(TForm1& form) { return form.ClientArea->grab(form.status_label->geometry()).toImage(); }
+
+QImage StatusPaintedAs(const QString& text, const QColor& color) {
+    TForm1 reference;
+    reference.status_label->setText(text);
+    if (color.isValid()) {
+        QPalette palette = reference.status_label->palette();
+        palette.setColor(QPalette::WindowText, color);
+        reference.status_label->setPalette(palette);
+    }
+    return reference.ClientArea->grab(reference.status_label->geometry()).toImage();
+}
+
 std::vector<std::uint8_t> ReadBytes(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
