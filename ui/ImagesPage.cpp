@@ -221,7 +221,7 @@ void TForm1::transfer_bitmap_buttonClick() {
                             .arg(ImageHeaderSize + WritableSize(Lib, n)));
         return;
     }
-    RecordTransfer(PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
+    RecordTransfer(QStringLiteral("transfer of picture %1").arg(n), PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
                    [&] { EncodeImage(Lib, n, Image2->Pixels(e.Width, e.Height)); });
     // Shown as the library now holds it: a 16-bit library drops the low bits.
     LibBytesChanged();

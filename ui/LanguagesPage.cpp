@@ -186,7 +186,8 @@ void TForm1::transfer_language_buttonClick() {
     // A list shorter than the block (a block outside a damaged file gives an
     // empty list) is refused by the document and nothing is written.
     if (!LanguageBlockInside(Lib, CurrentLanguage)) return;
-    RecordTransfer(LanguageBlockOffset(Lib, CurrentLanguage), Lib.CurrentVariant.LanguageBlockSize,
+    RecordTransfer(QStringLiteral("transfer of ") + LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage),
+                   LanguageBlockOffset(Lib, CurrentLanguage), Lib.CurrentVariant.LanguageBlockSize,
                    [&] { WriteLanguageLines(Lib, CurrentLanguage, texts); });
     LibBytesChanged();
 }

@@ -226,7 +226,9 @@ public:
     bool MaySaveOrDiscardChanges();
     // Runs `write` on the document's bytes [offset, offset + size) as one
     // undoable step; a write that changes no byte leaves the history as it is.
-    void RecordTransfer(std::int64_t offset, std::int64_t size, const std::function<void()>& write);
+    // `step` names it in the Edit menu: "transfer of picture 5".
+    void RecordTransfer(const QString& step, std::int64_t offset, std::int64_t size,
+                        const std::function<void()>& write);
     void RedrawShownPicture();
     void RefillLanguageList();
 
