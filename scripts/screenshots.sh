@@ -8,6 +8,8 @@
 #   docs/window-hex.png     the hex view after the load
 #   docs/window-images.png  the images page with its first picture
 #   docs/window-languages.png  the languages page, a line being retyped
+#   docs/window-changed-on-disk.png  the languages page once the library,
+#                           saved in place, was changed on disk by quorvane-cli
 #   docs/window-images-refused.png  the images page right after a refused load
 # and checks on the way what the desktop is told (a normal window, not a
 # dialog) and that the refusal's red notice does not show through the page.
@@ -71,9 +73,25 @@ if [ "${1:-}" = "--on-display" ]; then
   xdotool type --delay 20 "!"
   sleep 0.5
   import -window "$win" "$root/docs/window-languages.png"
-  # Transferred, so that the next load has no retyped line to ask about.
+  # Transferred and saved in place, so that the next load asks nothing.
   xdotool mousemove --window "$win" 545 168 click 1          # "transfer english"
   sleep 0.3
+  xdotool key --window "$win" ctrl+s
+  sleep 0.5
+  [ "$(xdotool getwindowname "$win")" = "Quorvane   ->  $work/demo.dfu" ] ||
+    { echo "Ctrl+S did not save in place" >&2; exit 1; }
+
+  # Another program changes the library on disk: the window says so.
+  "$build/cli/quorvane-cli" texts "$work/demo.dfu" english -o "$work/english.txt"
+  sed -i '1s/$/ (changed)/' "$work/english.txt"
+  "$build/cli/quorvane-cli" set-texts "$work/demo.dfu" english "$work/english.txt" --in-place >/dev/null
+  sleep 1.5
+  shot="$root/docs/window-changed-on-disk.png"
+  import -window "$win" "$shot"
+  # The status line's warning is painted in red.
+  red=$(convert "$shot" -crop 726x20+8+358 +repage -fx '(r>0.6 && g<0.15 && b<0.15) ? 1 : 0' \
+    -format '%[fx:round(mean*w*h)]' info:)
+  [ "$red" -gt 0 ] || { echo "the status line does not say the change on disk in red" >&2; exit 1; }
 
   xdotool mousemove --window "$win" 319 22 click 1           # "images   (13)": picture 1 still shown
   load "$work/refused.dfu"
@@ -105,4 +123,4 @@ mkdir -p "$root/docs"
 XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s '-screen 0 1024x768x24' \
   bash "$0" --on-display "$build" "$work"
 echo "written: docs/window-start.png docs/window-hex.png docs/window-images.png docs/window-languages.png" \
-  "docs/window-images-refused.png"
+  "docs/window-changed-on-disk.png docs/window-images-refused.png"
