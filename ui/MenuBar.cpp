@@ -74,6 +74,9 @@ void TForm1::CreateMenuBar() {
     Menu = new TWindowMenu(this);
     TWindowMenu& m = *Menu;
     m.Bar = new QMenuBar(this);
+    // Always in the window, above the form: a desktop's global menu would
+    // leave the window without the height it was given for the bar.
+    m.Bar->setNativeMenuBar(false);
 
     m.File = m.Bar->addMenu(QStringLiteral("&File"));
     m.Open = AddEntry(m.File, QStringLiteral("&Open\u2026"), {keys::Open}, this, [this] { load_buttonClick(); });
