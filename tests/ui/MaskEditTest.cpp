@@ -291,6 +291,11 @@ private slots:
         e.edit.insert(QStringLiteral("Z"));
         QCOMPARE(e.edit.Text(), QLatin1Char('Z') + line.mid(1) + QLatin1Char('!'));
         QCOMPARE(e.edit.text(), QLatin1Char('Z') + seen.mid(1) + QStringLiteral("!___"));
+        // Such an edit follows the rules of typing: no control character gets in.
+        e.edit.setSelection(1, 1);
+        e.edit.insert(QStringLiteral("\t"));
+        QCOMPARE(e.edit.Text(), QLatin1Char('Z') + line.mid(1) + QLatin1Char('!'));
+        QCOMPARE(e.edit.Refusal(), QStringLiteral("a tab cannot go into a line"));
         e.edit.SetText(line + QLatin1Char('!'));
         // Copied as the characters themselves, so that a paste gives the bytes back.
         QClipboard* board = QGuiApplication::clipboard();

@@ -198,10 +198,13 @@ void TMaskEdit::Normalize() {
     const QString seen = ShownAsOneLine(shown_);
     const QString edited = text();
     const TDifference d = DifferenceOf(seen, edited);
-    const QString merged = shown_.left(d.prefix) + edited.mid(d.prefix, edited.size() - d.prefix - d.suffix) +
-                           shown_.right(d.suffix);
-    if (!QStringToBytes(merged)) {  // nothing outside the code page gets in
+    const QString inserted = edited.mid(d.prefix, edited.size() - d.prefix - d.suffix);
+    const QString merged = shown_.left(d.prefix) + inserted + shown_.right(d.suffix);
+    // By the rules of typing: nothing outside the code page gets in, and no
+    // control character.
+    if (const auto refused = RefusedCharacter(inserted)) {
         QLineEdit::setText(seen);
+        Refuse(WhyRefused(*refused));
         return;
     }
     Show(Format(merged), qMin(cursorPosition(), Masked() ? positions_ : int(merged.size())));
