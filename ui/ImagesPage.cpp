@@ -140,7 +140,7 @@ void TForm1::ShowImage(int n) {
         scaled_image1_label->hide();
         Image1->show();
         Image1scaled->hide();
-        ShowError(this, QStringLiteral("Picture %1 (%2) lies partly outside the file; it cannot be shown")
+        ShowError(this, QStringLiteral("Picture %1 (%2) lies partly outside the file: it cannot be shown")
                             .arg(n)
                             .arg(SizeCaption(e.Width, e.Height)));
         return;
