@@ -51,7 +51,8 @@ std::string VersionText(const TLibDocument& doc) {
 
 std::string LanguagesText(const TLibDocument& doc) {
     const TCurrentVariant& v = doc.CurrentVariant;
-    if (v.LanguageBlockSize == 0) return "no texts";
+    // Without a row of its own the values in force are an earlier library's.
+    if (doc.VariantNumber == 0 || v.LanguageBlockSize == 0) return "no texts";
     std::string names;
     for (int slot = 1; slot <= LanguageCount(v.LanguageSet); ++slot)
         names += (slot > 1 ? ", " : "") + std::string(*LanguageName(v.LanguageSet, slot));
@@ -108,7 +109,7 @@ std::vector<std::string> LayoutProblems(const TLibDocument& doc) {
                                PastTheEnd(doc));
     }
 
-    if (doc.CurrentVariant.LanguageBlockSize > 0)
+    if (doc.VariantNumber != 0 && doc.CurrentVariant.LanguageBlockSize > 0)
         for (int slot = 1; slot <= LanguageCount(doc.CurrentVariant.LanguageSet); ++slot)
             if (!LanguageBlockInside(doc, slot)) problems.push_back(LanguageBlockOutsideFile(doc, slot));
     return problems;
@@ -120,15 +121,19 @@ std::string ProblemsInBrief(const std::vector<std::string>& problems) {
     return problems[0] + ", and " + std::to_string(problems.size() - 1) + " more";
 }
 
-std::string LibrarySummary(const TLibDocument& doc) {
-    const std::string dot = SummarySeparator;
+std::vector<std::string> LibraryParts(const TLibDocument& doc) {
     const std::string model{char(doc.ModelCode >> 8), char(doc.ModelCode & 0xFF)};
     const std::string variant =
         doc.VariantNumber ? "variant " + std::to_string(doc.VariantNumber) : "no variant for this version";
+    return {"model \"" + model + "\"", VersionText(doc), variant, Counted(doc.ImageCount, "picture", "pictures"),
+            LanguagesText(doc)};
+}
+
+std::string LibrarySummary(const TLibDocument& doc) {
     const bool checksumOk = doc.File.StoredChecksum() == doc.File.ComputedChecksum();
-    return "model \"" + model + "\"" + dot + VersionText(doc) + dot + variant + dot +
-           Counted(doc.ImageCount, "picture", "pictures") + dot + LanguagesText(doc) + dot +
-           (checksumOk ? "checksum ok" : "checksum wrong (saving writes a fresh one)");
+    std::string summary;
+    for (const std::string& part : LibraryParts(doc)) summary += part + SummarySeparator;
+    return summary + (checksumOk ? "checksum ok" : "checksum wrong (saving writes a fresh one)");
 }
 
 }  // namespace quorvane

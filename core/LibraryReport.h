@@ -44,6 +44,10 @@ std::string HexNumber(std::int64_t value);
 // What stands between the parts of LibrarySummary (UTF-8 " · ").
 inline constexpr const char* SummarySeparator = " \xC2\xB7 ";
 
+// What a supported library is, part by part, the checksum left out: model,
+// version, variant (or "no variant for this version"), pictures, languages.
+std::vector<std::string> LibraryParts(const TLibDocument& doc);
+
 // A supported library in one line: "model "12" · version '6' · variant 15 ·
 // 13 pictures · english, french, german, chinese · checksum ok" (UTF-8; the
 // checksum part may be "checksum wrong (saving writes a fresh one)").

@@ -7,7 +7,12 @@
 #   docs/window-start.png   the window at start
 #   docs/window-hex.png     the hex view after the load
 #   docs/window-images.png  the images page with its first picture
+#   docs/window-menu-file.png  the File menu open
+#   docs/window-menu-edit.png  the Edit menu open after a transfer, naming its step
 #   docs/window-languages.png  the languages page, a line being retyped
+#   docs/window-languages-german.png  german, with the english line under the editor
+#   docs/window-changed-on-disk.png  the languages page once the library,
+#                           saved in place, was changed on disk by quorvane-cli
 #   docs/window-images-refused.png  the images page right after a refused load
 # and checks on the way what the desktop is told (a normal window, not a
 # dialog) and that the refusal's red notice does not show through the page.
@@ -32,12 +37,28 @@ if [ "${1:-}" = "--on-display" ]; then
   grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' <<<"$props" && grep -q 'WM_TRANSIENT_FOR:  not found' <<<"$props" ||
     { echo "not a normal top-level window: $props" >&2; exit 1; }
   import -window "$win" "$root/docs/window-start.png"
+  # The menu bar lies above the form, which keeps its 739 x 378: the form's
+  # places below are counted from under the bar.
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  bar=$((HEIGHT - 378))
+  [ "$bar" -gt 10 ] && [ "$bar" -lt 60 ] || { echo "unexpected window height $HEIGHT" >&2; exit 1; }
+  at() { xdotool mousemove --window "$win" "$1" $(($2 + bar)) click 1; }
+  # A menu opened from its title, shot with the window around it (a menu is
+  # a window of its own).
+  menu_shot() {
+    xdotool mousemove --window "$win" "$1" $((bar / 2)) click 1
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
+    xdotool key Escape
+    sleep 0.3
+  }
 
   # Loads a library through the open dialog and waits for the caption to name it.
   load() {
     local before
     before=$(xdotool getwindowname "$win")
-    xdotool mousemove --window "$win" 60 22 click 1          # "load lib"
+    at 60 22                                                  # "load lib"
     dialog=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Open' | head -n1)
     sleep 1
     # No window manager runs here: the keys go where the pointer is, so the
@@ -56,32 +77,55 @@ if [ "${1:-}" = "--on-display" ]; then
 
   load "$work/demo.dfu"
   import -window "$win" "$root/docs/window-hex.png"
+  menu_shot 20 "$root/docs/window-menu-file.png"
 
-  xdotool mousemove --window "$win" 319 22 click 1           # "images   (13)"
-  xdotool mousemove --window "$win" 447 14 click 1           # the up-down's upper arrow: picture 1
+  at 319 22                                                  # "images   (13)"
+  at 447 14                                                  # the up-down's upper arrow: picture 1
   sleep 0.5
   import -window "$win" "$root/docs/window-images.png"
 
-  xdotool mousemove --window "$win" 544 22 click 1           # "languages"
-  xdotool mousemove --window "$win" 55 75 click 1            # "english"
+  at 544 22                                                  # "languages"
+  at 55 75                                                   # "english"
   sleep 0.3
-  xdotool mousemove --window "$win" 100 156 click 1          # row 3 of the list
+  at 100 156                                                 # row 3 of the list
   sleep 0.3
-  xdotool mousemove --window "$win" 720 133 click 1          # the editor, after the text
+  at 720 133                                                 # the editor, after the text
   xdotool type --delay 20 "!"
   sleep 0.5
   import -window "$win" "$root/docs/window-languages.png"
-  # Transferred, so that the next load has no retyped line to ask about.
-  xdotool mousemove --window "$win" 545 168 click 1          # "transfer english"
+  # Transferred and saved in place, so that the next load asks nothing.
+  at 545 168                                                 # "transfer english"
   sleep 0.3
+  menu_shot 55 "$root/docs/window-menu-edit.png"           # "Undo transfer of english"
+  at 231 75                                                  # "german"
+  sleep 0.3
+  at 100 156                                                 # row 3 of the list
+  sleep 0.5
+  import -window "$win" "$root/docs/window-languages-german.png"
+  xdotool key --window "$win" ctrl+s
+  sleep 0.5
+  [ "$(xdotool getwindowname "$win")" = "Quorvane   ->  $work/demo.dfu" ] ||
+    { echo "Ctrl+S did not save in place" >&2; exit 1; }
 
-  xdotool mousemove --window "$win" 319 22 click 1           # "images   (13)": picture 1 still shown
+  # Another program changes the library on disk: the window says so.
+  "$build/cli/quorvane-cli" texts "$work/demo.dfu" english -o "$work/english.txt"
+  sed -i '1s/$/ (changed)/' "$work/english.txt"
+  "$build/cli/quorvane-cli" set-texts "$work/demo.dfu" english "$work/english.txt" --in-place >/dev/null
+  sleep 1.5
+  shot="$root/docs/window-changed-on-disk.png"
+  import -window "$win" "$shot"
+  # The status line's warning is painted in red.
+  red=$(convert "$shot" -crop 726x20+8+$((358 + bar)) +repage -fx '(r>0.6 && g<0.15 && b<0.15) ? 1 : 0' \
+    -format '%[fx:round(mean*w*h)]' info:)
+  [ "$red" -gt 0 ] || { echo "the status line does not say the change on disk in red" >&2; exit 1; }
+
+  at 319 22                                                  # "images   (13)": picture 1 still shown
   load "$work/refused.dfu"
   shot="$root/docs/window-images-refused.png"
   import -window "$win" "$shot"
   # The notice lies at 224..463 x 152..171 beneath the page; right of the
   # picture (x 352 on) nothing of its red may show.
-  red=$(convert "$shot" -crop 112x20+352+152 +repage -fx '(r>0.78 && g<0.24 && b<0.24) ? 1 : 0' \
+  red=$(convert "$shot" -crop 112x20+352+$((152 + bar)) +repage -fx '(r>0.78 && g<0.24 && b<0.24) ? 1 : 0' \
     -format '%[fx:round(mean*w*h)]' info:)
   [ "$red" = 0 ] || { echo "the refusal's notice shows through the images page ($red red pixels)" >&2; exit 1; }
   exit 0
@@ -104,5 +148,6 @@ mkdir -m 0700 "$work/runtime"
 mkdir -p "$root/docs"
 XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s '-screen 0 1024x768x24' \
   bash "$0" --on-display "$build" "$work"
-echo "written: docs/window-start.png docs/window-hex.png docs/window-images.png docs/window-languages.png" \
-  "docs/window-images-refused.png"
+echo "written: docs/window-start.png docs/window-hex.png docs/window-menu-file.png docs/window-images.png" \
+  "docs/window-languages.png docs/window-menu-edit.png docs/window-languages-german.png" \
+  "docs/window-changed-on-disk.png docs/window-images-refused.png"

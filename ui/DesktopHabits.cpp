@@ -1,31 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop's habits: keys for undo, redo, load and save wherever the focus
-// is, files dropped on the window, and the file named on the command line.
+// The desktop's habits: keys for undo, redo, load, save in place, save as and
+// reload wherever the focus is, files dropped on the window, and the file named on the command line.
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
 #include "ui/Unit1.h"
+#include "ui/WindowKeys.h"
 
 namespace quorvane::ui {
 
 namespace {
-
-const QKeySequence UndoKey(Qt::CTRL | Qt::Key_Z);
-const QList<QKeySequence> RedoKeys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
-const QKeySequence LoadKey(Qt::CTRL | Qt::Key_O);
-const QKeySequence SaveKey(Qt::CTRL | Qt::Key_S);
-
-bool IsWindowKey(const QKeyEvent* event) {
-    const QKeySequence pressed(event->keyCombination());
-    return pressed == UndoKey || RedoKeys.contains(pressed) || pressed == LoadKey || pressed == SaveKey;
-}
 
 // The one local file a drag carries, or an empty string.
 QString DraggedFile(const QMimeData* data) {
@@ -42,25 +32,19 @@ bool IsPictureFile(const QString& fileName) {
 }  // namespace
 
 void TForm1::CreateShortcuts() {
-    auto add = [this](const QList<QKeySequence>& keys, void (TForm1::*handler)()) {
-        auto* shortcut = new QShortcut(this);
-        shortcut->setKeys(keys);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, handler);
-    };
-    add({UndoKey}, &TForm1::UndoKeyPressed);
-    add(RedoKeys, &TForm1::RedoKeyPressed);
-    add({LoadKey}, &TForm1::LoadKeyPressed);
-    add({SaveKey}, &TForm1::SaveKeyPressed);
-    // The edit fields would take Ctrl+Z for their own undo: the window's
-    // keys are kept from them.
+    // The keys themselves belong to the menu's entries (MenuBar.cpp), which
+    // run only while enabled. The edit fields would take Ctrl+Z for their
+    // own undo: the window's keys are kept from them.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     setAcceptDrops(true);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && IsWindowKey(static_cast<QKeyEvent*>(event))) {
-        event->ignore();  // not overridden: the window's shortcut runs
+    const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (key && keys::IsWindowKey(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
+        // Not overridden: the window's entry runs. A key that still arrives
+        // belongs to an entry that is off now, and does nothing at all.
+        event->ignore();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -71,11 +55,13 @@ void TForm1::LoadKeyPressed() {
 }
 
 void TForm1::SaveKeyPressed() {
-    if (save_button->isEnabled()) save_button->click();
+    if (save_button->isEnabled()) SaveInPlace();
 }
 
 bool TForm1::DropImports(const QString& fileName, const QPoint& pos) const {
-    if (!IsPictureFile(fileName) || !images_panel->isVisible() || !import_bmp_button->isVisible()) return false;
+    if (!IsPictureFile(fileName) || !images_panel->isVisible() || !import_bmp_button->isVisible() ||
+        !import_bmp_button->isEnabled())
+        return false;
     const QPoint onPage = images_panel->mapFrom(this, pos);
     return images_panel->rect().contains(onPage) && onPage.x() > vert1image_bevel->geometry().center().x();
 }

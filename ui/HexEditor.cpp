@@ -50,7 +50,10 @@ void THexEditor::SetBytesPerLine(int count) {
     Refresh();
 }
 
-void THexEditor::Refresh() { viewport()->update(); }
+void THexEditor::Refresh() {
+    CursorMoved();
+    viewport()->update();
+}
 
 bool THexEditor::Changed(std::int64_t offset) const {
     return offset >= 0 && std::size_t(offset) < changed_.size() && changed_[std::size_t(offset)];
@@ -131,6 +134,35 @@ QString THexEditor::SelectionAsHex() const {
         text += HexDigit(data_[std::size_t(i)]);
     }
     return text;
+}
+
+void THexEditor::SelectAll() {
+    if (data_.empty()) return;
+    selStart_ = 0;
+    selEnd_ = DataSize() - 1;
+    Refresh();
+}
+
+void THexEditor::CopyToClipboard() const {
+    if (data_.empty()) return;
+    if (HasSelection()) {
+        QGuiApplication::clipboard()->setText(SelectionAsHex());
+        return;
+    }
+    const std::uint8_t b = data_[std::size_t(cursor_)];
+    QGuiApplication::clipboard()->setText(QString(HexDigit(b >> 4)) + HexDigit(b));
+}
+
+QString THexEditor::CursorDescription() const {
+    if (data_.empty()) return QStringLiteral("empty");
+    auto hex = [](std::int64_t value, int digits) {
+        return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+    };
+    return QStringLiteral("offset 0x%1, byte 0x%2").arg(hex(cursor_, 1), hex(data_[std::size_t(cursor_)], 2));
+}
+
+void THexEditor::CursorMoved() {
+    if (const QString said = CursorDescription(); accessibleDescription() != said) setAccessibleDescription(said);
 }
 
 void THexEditor::Clear() {
@@ -310,7 +342,11 @@ void THexEditor::MoveCursor(std::int64_t offset, bool extendSelection) {
 
 void THexEditor::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        if (HasSelection()) QGuiApplication::clipboard()->setText(SelectionAsHex());
+        CopyToClipboard();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        SelectAll();
         return;
     }
     const bool shift = event->modifiers() & Qt::ShiftModifier;

@@ -3,7 +3,8 @@
 // The hex view: a copy of a byte buffer shown as lines of BytesPerLine bytes,
 // each line an offset, one hex column per byte and a character column in the
 // single-byte code page. It is a viewer: the user moves the cursor, selects
-// and copies the selection as hex text (Ctrl+C); typing and deleting are
+// (Ctrl+A all) and copies the selection, or the byte under the cursor, as hex
+// text (Ctrl+C); typing and deleting are
 // refused, since the library's layout is fixed and nothing reads the view back.
 // The window shows the document's current bytes in it after every change.
 //
@@ -82,8 +83,14 @@ public:
     void ShowBytes(const std::uint8_t* bytes, std::int64_t count);
 
     // The selected bytes as hex text, "0A 1B 2C"; empty without a selection.
-    // Ctrl+C puts it on the clipboard.
     QString SelectionAsHex() const;
+    // Ctrl+A: selects every byte held.
+    void SelectAll();
+    // Ctrl+C: puts the selection on the clipboard as hex text, or, with no
+    // selection, the byte under the cursor; nothing when empty.
+    void CopyToClipboard() const;
+    // What a screen reader says of the cursor: "offset 0x1F, byte 0x41".
+    QString CursorDescription() const;
 
     // Empties the control and releases its memory; never fails.
     void Clear();
@@ -125,6 +132,9 @@ private:
     std::int64_t OffsetAt(const QPoint& viewportPos) const;
     void ClearSelection() { selStart_ = selEnd_ = -1; }
     bool Selected(std::int64_t offset) const;
+    // Called whenever the cursor or the bytes change: the description a
+    // screen reader reads follows the cursor.
+    void CursorMoved();
 
     std::vector<std::uint8_t> data_;
     // One flag per byte, allocated only when ShowBytes changed a byte.

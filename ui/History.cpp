@@ -12,12 +12,15 @@ namespace quorvane::ui {
 
 bool TForm1::IsModified() const { return !UndoStack.isClean(); }
 
-void TForm1::RecordTransfer(std::int64_t offset, std::int64_t size, const std::function<void()>& write) {
-    if (!Lib.File.Holds(offset, size)) return;
+void TForm1::RecordTransfer(const QString& step, std::int64_t offset, std::int64_t size,
+                            const std::function<void()>& write) {
+    if (!HoldsSupportedLib() || !Lib.File.Holds(offset, size)) return;
     const std::vector<std::uint8_t> before(Lib.File.Data() + offset, Lib.File.Data() + offset + size);
     write();
-    if (auto change = TLibBytesChange::Made(Lib.File, offset, before, [this] { LibBytesChanged(); }))
+    if (auto change = TLibBytesChange::Made(Lib.File, offset, before, [this] { LibBytesChanged(); })) {
+        change->setText(step);  // the menu's "Undo transfer of picture 5"
         UndoStack.push(change.release());
+    }
 }
 
 void TForm1::UndoKeyPressed() { UndoStack.undo(); }
@@ -30,7 +33,8 @@ bool TForm1::MaySaveOrDiscardChanges() {
     enum { Save, Discard, Cancel };
     switch (AskQuestion(this, question, {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")})) {
         case Save:
-            save_buttonClick();
+            // To the window's file, as Ctrl+S saves.
+            SaveInPlace();
             return !IsModified();  // a cancelled or failed save keeps the changes here
         case Discard:
             return true;

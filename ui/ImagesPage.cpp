@@ -16,8 +16,9 @@ namespace quorvane::ui {
 namespace {
 
 const QString BitmapFilter = QStringLiteral("Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*");
-const QString ImportFilter =
-    QStringLiteral("Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
+// Both kinds of picture at once first: a PNG is never hidden behind a filter.
+const QString ImportFilter = QStringLiteral(
+    "Pictures (*.bmp *.png)|*.bmp;*.png|Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
 
 // The inner area of each half's panel; a larger picture is shown at two
 // thirds of its size.
@@ -113,6 +114,7 @@ void TForm1::nr_editChange() {
                            static_cast<QWidget*>(export_bmp_button), static_cast<QWidget*>(import_bmp_button)})
             w->show();
         transfer_bitmap_button->setEnabled(TransferFits(*this));
+        ShowTransferNote();
         return;
     }
     // CurrentImage keeps its value: export still names the picture last shown.
@@ -122,6 +124,7 @@ void TForm1::nr_editChange() {
                        static_cast<QWidget*>(transfer_bitmap_button), static_cast<QWidget*>(export_bmp_button),
                        static_cast<QWidget*>(import_bmp_button)})
         w->hide();
+    ShowTransferNote();
 }
 
 void TForm1::ShowImage(int n) {
@@ -137,7 +140,7 @@ void TForm1::ShowImage(int n) {
         scaled_image1_label->hide();
         Image1->show();
         Image1scaled->hide();
-        ShowError(this, QStringLiteral("Picture %1 (%2) lies partly outside the file; it cannot be shown")
+        ShowError(this, QStringLiteral("Picture %1 (%2) lies partly outside the file: it cannot be shown")
                             .arg(n)
                             .arg(SizeCaption(e.Width, e.Height)));
         return;
@@ -165,6 +168,11 @@ void TForm1::ApplyScaling(TImage* full, TImage* scaled, TLabel* label, int w, in
 }
 
 void TForm1::export_bmp_buttonClick() {
+    // Said before the dialog: a dialog followed by nothing tells the user nothing.
+    if (const QString why = ExportRefusal(); !why.isEmpty()) {
+        ShowError(this, why);
+        return;
+    }
     // Before any picture has been shown this names entry 0, all zero.
     const TImageEntry& e = Lib.ImageTable[std::clamp(CurrentImage, 0, MaxImages)];
     SaveDialog2.Filter = BitmapFilter;
@@ -197,6 +205,7 @@ void TForm1::ImportPicture(const QString& fileName) {
     Image2->show();
     transfer_bitmap_button->show();
     transfer_bitmap_button->setEnabled(TransferFits(*this));
+    ShowTransferNote();
     ApplyScaling(Image2, Image2scaled, scaled_image2_label, w, h);
 }
 
@@ -212,7 +221,7 @@ void TForm1::transfer_bitmap_buttonClick() {
                             .arg(ImageHeaderSize + WritableSize(Lib, n)));
         return;
     }
-    RecordTransfer(PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
+    RecordTransfer(QStringLiteral("transfer of picture %1").arg(n), PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
                    [&] { EncodeImage(Lib, n, Image2->Pixels(e.Width, e.Height)); });
     // Shown as the library now holds it: a 16-bit library drops the low bits.
     LibBytesChanged();
@@ -232,6 +241,7 @@ void TForm1::DiscardImport() {
     scaled_image2_label->hide();
     // Nothing is imported, so nothing can be transferred until the next import.
     transfer_bitmap_button->setEnabled(false);
+    ShowTransferNote();
 }
 
 bool TForm1::PictureImported() const { return Image2->HasPicture(); }

@@ -32,12 +32,7 @@ TButton* MakeLanguageButton(QWidget* parent, const QString& caption, int left) {
     return b;
 }
 
-QFont LineFont() {
-    QFont font = FormFont(MonoFont, 12);
-    font.setFixedPitch(true);
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
-}
+QFont LineFont() { return FixedPitchFont(12); }
 
 std::array<TButton*, MaxLanguages> LanguageButtons(const TForm1& f) {
     return {f.lang1_button, f.lang2_button, f.lang3_button, f.lang4_button, f.lang5_button};
@@ -144,11 +139,12 @@ void TForm1::ChooseLanguage(int slot) {
 void TForm1::FillLanguageList() {
     SkipNextChange = true;
     LanguageListBox->Clear();
-    for (const std::string& text : ReadLanguageLines(Lib, CurrentLanguage))
-        LanguageListBox->Append(BytesToQString(text));
+    ListedLines = ReadLanguageLines(Lib, CurrentLanguage);
+    for (const std::string& text : ListedLines) LanguageListBox->Append(BytesToQString(text));
     edt_line_maskedit->setEnabled(false);
     edt_line_maskedit->SetText(QString());
     SetLabelCaption(sel_line_label, QStringLiteral("Select text"));
+    english_line_label->hide();
 }
 
 void TForm1::LanguageListBoxClick() {
@@ -160,10 +156,11 @@ void TForm1::LanguageListBoxClick() {
     edt_line_maskedit->SetText(text);
     edt_line_maskedit->setEnabled(true);
     ListTopIndex = LanguageListBox->TopIndex();
+    ShowSelectedLineCaptions();
 }
 
 void TForm1::edt_line_maskeditChange() {
-    if (NoLanguageSinceLoad || CurrentLanguage == 0) return;
+    if (NoLanguageSinceLoad || CurrentLanguage == 0 || !HoldsSupportedLib()) return;
     if (SkipNextChange) {
         SkipNextChange = false;
         transfer_language_button->hide();
@@ -181,7 +178,7 @@ void TForm1::edt_line_maskeditChange() {
 }
 
 void TForm1::transfer_language_buttonClick() {
-    if (CurrentLanguage == 0) return;
+    if (CurrentLanguage == 0 || !HoldsSupportedLib()) return;
     std::vector<std::string> texts;
     texts.reserve(std::size_t(LanguageListBox->Count()));
     for (int i = 0; i < LanguageListBox->Count(); ++i)
@@ -189,7 +186,8 @@ void TForm1::transfer_language_buttonClick() {
     // A list shorter than the block (a block outside a damaged file gives an
     // empty list) is refused by the document and nothing is written.
     if (!LanguageBlockInside(Lib, CurrentLanguage)) return;
-    RecordTransfer(LanguageBlockOffset(Lib, CurrentLanguage), Lib.CurrentVariant.LanguageBlockSize,
+    RecordTransfer(QStringLiteral("transfer of ") + LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage),
+                   LanguageBlockOffset(Lib, CurrentLanguage), Lib.CurrentVariant.LanguageBlockSize,
                    [&] { WriteLanguageLines(Lib, CurrentLanguage, texts); });
     LibBytesChanged();
 }
@@ -197,20 +195,27 @@ void TForm1::transfer_language_buttonClick() {
 void TForm1::RefillLanguageList() {
     if (CurrentLanguage == 0 || NoLanguageSinceLoad) return;
     // Row by row: the selection, the first visible row and the line editor's
-    // text stay as they are.
-    const std::vector<std::string> lines = ReadLanguageLines(Lib, CurrentLanguage);
-    if (int(lines.size()) == LanguageListBox->Count()) {
-        for (int i = 0; i < LanguageListBox->Count(); ++i) LanguageListBox->SetRow(i, BytesToQString(lines[i]));
+    // text stay as they are. A retyped row keeps the user's text: the change
+    // of the document did not make it, and it is still to be transferred.
+    std::vector<std::string> lines = ReadLanguageLines(Lib, CurrentLanguage);
+    if (int(lines.size()) == LanguageListBox->Count() && lines.size() == ListedLines.size()) {
+        for (int i = 0; i < LanguageListBox->Count(); ++i) {
+            const bool retyped =
+                QStringToBytes(LanguageListBox->Row(i)).value_or(std::string()) != ListedLines[std::size_t(i)];
+            if (!retyped) LanguageListBox->SetRow(i, BytesToQString(lines[std::size_t(i)]));
+        }
+        ListedLines = std::move(lines);
         return;
     }
     const int top = LanguageListBox->TopIndex();
     LanguageListBox->Clear();
     for (const std::string& text : lines) LanguageListBox->Append(BytesToQString(text));
+    ListedLines = std::move(lines);
     LanguageListBox->SetTopIndex(top);
 }
 
 int TForm1::PendingLineCount() const {
-    if (NoLanguageSinceLoad || CurrentLanguage == 0) return 0;
+    if (NoLanguageSinceLoad || CurrentLanguage == 0 || !HoldsSupportedLib()) return 0;
     const std::vector<std::string> lines = ReadLanguageLines(Lib, CurrentLanguage);
     const int rows = std::min(LanguageListBox->Count(), int(lines.size()));
     int pending = 0;
@@ -253,16 +258,19 @@ void TForm1::ResetLanguageButtonFonts() {
 void TForm1::SetLineEditorMask() {
     const int width = Lib.CurrentVariant.LineWidth;
     if (width == 32 || width == 48) edt_line_maskedit->SetEditMask(LineMask(width));
+    FitLineFont();
 }
 
 void TForm1::ResetLanguagesPage() {
     NoLanguageSinceLoad = true;
     LanguageListBox->Clear();
+    ListedLines.clear();
     ResetLanguageButtonFonts();
     transfer_language_button->hide();
     SetLabelCaption(sel_line_label, QStringLiteral("Select language"));
     edt_line_maskedit->SetText(QString());
     pending_label->hide();
+    english_line_label->hide();
 }
 
 }  // namespace quorvane::ui

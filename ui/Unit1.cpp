@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 
 #include "core/LibraryReport.h"
+#include "ui/toolkit/ErrorSentence.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace quorvane::ui {
@@ -23,20 +24,59 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 
 const QString Dot = QString::fromUtf8(SummarySeparator);
 
-// `head` and then `tail` in the width of `label`. When both do not fit, the
-// head's last parts give way to "…" first, so that a "modified" or "damaged"
-// part stays seen.
-QString FitStatus(const TLabel* label, const QString& head, const QString& tail) {
+// Words that warn: a wrong checksum in the file, a file changed on disk.
+const QColor AlarmColor(0xB0, 0x00, 0x00);
+
+// One part of the status line; the higher `keep`, the longer it stays when
+// the line must be shortened.
+struct TStatusPart {
+    QString text;
+    int keep;
+};
+
+// What the owner most needs stays: a refusal reason, "no variant for this
+// version", a change on disk, "damaged", the file's checksum, "modified".
+enum : int {
+    KeepRefusal = 90,
+    KeepNoVariant = 80,
+    KeepDiskChange = 75,
+    KeepDamage = 70,
+    KeepChecksum = 60,
+    KeepModified = 50,
+    KeepSaved = 40,
+    KeepModel = 30,
+    KeepDetail = 20,
+    KeepContent = 10,
+};
+
+const QString ChecksumOk = QStringLiteral("checksum ok");
+const QString ChecksumWrong =
+    QStringLiteral("the file's checksum is wrong: damaged or changed by another tool; saving writes a fresh one");
+
+// The parts in the width of `label`: while they do not fit, the part that
+// matters least (the later of equals) gives way to "…".
+QString FitStatus(const TLabel* label, const std::vector<TStatusPart>& parts) {
     const QFontMetrics metrics(label->font());
-    const int width = label->width();
-    if (metrics.horizontalAdvance(head + tail) <= width) return head + tail;
-    QStringList parts = head.split(Dot);
-    while (parts.size() > 1) {
-        parts.removeLast();
-        const QString shortened = parts.join(Dot) + Dot + QStringLiteral("\u2026") + tail;
-        if (metrics.horizontalAdvance(shortened) <= width) return shortened;
+    std::vector<bool> dropped(parts.size(), false);
+    auto shown = [&] {
+        QStringList kept;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (!dropped[i])
+                kept << parts[i].text;
+            else if (i == 0 || !dropped[i - 1])
+                kept << QStringLiteral("\u2026");
+        }
+        return kept.join(Dot);
+    };
+    QString text = shown();
+    for (std::size_t left = parts.size(); left > 1 && metrics.horizontalAdvance(text) > label->width(); --left) {
+        std::size_t least = parts.size();
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (!dropped[i] && (least == parts.size() || parts[i].keep <= parts[least].keep)) least = i;
+        dropped[least] = true;
+        text = shown();
     }
-    return metrics.elidedText(head + tail, Qt::ElideRight, width);
+    return metrics.elidedText(text, Qt::ElideRight, label->width());
 }
 
 }  // namespace
@@ -45,11 +85,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateTopBar();
     CreateImagesPage();
     CreateLanguagesPage();
+    CreateRefusalNotes();
+    CreateTranslatorAids();
     SetTopBarTabOrder();
+    SetAccessibleNames();
+    CreateMenuBar();
     CreateShortcuts();
     // The stack moves its clean index after a step's undo or redo has run,
     // so "modified" is said from here, not from LibBytesChanged.
     connect(&UndoStack, &QUndoStack::cleanChanged, this, [this] { UpdateStatusLine(); });
+    connect(&DiskWatcher, &QFileSystemWatcher::fileChanged, this, &TForm1::CheckFileOnDisk);
+    connect(&DiskWatcher, &QFileSystemWatcher::directoryChanged, this, &TForm1::CheckFileOnDisk);
 }
 
 void TForm1::load_buttonClick() {
@@ -66,33 +112,41 @@ void TForm1::load_buttonClick() {
     LoadLibFile(OpenDialog1.FileName);
 }
 
-void TForm1::LoadLibFile(const QString& fileName) {
+bool TForm1::LoadLibFile(const QString& fileName) {
     OpenDialog1.FileName = fileName;  // as if chosen there, whoever named it
     // The file is read whole into a fresh buffer, which replaces the previous
     // bytes only once it is complete: a file that cannot be read leaves the
     // document, the caption, the hex view and every control as they were.
     const TFileResult read = Lib.File.LoadLib(LocalPath(fileName));
     if (!read) {
-        ShowError(this, QString::fromLocal8Bit(read.reason));
-        return;
+        ShowError(this, FailureSentence(QStringLiteral("Cannot open the library"), fileName, read.reason));
+        return false;
     }
     TakeLoadedLib(fileName);
+    return true;
 }
 
 void TForm1::TakeLoadedLib(const QString& fileName) {
     if (HexViewSize != 0) ClearHexView();
-    SetCaption(this, CaptionPrefix + fileName);
     LoadedFileName = fileName;
     UndoStack.clear();  // the steps undo bytes no longer held
+    TakeFileOnDisk(fileName);
+    DiskChecksumOk = Lib.File.StoredChecksum() == Lib.File.ComputedChecksum();
+    SavedAt.clear();
 
     if (IdentifyVariant(Lib) == TIdentifyResult::Refused) {
         Lib.ImageCount = 0;  // the table describes bytes no longer held
+        // The pages may stay on screen, but nothing on them may change bytes
+        // they no longer describe.
+        images_panel->setEnabled(false);
+        languages_panel->setEnabled(false);
         HexEditor1->hide();
         for (QWidget* command : std::initializer_list<QWidget*>{save_button, images_button, languages_button,
                                                                 nr_edit, UpDown_nr})
             command->setEnabled(false);
         Label1->show();
         UpdateStatusLine();
+        UpdateMenu();
         return;
     }
     if (Lib.VariantNumber != 0) SetLineEditorMask();
@@ -104,6 +158,8 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
     ResetLanguagesPage();
     DiscardImport();
 
+    images_panel->setEnabled(true);
+    languages_panel->setEnabled(true);
     HexEditor1->InsertBytes(0, Lib.File.Data(), Lib.File.LibSize);
     HexEditor1->Seek(0);
     HexEditor1->show();
@@ -114,23 +170,11 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
     Label1->hide();
     ShowHexView();
     UpdateStatusLine();
+    RememberRecentFile(fileName);
+    UpdateMenu();
 }
 
-void TForm1::save_buttonClick() {
-    SaveDialog1.Filter = LibFilter;
-    // Always at the loaded file: never in the folder of an earlier dialog,
-    // which may be a failed target such as /proc.
-    SaveDialog1.FileName = LoadedFileName;
-    if (!SaveDialog1.Execute()) return;
-    // The save goes through a temporary file beside the target, so a failure
-    // leaves an existing file as it was.
-    const TFileResult saved = Lib.File.SaveLib(LocalPath(SaveDialog1.FileName));
-    if (saved) UndoStack.setClean();
-    // The fresh checksum is in the document now, saved or not.
-    ShowDocumentInHexView();
-    UpdateStatusLine();
-    if (!saved) ShowError(this, QString::fromLocal8Bit(saved.reason));
-}
+void TForm1::save_buttonClick() { SaveAs(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!MayLeavePendingLineEdits() || !MaySaveOrDiscardChanges()) {
@@ -141,8 +185,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::LibBytesChanged() {
+    SavedAt.clear();  // "saved" lasts until the next change
     RedrawShownPicture();
     RefillLanguageList();
+    ShowSelectedLineCaptions();
     ShowDocumentInHexView();
     UpdateStatusLine();
     ShowPendingLineEdits();
@@ -155,24 +201,53 @@ void TForm1::ShowDocumentInHexView() {
 }
 
 void TForm1::UpdateStatusLine() {
-    QString head, tail;
+    UpdateCaption();
+    std::vector<TStatusPart> parts;
     QString toolTip;
+    bool alarm = false;
     if (LoadedFileName.isEmpty()) {
         // nothing loaded: the line stays empty
     } else if (!IsSupportedModel(Lib.ModelCode)) {
-        head = QStringLiteral("not supported: ") + QString::fromStdString(RefusalReason(Lib));
+        parts.push_back({QStringLiteral("not supported: ") + QString::fromStdString(RefusalReason(Lib)), KeepRefusal});
     } else {
-        head = QString::fromStdString(LibrarySummary(Lib));
-        if (IsModified()) tail += Dot + QStringLiteral("modified");
+        const std::vector<std::string> summary = LibraryParts(Lib);
+        const int keeps[] = {KeepModel, KeepDetail, Lib.VariantNumber ? KeepDetail : KeepNoVariant, KeepContent,
+                             KeepContent};
+        for (std::size_t i = 0; i < summary.size(); ++i)
+            parts.push_back({QString::fromStdString(summary[i]), keeps[std::min(i, std::size(keeps) - 1)]});
+        // The words describe the file as last loaded or saved, not the memory.
+        parts.push_back({DiskChecksumOk ? ChecksumOk : ChecksumWrong, KeepChecksum});
+        alarm = !DiskChecksumOk;
         const std::vector<std::string> problems = LayoutProblems(Lib);
         if (!problems.empty()) {
-            tail += Dot + QStringLiteral("damaged: ") + QString::fromStdString(ProblemsInBrief(problems));
+            parts.push_back({QStringLiteral("damaged: ") + QString::fromStdString(ProblemsInBrief(problems)), KeepDamage});
             for (const std::string& problem : problems) toolTip += QString::fromStdString(problem) + QLatin1Char('\n');
         }
     }
-    StatusText = head + tail;
-    status_label->setText(FitStatus(status_label, head, tail));
+    if (!LoadedFileName.isEmpty() && DiskChange != TDiskChange::None) {
+        parts.push_back({DiskChange == TDiskChange::Removed ? QStringLiteral("removed from disk")
+                                                            : QStringLiteral("changed on disk"),
+                         KeepDiskChange});
+        alarm = true;
+    }
+    if (HoldsSupportedLib() && IsModified())
+        parts.push_back({QStringLiteral("modified"), KeepModified});
+    else if (HoldsSupportedLib() && !SavedAt.isEmpty())
+        parts.push_back({QStringLiteral("saved ") + SavedAt, KeepSaved});
+
+    QStringList whole;
+    for (const TStatusPart& part : parts) whole << part.text;
+    StatusText = whole.join(Dot);
+    QPalette palette = this->palette();
+    if (alarm) palette.setColor(QPalette::WindowText, AlarmColor);
+    status_label->setPalette(palette);
+    status_label->setText(FitStatus(status_label, parts));
     status_label->setToolTip(toolTip.trimmed());
+}
+
+void TForm1::UpdateCaption() {
+    if (LoadedFileName.isEmpty()) return;
+    SetCaption(this, CaptionPrefix + LoadedFileName + (IsModified() ? QStringLiteral(" *") : QString()));
 }
 
 void TForm1::ClearHexView() {

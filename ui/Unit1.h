@@ -8,12 +8,16 @@
 // LanguagesPage.cpp.
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QUndoStack>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/LibDocument.h"
+#include "ui/FileStamp.h"
 #include "ui/HexEditor.h"
 #include "ui/toolkit/Controls.h"
 #include "ui/toolkit/FileDialogs.h"
@@ -24,6 +28,8 @@
 
 namespace quorvane::ui {
 
+struct TWindowMenu;
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +38,9 @@ public:
     // The library document, for the life of the window.
     TLibDocument Lib;
 
+    // The form's own area under the menu bar: the top bar, the views and the
+    // status line keep their places in it.
+    QWidget* ClientArea;
     // ---- Top bar, notice and views (Unit1Form.cpp) ----
     TButton* load_button;
     TButton* save_button;
@@ -72,6 +81,8 @@ public:
     TButton* export_bmp_button;
     TButton* transfer_bitmap_button;
     TButton* import_bmp_button;
+    // Why the transfer button is off, under it (Refusals.cpp).
+    TLabel* transfer_note_label;
 
     // ---- Languages page controls (LanguagesPage.cpp) ----
     TButton* lang1_button;
@@ -86,15 +97,55 @@ public:
     TButton* transfer_language_button;
     // Says that the list holds retyped lines not yet transferred.
     TLabel* pending_label;
+    // Why the line editor refused the last key, until the next one it takes
+    // (Refusals.cpp).
+    TLabel* line_note_label;
+    // The english text of the selected line, for translating it
+    // (TranslatorAids.cpp).
+    TLabel* english_line_label;
 
     // ---- Window state ----
     // Bytes the hex view was last filled with; 0 while it is empty.
     std::int32_t HexViewSize = 0;
-    // The file the document was last read from, refused or not; empty
-    // before the first load. The file dialogs start there.
+    // The window's file: the one the document was last read from, refused or
+    // not, or saved to since; empty before the first load. The caption, the
+    // save question, a save in place and the file dialogs go by it.
     QString LoadedFileName;
     // The whole status line; the label may show it shortened.
     QString StatusText;
+
+    // ---- The window's file on disk (FileOnDisk.cpp) ----
+    // Ctrl+S: writes the library to the window's file, without a dialog; when
+    // that file was changed on disk since, asks first.
+    void SaveInPlace();
+    // "save lib", Ctrl+Shift+S: the save dialog, then the save to the file
+    // chosen, which becomes the window's file.
+    void SaveAs();
+    // Ctrl+R: reads the window's file again; asks first when there are
+    // transfers not saved. Retyped lines not transferred stay in the list.
+    void ReloadFromDisk();
+    bool CanSaveInPlace() const;
+    bool CanReload() const;
+    // A supported library is held: the pages may change it. After a refused
+    // load nothing may change the document.
+    bool HoldsSupportedLib() const;
+    // Writes the document to `path`; false, with the document and every word
+    // about the file as they were, when it fails or the user cancels.
+    bool SaveLibTo(const QString& path);
+    // Compares the window's file with what was last loaded or saved, and says
+    // a change in the status line (never with a question).
+    void CheckFileOnDisk();
+    // Starts watching `fileName`, just read or written with the document's bytes.
+    void TakeFileOnDisk(const QString& fileName);
+    TFileStamp DiskStamp;
+    TDiskChange DiskChange = TDiskChange::None;
+    // The file's checksum was right when it was last loaded or saved.
+    bool DiskChecksumOk = false;
+    // "HH:MM" of the last save, until the next change; empty otherwise.
+    QString SavedAt;
+    QFileSystemWatcher DiskWatcher;
+    void ReloadKeyPressed();
+    void SaveAsKeyPressed();
 
     // ---- Images page state ----
     // The picture last drawn by ShowImage; a load does not reset it.
@@ -103,6 +154,9 @@ public:
     // ---- Languages page state ----
     int CurrentLanguage = 0;      // slot shown in the list, 0 = none since the load
     int SelectedLine = 255;       // row the editor's text is written back to
+    // The library's lines as last put into the list: a row that differs from
+    // its line here was retyped, and a refill keeps it.
+    std::vector<std::string> ListedLines;
     int ListTopIndex = 0;         // first visible row, kept across languages
     bool SkipNextChange = true;   // swallow the next editor change
     bool NoLanguageSinceLoad = false;
@@ -143,6 +197,8 @@ public:
     int PendingLineCount() const;
     void ShowPendingLineEdits();
     void UpdateStatusLine();
+    // "Quorvane   ->  " and the window's file, with " *" while modified.
+    void UpdateCaption();
     void ShowDocumentInHexView();
 
     // ---- Steps ----
@@ -170,13 +226,16 @@ public:
     bool MaySaveOrDiscardChanges();
     // Runs `write` on the document's bytes [offset, offset + size) as one
     // undoable step; a write that changes no byte leaves the history as it is.
-    void RecordTransfer(std::int64_t offset, std::int64_t size, const std::function<void()>& write);
+    // `step` names it in the Edit menu: "transfer of picture 5".
+    void RecordTransfer(const QString& step, std::int64_t offset, std::int64_t size,
+                        const std::function<void()>& write);
     void RedrawShownPicture();
     void RefillLanguageList();
 
     // ---- Keys, drops and the file given at start (DesktopHabits.cpp) ----
-    // The load of `fileName` as if it had been chosen in the open dialog.
-    void LoadLibFile(const QString& fileName);
+    // The load of `fileName` as if it had been chosen in the open dialog;
+    // false when the file could not be read (the window as it was).
+    bool LoadLibFile(const QString& fileName);
     // The import of `fileName` as if it had been chosen in the import dialog.
     void ImportPicture(const QString& fileName);
     // The question, then the load of a library dropped on the window.
@@ -191,14 +250,52 @@ public:
     // images page would import.
     bool DropImports(const QString& fileName, const QPoint& pos) const;
 
+    // ---- Words for refusals (Refusals.cpp) ----
+    // Why the imported picture cannot go into picture CurrentImage now;
+    // empty when it can.
+    QString TransferRefusal() const;
+    // Shows TransferRefusal under the transfer button while it is off.
+    void ShowTransferNote();
+    // Why the images page has no picture to export; empty when it has one.
+    QString ExportRefusal() const;
+    void ShowLineNote(const QString& why);
+
+    // ---- The languages page for translators (TranslatorAids.cpp) ----
+    // The caption above the line editor and the english line under it, from
+    // the selected line as the library holds it now.
+    void ShowSelectedLineCaptions();
+    // A font for the list and the editor in which every position of a line
+    // of the library's width is seen.
+    void FitLineFont();
+
+    // ---- Menu bar, views and help (MenuBar.cpp, Views.cpp, HelpDialogs.cpp) ----
+    TWindowMenu* Menu = nullptr;
+    // Brings every menu entry's enabled state and text in line with what
+    // its action can do now.
+    void UpdateMenu();
+    // View > Hex View: the hex view again, showing the document as it is now.
+    void ShowHexViewAgain();
+    // The libraries opened last, newest first, at most 8.
+    QStringList RecentFiles() const;
+    void OpenRecent(const QString& fileName);
+    void ShowKeyboardShortcuts();
+    void ShowAbout();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateMenuBar();
+    void CreateRefusalNotes();
+    void CreateTranslatorAids();
+    void SetAccessibleNames();
+    void RememberRecentFile(const QString& fileName);
+    void FillRecentMenu();
     void CreateShortcuts();
     // The form description: creates the controls with their positions,
     // captions, fonts, states and tab order, and connects their events.

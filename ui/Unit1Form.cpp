@@ -4,6 +4,7 @@
 // views, with their positions, sizes, captions, fonts and starting states.
 #include "ui/Unit1.h"
 
+#include "quorvane/Version.h"
 #include "ui/toolkit/Fonts.h"
 
 #include <vector>
@@ -44,24 +45,28 @@ void TForm1::CreateTopBar() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     // The controls keep the original 739 x 358 area; the status line lies
-    // under it.
+    // under it. The menu bar, once made, goes above this area (MenuBar.cpp).
     setFixedSize(739, 358 + StatusLineHeight);
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    Place(ClientArea, 0, 0, 739, 358 + StatusLineHeight);
+    QWidget* const form = ClientArea;
 
-    load_button = MakeButton(this, QStringLiteral("load lib"), 8, 5, 105, 35);
-    save_button = MakeButton(this, QStringLiteral("save lib"), 128, 5, 105, 35);
+    load_button = MakeButton(form, QStringLiteral("load lib"), 8, 5, 105, 35);
+    save_button = MakeButton(form, QStringLiteral("save lib"), 128, 5, 105, 35);
     save_button->setEnabled(false);
-    vert1_bevel = MakeBevel(this, 246, 5, 3, 36);
-    images_button = MakeButton(this, QStringLiteral("images   (\?\?\?)"), 262, 5, 115, 35);
+    vert1_bevel = MakeBevel(form, 246, 5, 3, 36);
+    images_button = MakeButton(form, QStringLiteral("images   (\?\?\?)"), 262, 5, 115, 35);
     images_button->setEnabled(false);
 
-    nr_edit = new TEdit(this);
+    nr_edit = new TEdit(form);
     nr_edit->setText(QStringLiteral("0"));
     nr_edit->setFont(FormFont(SansFont, 19, true));
     nr_edit->setLayoutDirection(Qt::LeftToRight);
     Place(nr_edit, 387, 7, 50, 32);
     nr_edit->setEnabled(false);
 
-    UpDown_nr = new TUpDown(this);
+    UpDown_nr = new TUpDown(form);
     Place(UpDown_nr, 437, 7, 20, 32);
     UpDown_nr->SetAssociate(nr_edit);
     UpDown_nr->Min = 0;
@@ -69,17 +74,19 @@ void TForm1::CreateTopBar() {
     UpDown_nr->Position = 0;
     UpDown_nr->setEnabled(false);
 
-    vert2_bevel = MakeBevel(this, 470, 5, 3, 36);
-    languages_button = MakeButton(this, QStringLiteral("languages"), 487, 5, 115, 35);
+    vert2_bevel = MakeBevel(form, 470, 5, 3, 36);
+    languages_button = MakeButton(form, QStringLiteral("languages"), 487, 5, 115, 35);
     languages_button->setEnabled(false);
-    info_label1 = MakeInfoLabel(this, QStringLiteral("written for my own use"), 608, 5, 81, 10);
-    info_label2 = MakeInfoLabel(this, QStringLiteral("no manual, help file or support"), 608, 16, 108, 10);
-    info_label3 = MakeInfoLabel(this, QStringLiteral("no error check,not for all lib versions"), 608, 28, 131, 10);
-    hor1_bevel = MakeBevel(this, 8, 46, 726, 3);
+    // Three true things in the corner: which program this is, where its help
+    // is, and how it treats the library.
+    info_label1 = MakeInfoLabel(form, QStringLiteral("Quorvane %1").arg(QLatin1String(Version)), 608, 5, 81, 10);
+    info_label2 = MakeInfoLabel(form, QStringLiteral("help: F1, man quorvane"), 608, 16, 108, 10);
+    info_label3 = MakeInfoLabel(form, QStringLiteral("checked on load, saved atomically"), 608, 28, 131, 10);
+    hor1_bevel = MakeBevel(form, 8, 46, 726, 3);
 
     // The notice is drawn on the window itself, beneath the views: any view
     // that is showing covers it.
-    Label1 = new TLabel(QStringLiteral("Sorry, this lib is not supported"), this);
+    Label1 = new TLabel(QStringLiteral("Sorry, this lib is not supported"), form);
     Label1->setFont(FormFont(SansFont, 16, true));
     QPalette notice = Label1->palette();
     notice.setColor(QPalette::WindowText, ToQColor(clRed));
@@ -87,11 +94,11 @@ void TForm1::CreateTopBar() {
     Place(Label1, 224, 152, 240, 20);
     Label1->hide();
 
-    status_label = new TLabel(this);
+    status_label = new TLabel(form);
     status_label->setTextFormat(Qt::PlainText);
     Place(status_label, 8, 358, 726, StatusLineHeight);
 
-    HexEditor1 = new THexEditor(this);
+    HexEditor1 = new THexEditor(form);
     Place(HexEditor1, 51, 56, 630, 296);
     HexEditor1->setCursor(Qt::IBeamCursor);
     HexEditor1->viewport()->setCursor(Qt::IBeamCursor);
@@ -111,11 +118,11 @@ void TForm1::CreateTopBar() {
     };
     HexEditor1->setFont(FormFont(MonoFont, 13));
 
-    images_panel = new TPanel(this);
+    images_panel = new TPanel(form);
     Place(images_panel, 7, 56, 727, 296);
     images_panel->hide();
 
-    languages_panel = new TPanel(this);
+    languages_panel = new TPanel(form);
     Place(languages_panel, 7, 56, 727, 296);
     languages_panel->hide();
 

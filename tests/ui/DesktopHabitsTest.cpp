@@ -98,11 +98,18 @@ private slots:
         QCOMPARE(w.h.Requests().back().Kind, TDialogKind::Open);
         QCOMPARE(w.form.windowTitle(), Prefix + sample);
 
+        // Ctrl+Shift+S is "save lib": the dialog; Ctrl+S saves in place.
         const QString saved = w.h.PathOf(QStringLiteral("saved.dfu"));
         w.h.Answer(saved);
-        QTest::keyClick(w.form.HexEditor1, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(w.form.HexEditor1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.h.Requests().size(), std::size_t(2));
         QCOMPARE(w.h.Requests().back().Kind, TDialogKind::Save);
         QVERIFY(testing::ReadBytes(saved) == w.Bytes());
+        w.form.Lib.File.LibBytes[600] ^= 0xFF;
+        QTest::keyClick(w.form.HexEditor1, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.h.Requests().size(), std::size_t(2));
+        QVERIFY(testing::ReadBytes(saved) == w.Bytes());
+        QVERIFY(testing::ReadBytes(sample) != w.Bytes());
     }
 
     void droppedLibraryLoadsAfterTheQuestion() {
@@ -120,7 +127,7 @@ private slots:
         w.h.AnswerQuestion(QStringLiteral("Cancel"));
         QVERIFY(w.Drop(second, RightHalf));
         QCOMPARE(w.h.Questions, QStringList({"Save the changes to sample10.dfu? [Save|Discard|Cancel]"}));
-        QCOMPARE(w.form.windowTitle(), Prefix + first);
+        QCOMPARE(w.form.windowTitle(), Prefix + first + QStringLiteral(" *"));
         w.h.AnswerQuestion(QStringLiteral("Discard"));
         QVERIFY(w.Drop(second, RightHalf));
         QCOMPARE(w.form.windowTitle(), Prefix + second);

@@ -224,15 +224,24 @@ private slots:
     void copyPutsTheSelectionOnTheClipboardAsHex() {
         TShownEditor e(Counting(300));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        e.hex.Seek(5);
-        QTest::keyClick(&e.hex, Qt::Key_C, Qt::ControlModifier);  // no selection: nothing copied
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        e.hex.Seek(0x2A);
+        QTest::keyClick(&e.hex, Qt::Key_C, Qt::ControlModifier);  // no selection: the byte under the cursor
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2A"));
+        QCOMPARE(e.hex.accessibleDescription(), QStringLiteral("offset 0x2A, byte 0x2A"));
         e.hex.SetSelStart(0x1D);
         e.hex.SetSelEnd(0x1A);
         QTest::keyClick(&e.hex, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1A 1B 1C 1D"));
         QVERIFY(e.hex.HasSelection());
         QVERIFY(e.hex.Data() == Counting(300));
+        // Ctrl+A selects every byte, painted as selected to the last one.
+        QTest::keyClick(&e.hex, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(std::min(e.hex.SelStart(), e.hex.SelEnd()), 0);
+        QCOMPARE(std::max(e.hex.SelStart(), e.hex.SelEnd()), 299);
+        QCOMPARE(e.HexBackground(3), QApplication::palette().color(QPalette::Highlight));
+        QTest::keyClick(&e.hex, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().size(), 300 * 3 - 1);
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("2A 2B")));
     }
 
     // New bytes of the same count: cursor, selection and first visible row

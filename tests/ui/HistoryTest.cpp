@@ -209,41 +209,47 @@ private slots:
 
     void questionBeforeLoad_data() {
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("saveConfirmed");
+        QTest::addColumn<bool>("saveFails");
         QTest::addColumn<bool>("loads");
-        QTest::newRow("Save") << "Save" << true << true;
-        QTest::newRow("Save, its dialog cancelled") << "Save" << false << false;
+        QTest::newRow("Save") << "Save" << false << true;
+        QTest::newRow("Save, the save failing") << "Save" << true << false;
         QTest::newRow("Discard") << "Discard" << false << true;
         QTest::newRow("Cancel") << "Cancel" << false << false;
     }
+    // Save writes the window's own file, without a dialog.
     void questionBeforeLoad() {
         QFETCH(QString, answer);
-        QFETCH(bool, saveConfirmed);
+        QFETCH(bool, saveFails);
         QFETCH(bool, loads);
         TWindow w(Small16);
         w.TransferPicture(1, 1);
         const std::vector<std::uint8_t> changed = w.Bytes();
         const std::size_t dialogsBefore = w.h.Requests().size();
-        const QString saved = w.h.PathOf(QStringLiteral("saved.dfu"));
         const QString other = w.h.Sample(Full32);
+        const bool saveConfirmed = answer == QLatin1String("Save") && !saveFails;
+        // Its mode forbids replacing the file.
+        if (saveFails) QVERIFY(QFile::setPermissions(w.path, QFile::ReadOwner));
 
         w.h.AnswerQuestion(answer);
-        if (answer == QLatin1String("Save")) w.h.Answer(saveConfirmed ? std::optional(saved) : std::nullopt);
         if (loads) w.h.Answer(other);
         QTest::mouseClick(w.form.load_button, Qt::LeftButton);
 
         QCOMPARE(w.h.Questions, QStringList({"Save the changes to sample10.dfu? [Save|Discard|Cancel]"}));
-        QCOMPARE(w.h.Requests().size(), dialogsBefore + (answer == QLatin1String("Save")) + loads);
+        QCOMPARE(w.h.Requests().size(), dialogsBefore + loads);
+        QCOMPARE(w.h.Errors.size(), qsizetype(saveFails));
         if (loads) QCOMPARE(w.h.Requests().back().Kind, TDialogKind::Open);
-        QCOMPARE(w.form.windowTitle(), QStringLiteral("Quorvane   ->  ") + (loads ? other : w.path));
+        QCOMPARE(w.form.windowTitle(),
+                 QStringLiteral("Quorvane   ->  ") + (loads ? other : w.path + QStringLiteral(" *")));
         QCOMPARE(w.form.IsModified(), !loads);
         if (!loads) QVERIFY(w.Bytes() == changed);
+        const QString saved = w.path;
         if (saveConfirmed) {
             const std::vector<std::uint8_t> file = ReadBytes(saved);
             QVERIFY(std::equal(file.begin(), file.end() - 4, changed.begin()));
             QVERIFY(testing::HasValidChecksum(file));
+        } else {
+            QVERIFY(ReadBytes(saved) == w.loaded);
         }
-        QVERIFY(w.h.Errors.isEmpty());
     }
 
     void questionOnClose_data() {

@@ -23,9 +23,9 @@ using quorvane::ui::testing::TFormHarness;
 namespace {
 
 const QString BitmapFilter = QStringLiteral("Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*");
-// The import also offers PNG, right after the bitmap entry.
-const QString ImportFilter =
-    QStringLiteral("Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
+// The import offers both kinds of picture at once first, then each alone.
+const QString ImportFilter = QStringLiteral(
+    "Pictures (*.bmp *.png)|*.bmp;*.png|Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
 
 // Variant 10 is small (8 pictures up to 320 x 240), variant 1 is 16-bit with
 // the scaled sizes, variant 15 is the 32-bit model.
@@ -372,21 +372,24 @@ private slots:
         TPage page(variant);
         TForm1& f = page.form;
 
-        // Before any picture has been shown: entry 0's name and no file.
-        const QString none = page.Export("none.bmp");
-        QCOMPARE(page.h.Requests().back().Kind, TDialogKind::Save);
-        QCOMPARE(page.h.Requests().back().Filter, BitmapFilter);
-        QCOMPARE(page.h.Requests().back().FileName, QStringLiteral("image_0_0x0.bmp"));
-        // In the library's folder, never where some earlier dialog was.
-        QCOMPARE(page.h.Requests().back().InitialDir, QFileInfo(page.h.Sample(variant)).absolutePath());
-        QVERIFY(!QFile::exists(none));
+        // Before any picture has been shown: an error box says so, and no
+        // dialog is run that could only be followed by nothing.
+        const std::size_t dialogs = page.h.Requests().size();
+        f.export_bmp_buttonClick();
+        QCOMPARE(page.h.Requests().size(), dialogs);
+        QCOMPARE(page.h.Errors, QStringList{QStringLiteral("No picture is shown: choose one by its number first")});
+        page.h.Errors.clear();
 
         const int n = page.PictureOf(480, 272);
         page.Show(n);
         QVERIFY(Shown(f.Image1scaled));
         for (const QString& name : {QStringLiteral("full.bmp"), QStringLiteral("full.png")}) {
             const QString path = page.Export(name);
+            QCOMPARE(page.h.Requests().back().Kind, TDialogKind::Save);
+            QCOMPARE(page.h.Requests().back().Filter, BitmapFilter);
             QCOMPARE(page.h.Requests().back().FileName, QStringLiteral("image_%1_480x272.bmp").arg(n));
+            // In the library's folder, never where some earlier dialog was.
+            QCOMPARE(page.h.Requests().back().InitialDir, QFileInfo(page.h.Sample(variant)).absolutePath());
             QVERIFY(page.h.Errors.isEmpty());
             const QByteArray head = [&] { QFile file(path); file.open(QIODevice::ReadOnly); return file.read(4); }();
             QCOMPARE(head.startsWith("BM"), name.endsWith(".bmp"));
@@ -691,17 +694,24 @@ private slots:
         QVERIFY(f.Image1->width() < 1000 && f.Image1->height() < 1000);
         QVERIFY(!Shown(f.Image1scaled));
 
-        // Export writes nothing; even a picture of the header's size is not
-        // transferred.
-        QVERIFY(!QFile::exists(page.Export("outside.bmp")));
+        // Export says why it has nothing to export, before any dialog; even a
+        // picture of the header's size is not transferred, and the note under
+        // the transfer button says why.
+        const std::size_t dialogs = page.h.Requests().size();
+        f.export_bmp_buttonClick();
+        QCOMPARE(page.h.Requests().size(), dialogs);
+        QCOMPARE(page.h.Errors.size(), 2);
+        QCOMPARE(page.h.Errors[1],
+                 QStringLiteral("Picture %1 lies partly outside the file: it has no pixels to export").arg(last));
         page.Import(WritePicture(page.h, "p.bmp", 24, huge ? 24 : height, LowBitsPattern));
         QVERIFY(!f.transfer_bitmap_button->isEnabled());
+        QCOMPARE(f.transfer_note_label->text(), QStringLiteral("picture %1 lies partly outside the file").arg(last));
         QVERIFY(page.TransferChangesNothing());
 
         // The pictures before it are still shown.
         page.Show(last - 1);
         QVERIFY(f.Image1->HasPicture());
-        QCOMPARE(page.h.Errors.size(), 1);
+        QCOMPARE(page.h.Errors.size(), 2);
     }
 
     void exportingAndImportingEveryPictureLeavesTheLibraryAsItWas_data() {
@@ -718,11 +728,16 @@ private slots:
         int transferred = 0;
         for (int n = 1; n <= f.Lib.ImageCount; ++n) {
             page.Show(n);
-            const QString path = page.Export(QStringLiteral("round_%1.bmp").arg(n));
             if (PixelAreaSize(f.Lib, n) == 0) {
-                QVERIFY(!QFile::exists(path));  // a picture without pixels writes no file
+                // A picture without pixels: said in an error box, no dialog.
+                f.export_bmp_buttonClick();
+                const TImageEntry& e = f.Lib.ImageTable[n];
+                QCOMPARE(page.h.Errors, QStringList{QStringLiteral("Picture %1 is %2 \u00D7 %3: it has no pixels to export")
+                                                        .arg(n).arg(e.Width).arg(e.Height)});
+                page.h.Errors.clear();
                 continue;
             }
+            const QString path = page.Export(QStringLiteral("round_%1.bmp").arg(n));
             // Spoil the pixels in memory so that only the transfer can bring them back.
             std::fill_n(f.Lib.File.Data() + PixelAreaOffset(f.Lib, n), PixelAreaSize(f.Lib, n), std::uint8_t(0x5A));
             page.Import(path);

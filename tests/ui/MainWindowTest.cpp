@@ -8,6 +8,7 @@
 #include <map>
 
 #include "samples/SampleLibrary.h"
+#include "quorvane/Version.h"
 #include "tests/ui/support/FormHarness.h"
 
 using namespace quorvane;
@@ -54,7 +55,7 @@ TWindowState StateOf(const TForm1& f) {
 // Pixels of the notice's red within `area` of what the window paints; the
 // text's edge pixels, blended with the background, are not counted.
 int RedPixels(TForm1& form, const QRect& area) {
-    const QImage painted = form.grab(area).toImage();
+    const QImage painted = form.ClientArea->grab(area).toImage();
     int red = 0;
     for (int y = 0; y < painted.height(); ++y)
         for (int x = 0; x < painted.width(); ++x) {
@@ -81,9 +82,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("visible");
-        auto row = [](const char* name, QRect r, const char* caption, bool enabled, bool visible) {
-            QTest::newRow(name) << QString::fromLatin1(name) << r << QString::fromLatin1(caption) << enabled
-                                << visible;
+        auto row = [](const char* name, QRect r, const QString& caption, bool enabled, bool visible) {
+            QTest::newRow(name) << QString::fromLatin1(name) << r << caption << enabled << visible;
         };
         row("load_button", {8, 5, 105, 35}, "load lib", true, true);
         row("save_button", {128, 5, 105, 35}, "save lib", false, true);
@@ -93,9 +93,11 @@ private slots:
         row("UpDown_nr", {437, 7, 20, 32}, "", false, true);
         row("vert2_bevel", {470, 5, 3, 36}, "", true, true);
         row("languages_button", {487, 5, 115, 35}, "languages", false, true);
-        row("info_label1", {608, 5, 81, 10}, "written for my own use", true, true);
-        row("info_label2", {608, 16, 108, 10}, "no manual, help file or support", true, true);
-        row("info_label3", {608, 28, 131, 10}, "no error check,not for all lib versions", true, true);
+        // The corner says true things: the version, where help is, how the
+        // library is treated.
+        row("info_label1", {608, 5, 81, 10}, QStringLiteral("Quorvane ") + QLatin1String(quorvane::Version), true, true);
+        row("info_label2", {608, 16, 108, 10}, "help: F1, man quorvane", true, true);
+        row("info_label3", {608, 28, 131, 10}, "checked on load, saved atomically", true, true);
         row("hor1_bevel", {8, 46, 726, 3}, "", true, true);
         row("HexEditor1", {51, 56, 630, 296}, "", true, true);
         row("images_panel", {7, 56, 727, 296}, "", true, false);
@@ -119,7 +121,8 @@ private slots:
             {"HexEditor1", form.HexEditor1},     {"images_panel", form.images_panel},
             {"languages_panel", form.languages_panel}, {"Label1", form.Label1}};
         QWidget* w = byName.at(name);
-        QCOMPARE(w->parentWidget(), &form);
+        // The form's area under the menu bar holds the controls at their places.
+        QCOMPARE(w->parentWidget(), form.ClientArea);
         QCOMPARE(w->geometry(), geometry);
         QString text;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
@@ -133,9 +136,14 @@ private slots:
     void windowIsAFixedDialogWithItsFonts() {
         TForm1 form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorvane"));
-        // The original 739 x 358 and the status line of 20 pixels under it.
-        QCOMPARE(form.minimumSize(), QSize(739, 378));
-        QCOMPARE(form.maximumSize(), QSize(739, 378));
+        // The original 739 x 358 and the status line of 20 pixels under it,
+        // below the menu bar: the window grows by the bar's height.
+        const int bar = form.Menu->Bar->height();
+        QVERIFY(bar > 10);
+        QCOMPARE(form.Menu->Bar->geometry(), QRect(0, 0, 739, bar));
+        QCOMPARE(form.ClientArea->geometry(), QRect(0, bar, 739, 378));
+        QCOMPARE(form.minimumSize(), QSize(739, 378 + bar));
+        QCOMPARE(form.maximumSize(), QSize(739, 378 + bar));
         QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
@@ -171,8 +179,9 @@ private slots:
         QCOMPARE(form.windowHandle()->type(), Qt::Window);
         QCOMPARE(form.windowHandle()->transientParent(), nullptr);
         QCOMPARE(form.windowHandle()->title(), QStringLiteral("Quorvane"));
-        QCOMPARE(form.windowHandle()->minimumSize(), QSize(739, 378));
-        QCOMPARE(form.windowHandle()->maximumSize(), QSize(739, 378));
+        const int bar = form.Menu->Bar->height();
+        QCOMPARE(form.windowHandle()->minimumSize(), QSize(739, 378 + bar));
+        QCOMPARE(form.windowHandle()->maximumSize(), QSize(739, 378 + bar));
     }
 
     void captionIsThePathAsItIs_data() {
@@ -226,7 +235,10 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
             QVERIFY2(pressed.count() == 2, qPrintable(b->text()));
         }
-        QVERIFY(h.Errors.isEmpty());
+        // No picture was shown: each press of "export bmp" said so instead of
+        // opening a dialog.
+        h.ForgetAnswers();
+        QCOMPARE(h.Errors, QStringList(2, QStringLiteral("No picture is shown: choose one by its number first")));
     }
 
     void hexViewHasTheFormsSettings() {
@@ -262,8 +274,8 @@ private slots:
         QWidget* w = form.load_button;
         do {
             QWidget* top = w;
-            while (top->parentWidget() && top->parentWidget() != &form) top = top->parentWidget();
-            if (w->focusPolicy() != Qt::NoFocus && top->parentWidget() == &form &&
+            while (top->parentWidget() && top->parentWidget() != form.ClientArea) top = top->parentWidget();
+            if (w->focusPolicy() != Qt::NoFocus && top->parentWidget() == form.ClientArea &&
                 (chain.empty() || chain.back() != top))
                 chain.push_back(top);
             w = w->nextInFocusChain();
@@ -332,7 +344,7 @@ private slots:
         QCOMPARE(form.HexEditor1->DataSize(), 0);
         QCOMPARE(form.HexViewSize, 0);
         QVERIFY(form.Label1->isVisible());
-        QCOMPARE(form.childAt(form.Label1->geometry().center()), form.Label1);  // nothing covers the notice
+        QCOMPARE(form.ClientArea->childAt(form.Label1->geometry().center()), form.Label1);  // nothing covers the notice
         QVERIFY(RedPixels(form, form.Label1->geometry()) > 100);
         QVERIFY(OnlyLoadEnabled(form));
         QCOMPARE(form.images_button->text(), QStringLiteral("images   (%1)").arg(samples::SamplePictureSizes(10).size()));
@@ -374,7 +386,7 @@ private slots:
         // The notice is shown but lies beneath the page: none of its red
         // shows through.
         QVERIFY(form.Label1->isVisible());
-        QVERIFY(form.childAt(form.Label1->geometry().center()) != form.Label1);
+        QVERIFY(form.ClientArea->childAt(form.Label1->geometry().center()) != form.Label1);
         QCOMPARE(RedPixels(form, form.rect()), 0);
         QVERIFY(OnlyLoadEnabled(form));
         QCOMPARE(form.windowTitle(), Prefix + refused);
@@ -459,22 +471,29 @@ private slots:
         QVERIFY(ReadBytes(copy) == expected);
 
         // Only the document's checksum bytes moved, and the hex view shows
-        // the document as it is now; the caption names the loaded file.
+        // the document as it is now; the caption names the file saved, the
+        // window's file from now on.
         TWindowState after = StateOf(form);
         QVERIFY(after.document != before.document);
         QVERIFY(after.hexBytes == expected);
         after.document = before.document;
         after.hexBytes = before.hexBytes;
+        QCOMPARE(form.windowTitle(), Prefix + copy);
+        after.caption = before.caption;
         QVERIFY(after == before);
-        QCOMPARE(form.windowTitle(), Prefix + loaded);
+        QVERIFY(ReadBytes(loaded) == original);
 
-        // Saving over the loaded file replaces it without a question, and
-        // may be done again.
+        // Saving over another file replaces it once the question allows it,
+        // and may be done again.
+        h.AnswerQuestion(QStringLiteral("Replace"));
         h.Save(form, loaded);
+        QCOMPARE(h.Questions, QStringList({"sample10.dfu already exists. Replace it? [Replace|Cancel]"}));
         QVERIFY(ReadBytes(loaded) == expected);
+        h.AnswerQuestion(QStringLiteral("Replace"));
         h.Save(form, loaded);
         QVERIFY(ReadBytes(loaded) == expected);
         QVERIFY(h.Errors.isEmpty());
+        QVERIFY(h.AllAnswered());
     }
 
     void unreadableFileShowsWhyAndChangesNothing_data() {
@@ -497,14 +516,15 @@ private slots:
         h.Load(form, path);
         QCOMPARE(h.Errors.size(), 1);
         QVERIFY2(h.Errors[0].contains(path), qPrintable(h.Errors[0]));
-        QVERIFY2(h.Errors[0].contains(folder ? "folder" : "No such file"), qPrintable(h.Errors[0]));
+        // One sentence: what, the file, why.
+        QCOMPARE(h.Errors[0], QStringLiteral("Cannot open the library %1: %2").arg(path, folder ? "it is a folder" : "no such file"));
         QVERIFY(StateOf(form) == before);
     }
 
     void failedSaveShowsWhyAndChangesNothing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("why");
-        QTest::newRow("no such folder") << "no such folder/out.dfu" << "No such file";
+        QTest::newRow("no such folder") << "no such folder/out.dfu" << "no such file";
         // Replacing it through a rename would be possible; its mode says no.
         QTest::newRow("read-only file") << "locked.dfu" << "read-only";
     }
@@ -513,19 +533,25 @@ private slots:
         QFETCH(QString, why);
         TFormHarness h;
         TForm1 form;
-        const QString loaded = h.Sample(10);
+        // A wrong checksum in the file: a save would store a fresh one.
+        const QString loaded = h.SampleWith(10, QStringLiteral("wrong.dfu"), [](auto& bytes) { bytes[700] ^= 0xFF; });
         h.Load(form, loaded);
         const std::vector<std::uint8_t> onDisk = ReadBytes(loaded);
+        QVERIFY(form.StatusText.contains(QStringLiteral("the file's checksum is wrong")));
         const QString target = h.PathOf(name);
         const bool locked = name == QLatin1String("locked.dfu");
         const std::vector<std::uint8_t> old(100, 7);
         if (locked) {
             h.File(name, old);
             QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            h.AnswerQuestion(QStringLiteral("Replace"));
         }
+        const TWindowState before = StateOf(form);
+        const QString status = form.StatusText;
         h.Save(form, target);
         QCOMPARE(h.Errors.size(), 1);
-        QVERIFY2(h.Errors[0].contains(target), qPrintable(h.Errors[0]));
+        QVERIFY2(h.Errors[0].startsWith(QStringLiteral("Cannot save the library ") + target + QStringLiteral(": ")),
+                 qPrintable(h.Errors[0]));
         QVERIFY2(h.Errors[0].contains(why), qPrintable(h.Errors[0]));
         QCOMPARE(QFile::exists(target), locked);
         if (locked) {
@@ -533,7 +559,12 @@ private slots:
             QVERIFY(std::filesystem::status(target.toStdString()).permissions() == std::filesystem::perms(0444));
         }
         QVERIFY(ReadBytes(loaded) == onDisk);
+        // Nothing tells of a save: the document (its checksum bytes too), the
+        // hex view showing it, the caption and the status line are as before.
+        QVERIFY(StateOf(form) == before);
+        QVERIFY(form.HexEditor1->Data() == onDisk);
         QCOMPARE(form.windowTitle(), Prefix + loaded);
+        QCOMPARE(form.StatusText, status);
         QVERIFY(form.save_button->isEnabled());
     }
 };

@@ -252,7 +252,9 @@ private slots:
         QTest::newRow("a foreign character after the first line") << "XY\n" + zhe << "aXYdef";
         QTest::newRow("an empty first line") << "\nXY" << "abcdef";
         QTest::newRow("a foreign character in the first line") << "X" + zhe + "\nY" << "abcdef";
-        QTest::newRow("a tab is a byte of the code page") << "X\tY" << "aX\tYef";
+        // Pasted as typed: a tab moves the focus, it never goes into a line.
+        QTest::newRow("a tab is refused like a typed one") << "X\tY" << "abcdef";
+        QTest::newRow("a control character is refused") << "X\x01Y" << "abcdef";
     }
     void pasteTakesTheFirstLine() {
         QFETCH(QString, clipboard);
@@ -289,6 +291,11 @@ private slots:
         e.edit.insert(QStringLiteral("Z"));
         QCOMPARE(e.edit.Text(), QLatin1Char('Z') + line.mid(1) + QLatin1Char('!'));
         QCOMPARE(e.edit.text(), QLatin1Char('Z') + seen.mid(1) + QStringLiteral("!___"));
+        // Such an edit follows the rules of typing: no control character gets in.
+        e.edit.setSelection(1, 1);
+        e.edit.insert(QStringLiteral("\t"));
+        QCOMPARE(e.edit.Text(), QLatin1Char('Z') + line.mid(1) + QLatin1Char('!'));
+        QCOMPARE(e.edit.Refusal(), QStringLiteral("a tab cannot go into a line"));
         e.edit.SetText(line + QLatin1Char('!'));
         // Copied as the characters themselves, so that a paste gives the bytes back.
         QClipboard* board = QGuiApplication::clipboard();
@@ -297,10 +304,13 @@ private slots:
         e.edit.setSelection(2, 3);  // "b\rc"
         QTest::keyClick(&e.edit, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(board->text(), QStringLiteral("b\rc"));
+        // A paste cannot bring control characters in, as typing cannot; the
+        // ones the line holds stay.
         e.edit.setCursorPosition(13);
         board->setText(QStringLiteral("\x01\x7F"));
         QTest::keyClick(&e.edit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(e.edit.Text(), line + QStringLiteral("!\x01\x7F"));
+        QCOMPARE(e.edit.Text(), line + QStringLiteral("!"));
+        QCOMPARE(e.edit.Refusal(), QStringLiteral("control characters cannot go into a line"));
     }
 
     void pasteOverwritesAndIsRefusedWhole() {

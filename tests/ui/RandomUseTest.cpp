@@ -2,9 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random use of the real window: thousands of user actions chosen by a seeded
 // generator (clicks on enabled controls, keys and text in the edit fields,
-// list rows, transfers, undo and redo, loads, saves and imports through the
-// dialogs from a small set of good, refused and broken files, drops, closes),
-// each followed by the checks that must always hold:
+// list rows, transfers, undo and redo, loads, saves in place and under a name
+// (onto new and existing files, answering the replace question both ways,
+// and into a folder that does not exist), reloads and imports through the
+// dialogs from a small set of good, refused and broken files, drops, closes,
+// and changes of the window's file on disk behind its back), each followed by
+// the checks that must always hold:
+// - a library file on disk changes only by a save the user confirmed, and
+//   then holds the document's bytes;
+// - retyped lines not transferred stay in the list unless a question about
+//   them was asked;
+// - the status line's checksum words match the file as last loaded or saved,
+//   and a change of the file on disk is said within a second;
 // - no error box except the one the action's file calls for;
 // - every question and dialog the flow calls for, and no other, was shown;
 // - the document differs from the last loaded or saved file only inside the
@@ -14,8 +23,8 @@
 // - undoing every step gives the loaded bytes back, redoing them the bytes
 //   before;
 // - every file saved is the document with a valid checksum.
-// The checksum field itself is written at every save attempt (also a failed
-// one) and is left out of the comparisons; it is checked in the saved files.
+// The checksum field itself is written at every save and is left out of the
+// comparisons; it is checked in the saved files.
 //
 // QUORVANE_RANDOM_SEEDS=FIRST:COUNT (default 1:2), QUORVANE_RANDOM_STEPS
 // (default 1000) and QUORVANE_RANDOM_MINUTES (run seeds from FIRST on until
@@ -31,6 +40,7 @@
 #include "tests/ui/support/FormHarness.h"
 #include "tests/ui/support/LeaksIgnored.h"
 #include "ui/toolkit/Application.h"
+#include "ui/toolkit/Text.h"
 
 using namespace quorvane;
 using namespace quorvane::ui;
@@ -49,7 +59,7 @@ int EnvInt(const char* name, int fallback) {
 }
 
 // What the action lets appear in an error box.
-enum class TErrorAllowed { None, ReadError, SaveError, PictureError, ExportError };
+enum class TErrorAllowed { None, ReadError, SaveError, PictureError, ExportError, NothingToExport };
 
 class TRandomUse {
 public:
@@ -64,9 +74,12 @@ public:
     // What the run did, so that a report shows the checks had work to do.
     struct TTally {
         int loads = 0, saves = 0, transfers = 0, undos = 0, redos = 0, questions = 0, errorBoxes = 0;
+        int reloads = 0, diskChanges = 0, replaceQuestions = 0, keptRetypedLines = 0;
         TTally& operator+=(const TTally& o) {
             loads += o.loads, saves += o.saves, transfers += o.transfers, undos += o.undos, redos += o.redos;
-            questions += o.questions, errorBoxes += o.errorBoxes;
+            questions += o.questions, errorBoxes += o.errorBoxes, reloads += o.reloads;
+            diskChanges += o.diskChanges, replaceQuestions += o.replaceQuestions;
+            keptRetypedLines += o.keptRetypedLines;
             return *this;
         }
     };
@@ -76,12 +89,17 @@ public:
             allowed_ = TErrorAllowed::None;
             h_.Errors.clear();
             const int index = form_.UndoStack.index();
+            const qsizetype questions = h_.Questions.size();
+            const TRetyped retyped = Retyped();
+            typedRow_ = -1;
             OneAction();
             CheckAfterStep();
+            CheckRetypedKept(retyped, questions);
             Count(index);
         }
         UndoAndRedoEverything();
         tally_.questions = int(h_.Questions.size());
+        for (const QString& q : h_.Questions) tally_.replaceQuestions += q.contains(QStringLiteral("Replace"));
         return tally_;
     }
 
@@ -103,7 +121,15 @@ private:
         libraries_.push_back(h_.File(QStringLiteral("tiny.dfu"), {1, 2, 3}));
         saveTargets_ = {h_.PathOf(QStringLiteral("saved-a.dfu")), h_.PathOf(QStringLiteral("saved-b.dfu"))};
         brokenPicture_ = h_.File(QStringLiteral("broken.bmp"), {'B', 'M', 1, 2, 3, 4, 5, 6, 7, 8});
+        folder_ = Libraries();
     }
+    // The library files of the folder (pictures left out) with their bytes.
+    std::map<QString, TBytes> Libraries() const {
+        std::map<QString, TBytes> files = h_.Folder();
+        std::erase_if(files, [](const auto& file) { return !file.first.endsWith(QStringLiteral(".dfu")); });
+        return files;
+    }
+    static QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
     QString Missing() const { return h_.PathOf(QStringLiteral("missing.dfu")); }
     QString BadSaveTarget() const { return h_.PathOf(QStringLiteral("no-such-folder/x.dfu")); }
 
@@ -153,9 +179,12 @@ private:
     // The weights favour the actions that change the document, so that the
     // history grows deep between the loads that empty it.
     void OneAction() {
-        switch (Pick(32)) {
+        const int action = Pick(32);
+        if (std::getenv("QUORVANE_RANDOM_TRACE")) Note(QStringLiteral("action %1").arg(action));
+        switch (action) {
             case 0: return LoadThroughTheDialog(Chance(2));
-            case 1: case 2: return SaveThroughTheDialog(Chance(2));
+            case 1: return SaveThroughTheDialog(Chance(2));
+            case 2: return Chance(2) ? SaveInPlace() : Reload();
             case 3: return ClickIfUsable(form_.images_button, "images");
             case 4: return ClickIfUsable(form_.languages_button, "languages");
             case 5: case 6: return TypeIntoNumber();
@@ -169,7 +198,7 @@ private:
             case 15: case 16: case 17: case 18: return UndoOrRedoKey();
             case 19: return Chance(2) ? DropLibrary() : DropPicture();
             case 20: return Chance(3) ? CloseAndReopen() : UndoAndRedoEverything();
-            case 21: return TypeIntoHexView();
+            case 21: return Chance(2) ? TypeIntoHexView() : ChangeOnDisk();
             case 22: case 23: case 24: case 25: return WorkOnAPicture();
             default: return WorkOnALine();
         }
@@ -219,7 +248,7 @@ private:
         }
         h_.AnswerQuestion(QStringLiteral("Save"));
         Note(QStringLiteral("  question: Save"));
-        return QueueSaveDialog();
+        return QueueSaveInPlace();
     }
     // The question about retyped lines not transferred, which comes first;
     // false when the flow stops there.
@@ -240,9 +269,26 @@ private:
         return answer != 2;
     }
 
-    // Queues the save dialog's answer; true when the save will succeed.
+    // The question before a save onto the window's file changed on disk;
+    // true when the save goes on.
+    bool AnswerDiskQuestionIfAsked() {
+        if (!diskChanged_) return true;
+        const bool replace = Chance(2);
+        h_.AnswerQuestion(replace ? QStringLiteral("Replace") : QStringLiteral("Cancel"));
+        Note(QStringLiteral("  changed on disk: ") + (replace ? "Replace" : "Cancel"));
+        return replace;
+    }
+    // Queues the answers of a save to the window's file; true when the save
+    // will succeed.
+    bool QueueSaveInPlace() {
+        if (!AnswerDiskQuestionIfAsked()) return false;
+        pendingSave_ = windowFile_;
+        saveAttempted_ = true;
+        return true;
+    }
+    // Queues the save dialog's answers; true when the save will succeed.
     bool QueueSaveDialog() {
-        switch (Pick(4)) {
+        switch (Pick(5)) {
             case 0:
                 h_.Answer(std::nullopt);
                 Note(QStringLiteral("  save dialog: Cancel"));
@@ -251,19 +297,39 @@ private:
                 h_.Answer(BadSaveTarget());
                 pendingSave_ = QString();
                 allowed_ = TErrorAllowed::SaveError;
-                saveAttempted_ = true;
                 Note(QStringLiteral("  save dialog: a folder that does not exist"));
                 return false;
-            default:
-                pendingSave_ = OneOf(saveTargets_);
-                h_.Answer(pendingSave_);
+            default: {
+                // A save target, the window's own file, or a name typed
+                // without its extension.
+                std::vector<QString> targets = saveTargets_;
+                if (!windowFile_.isEmpty()) targets.push_back(windowFile_);
+                const QString target = OneOf(targets);
+                const bool typedBare = Chance(3);
+                const QString typed = typedBare ? target.chopped(4) : target;
+                h_.Answer(typed);
+                Note(QStringLiteral("  save dialog: ") + typed);
+                if (QFile::exists(target)) {
+                    const bool replace = Chance(3) != 0;
+                    h_.AnswerQuestion(replace ? QStringLiteral("Replace") : QStringLiteral("Cancel"));
+                    Note(QStringLiteral("  already exists: ") + (replace ? "Replace" : "Cancel"));
+                    if (!replace) {
+                        h_.Answer(std::nullopt);  // back in the dialog, which is cancelled
+                        Note(QStringLiteral("  save dialog: Cancel"));
+                        return false;
+                    }
+                }
+                if (target == windowFile_ && !AnswerDiskQuestionIfAsked()) return false;
+                pendingSave_ = target;
                 saveAttempted_ = true;
-                Note(QStringLiteral("  save dialog: ") + pendingSave_);
                 return true;
+            }
         }
     }
     QString ChooseLibrary() {
-        std::vector<QString> choices = libraries_;
+        std::vector<QString> choices;
+        for (const QString& library : libraries_)
+            if (QFile::exists(library)) choices.push_back(library);
         for (const QString& saved : saveTargets_)
             if (QFile::exists(saved)) choices.push_back(saved);
         choices.push_back(Missing());
@@ -289,22 +355,109 @@ private:
     }
     void ExpectLoadOf(const QString& path) {
         pendingLoad_ = path;
-        if (path == Missing()) allowed_ = TErrorAllowed::ReadError;
+        if (!QFile::exists(path)) {
+            allowed_ = TErrorAllowed::ReadError;
+            unreadable_ = NameOf(path);
+        }
     }
 
+    // "save lib" or Ctrl+Shift+S: the dialog.
     void SaveThroughTheDialog(bool byKey) {
         if (!Usable(form_.save_button)) return;
-        Note(byKey ? QStringLiteral("Ctrl+S") : QStringLiteral("save lib"));
+        Note(byKey ? QStringLiteral("Ctrl+Shift+S") : QStringLiteral("save lib"));
         flowStart_ = Bytes();
         pendingSave_.clear();
         QueueSaveDialog();
         if (byKey)
-            QTest::keyClick(FocusTarget(), Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(FocusTarget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         else
             Click(form_.save_button);
         AfterFlow();
     }
 
+    // Ctrl+S: the window's own file, without a dialog.
+    void SaveInPlace() {
+        Note(QStringLiteral("Ctrl+S"));
+        flowStart_ = Bytes();
+        pendingSave_.clear();
+        if (form_.CanSaveInPlace()) QueueSaveInPlace();
+        QTest::keyClick(FocusTarget(), Qt::Key_S, Qt::ControlModifier);
+        AfterFlow();
+    }
+
+    // Ctrl+R: the window's file read again; the retyped lines are asked about
+    // only when the file holds another layout, the transfers not saved
+    // always.
+    void Reload() {
+        Note(QStringLiteral("Ctrl+R"));
+        flowStart_ = Bytes();
+        pendingSave_.clear();
+        if (form_.CanReload()) [&] {
+            if (form_.PendingLineCount() > 0) {
+                TLibDocument onDisk;
+                const bool same = onDisk.File.LoadLib(QFile::encodeName(windowFile_).toStdString()) &&
+                                  IdentifyVariant(onDisk) == TIdentifyResult::Supported &&
+                                  onDisk.ModelCode == form_.Lib.ModelCode && form_.Lib.VariantNumber != 0 &&
+                                  onDisk.VariantNumber == form_.Lib.VariantNumber;
+                bool transfers = false;
+                if (!same && !AnswerPendingLinesQuestion(transfers)) return;
+                if (transfers) linesTransferredInFlow_ = true;
+            }
+            if (form_.IsModified() || linesTransferredInFlow_) {
+                const bool reload = !Chance(3);
+                h_.AnswerQuestion(reload ? QStringLiteral("Reload") : QStringLiteral("Cancel"));
+                Note(QStringLiteral("  transfers not saved: ") + (reload ? "Reload" : "Cancel"));
+                if (!reload) return;
+            }
+            ExpectLoadOf(windowFile_);
+            ++tally_.reloads;
+        }();
+        QTest::keyClick(FocusTarget(), Qt::Key_R, Qt::ControlModifier);
+        AfterFlow();
+    }
+
+    // Another program changes the window's file: a byte flipped past the
+    // header (with or without a fresh checksum), bytes added, the file
+    // removed, or written again once removed. The window must say it within
+    // a second.
+    void ChangeOnDisk() {
+        if (windowFile_.isEmpty()) return;
+        TBytes bytes = ReadBytes(windowFile_);
+        const bool exists = QFile::exists(windowFile_);
+        const int kind = exists ? Pick(4) : 3;
+        if (kind == 0 || kind == 1) {
+            if (bytes.size() < 80) return;
+            bytes[64 + std::size_t(Pick(int(bytes.size()) - 64 - 4))] ^= std::uint8_t(1 + Pick(255));
+            if (kind == 1) {
+                const std::uint32_t crc = DfuCrc(bytes.data(), bytes.size() - 4);
+                for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + std::size_t(i)] = std::uint8_t(crc >> (8 * i));
+            }
+        }
+        if (kind == 2) bytes.push_back(std::uint8_t(Pick(256)));
+        if (kind == 3 && !exists) bytes = reference_;
+        const char* what = kind == 2 ? "bytes added to" : kind == 3 ? (exists ? "removed" : "written again") : "changed";
+        Note(QStringLiteral("on disk: %1 %2").arg(what, NameOf(windowFile_)));
+        if (kind == 3 && exists) {
+            Check(QFile::remove(windowFile_), "the test can remove the file");
+            folder_.erase(NameOf(windowFile_));
+            diskRemoved_ = true;
+            diskChanged_ = false;  // a removed file is written again without a question
+        } else {
+            h_.File(NameOf(windowFile_), bytes);
+            folder_[NameOf(windowFile_)] = bytes;
+            diskRemoved_ = false;
+            diskChanged_ = bytes != reference_;
+        }
+        ++tally_.diskChanges;
+        auto said = [this] {
+            return form_.StatusText.contains(QStringLiteral("removed from disk")) == diskRemoved_ &&
+                   form_.StatusText.contains(QStringLiteral("changed on disk")) == (diskChanged_ && !diskRemoved_);
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (!said() && waited.elapsed() < 1000) QTest::qWait(5);
+        Check(said(), "a change on disk is said within a second");
+    }
     void CloseAndReopen() {
         Note(QStringLiteral("close"));
         flowStart_ = Bytes();
@@ -335,14 +488,21 @@ private:
                       "the saved file holds the document");
             Check(!pendingLoad_.isEmpty() || Bytes() == file, "the document holds the checksum saved");
             Check(testing::HasValidChecksum(file), "the saved file's checksum is valid");
-            Check(!form_.IsModified(), "a save makes the document clean");
+            Check(!pendingLoad_.isEmpty() || !form_.IsModified(), "a save makes the document clean");
+            Check(!pendingLoad_.isEmpty() || form_.windowTitle().endsWith(pendingSave_),
+                  "the file saved is the window's file");
             reference_ = file;
+            folder_[NameOf(pendingSave_)] = file;
+            windowFile_ = pendingSave_;
+            diskChanged_ = diskRemoved_ = false;
             pendingSave_.clear();
             ++tally_.saves;
         }
         if (!pendingLoad_.isEmpty()) {
-            if (pendingLoad_ != Missing()) {
+            if (QFile::exists(pendingLoad_)) {
                 const TBytes file = ReadBytes(pendingLoad_);
+                windowFile_ = pendingLoad_;
+                diskChanged_ = diskRemoved_ = false;
                 Check(Bytes() == file, "the load holds the file's bytes");
                 Check(!form_.IsModified() && form_.UndoStack.count() == 0, "a load empties the history");
                 reference_ = loaded_ = file;
@@ -402,9 +562,27 @@ private:
     void Export() {
         if (!Usable(form_.export_bmp_button)) return;
         Note(QStringLiteral("export bmp"));
+        if (!form_.ExportRefusal().isEmpty()) {
+            // Nothing to export: an error box says so, and no dialog opens.
+            allowed_ = TErrorAllowed::NothingToExport;
+            Click(form_.export_bmp_button);
+            Check(h_.Errors.size() == 1, "an export with nothing to export says so");
+            AfterFlow();
+            return;
+        }
         const int choice = Pick(3);
         if (choice == 0) h_.Answer(std::nullopt);
-        if (choice == 1) h_.Answer(h_.PathOf(QStringLiteral("export.bmp")));
+        if (choice == 1) {
+            // Typed without its extension at times; an existing picture is
+            // replaced only when the question allows it.
+            h_.Answer(h_.PathOf(Chance(2) ? QStringLiteral("export") : QStringLiteral("export.bmp")));
+            if (QFile::exists(h_.PathOf(QStringLiteral("export.bmp")))) {
+                const bool replace = Chance(2);
+                h_.AnswerQuestion(replace ? QStringLiteral("Replace") : QStringLiteral("Cancel"));
+                Note(QStringLiteral("  already exists: ") + (replace ? "Replace" : "Cancel"));
+                if (!replace) h_.Answer(std::nullopt);
+            }
+        }
         if (choice == 2) {
             h_.Answer(h_.PathOf(QStringLiteral("no-such-folder/export.bmp")));
             allowed_ = TErrorAllowed::ExportError;
@@ -453,12 +631,15 @@ private:
         if (!Usable(list) || list->Count() == 0) return;
         const int row = Pick(list->Count());
         Note(QStringLiteral("row %1").arg(row));
+        // The editor's text read back may rewrite the row it goes to.
+        typedRow_ = row;
         list->scrollToItem(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
     void TypeIntoLine() {
         TMaskEdit* editor = form_.edt_line_maskedit;
         if (!Usable(editor)) return;
+        typedRow_ = form_.SelectedLine;
         const int kind = Pick(4);
         if (kind == 0) {
             Note(QStringLiteral("line: Backspace"));
@@ -551,15 +732,19 @@ private:
         message << "seed " << seed_ << ", step " << step_ << ": " << what << "\nlast actions:\n";
         for (const QString& line : log_) message << "  " << line.toStdString() << "\n";
         for (const QString& error : h_.Errors) message << "  error box: " << error.toStdString() << "\n";
+        message << "status line: " << form_.StatusText.toStdString() << "\n";
+        message << "window's file: " << windowFile_.toStdString() << (diskChanged_ ? ", changed" : "")
+                << (diskRemoved_ ? ", removed" : "") << " on disk\n";
         throw std::runtime_error(message.str());
     }
 
     bool ErrorAllowed(const QString& error) const {
         switch (allowed_) {
             case TErrorAllowed::None: return false;
-            case TErrorAllowed::ReadError: return error.contains(QStringLiteral("missing.dfu"));
+            case TErrorAllowed::ReadError: return error.contains(unreadable_);
             case TErrorAllowed::SaveError: return error.contains(QStringLiteral("no-such-folder"));
             case TErrorAllowed::ExportError: return error.contains(QStringLiteral("export.bmp"));
+            case TErrorAllowed::NothingToExport: return error == form_.ExportRefusal();
             case TErrorAllowed::PictureError:
                 return error.contains(QStringLiteral("outside the file")) || error.contains(QStringLiteral("broken.bmp"));
         }
@@ -584,7 +769,17 @@ private:
 
     void CheckAfterStep() {
         for (const QString& error : h_.Errors) Check(ErrorAllowed(error), "no error box but the one the file calls for");
+        Check(Libraries() == folder_, "a library file changes only by a save the user confirmed");
         if (loaded_.empty()) return;  // nothing loaded yet
+        if (form_.HoldsSupportedLib()) {
+            const bool ok = testing::HasValidChecksum(reference_);
+            Check(form_.StatusText.contains(QStringLiteral("checksum ok")) == ok &&
+                      form_.StatusText.contains(QStringLiteral("the file's checksum is wrong")) == !ok,
+                  "the checksum words describe the file as last loaded or saved");
+        }
+        Check(form_.StatusText.contains(QStringLiteral("removed from disk")) == diskRemoved_ &&
+                  form_.StatusText.contains(QStringLiteral("changed on disk")) == (diskChanged_ && !diskRemoved_),
+              "the status line says a change on disk, and no other");
         const std::uint8_t* now = form_.Lib.File.Data();
         const std::size_t size = std::size_t(form_.Lib.File.LibSize);
         Check(size == reference_.size(), "the document keeps the size of the loaded file");
@@ -598,6 +793,38 @@ private:
         const bool differs = DiffersFrom(reference_);
         Check(!differs || form_.IsModified(), "a document that differs from the last save is modified");
         Check(form_.IsModified() || !differs, "a document not modified equals the last save");
+    }
+
+    // The rows of the list that differ from the library's lines as listed.
+    struct TRetyped {
+        int language = 0;
+        std::map<int, QString> rows;
+    };
+    TRetyped Retyped() const {
+        TRetyped retyped{form_.CurrentLanguage, {}};
+        // After a refused load the list is inert: what it shows was given up
+        // by the question before that load.
+        if (form_.NoLanguageSinceLoad || form_.CurrentLanguage == 0 || !form_.HoldsSupportedLib()) return retyped;
+        const TListBox* list = form_.LanguageListBox;
+        for (int row = 0; row < list->Count() && row < int(form_.ListedLines.size()); ++row)
+            if (QStringToBytes(list->Row(row)).value_or(std::string()) != form_.ListedLines[std::size_t(row)])
+                retyped.rows[row] = list->Row(row);
+        return retyped;
+    }
+    // Retyped lines are never lost without a question: unless one was asked
+    // (or the row was typed into or selected), each still shows its text.
+    void CheckRetypedKept(const TRetyped& before, qsizetype questions) {
+        if (before.rows.empty()) return;
+        for (qsizetype i = questions; i < h_.Questions.size(); ++i)
+            if (h_.Questions[i].startsWith(QStringLiteral("Transfer the changes"))) return;
+        Check(form_.CurrentLanguage == before.language && !form_.NoLanguageSinceLoad,
+              "retyped lines are not lost without a question (the language listed)");
+        for (const auto& [row, text] : before.rows) {
+            if (row == typedRow_) continue;
+            Check(row < form_.LanguageListBox->Count() && form_.LanguageListBox->Row(row) == text,
+                  "retyped lines are not lost without a question");
+            ++tally_.keptRetypedLines;
+        }
     }
 
     void UndoAndRedoEverything() {
@@ -625,6 +852,11 @@ private:
     std::vector<QString> libraries_, saveTargets_;
     QString brokenPicture_;
     QString pendingLoad_, pendingSave_;
+    QString windowFile_;   // the file the window loads or saves in place
+    QString unreadable_;   // the file whose read error is expected
+    bool diskChanged_ = false, diskRemoved_ = false;  // the window's file behind its back
+    std::map<QString, TBytes> folder_;  // the library files as they must be
+    int typedRow_ = -1;    // the row the step typed into or selected
     TBytes loaded_, reference_, flowStart_;
     std::vector<std::pair<std::int64_t, std::int64_t>> written_;  // offset, size
     bool saveAttempted_ = false;  // since the load: the checksum field may have changed
@@ -661,10 +893,12 @@ private slots:
                 QFAIL(e.what());
             }
         }
-        qInfo("seeds %d to %d, %d steps each, %.1f s: %d loads, %d saves, %d transfers, %d undone and %d redone "
-              "steps, %d questions, %d error boxes (all expected)",
-              first, seed - 1, steps, clock.elapsed() / 1000.0, all.loads, all.saves, all.transfers, all.undos,
-              all.redos, all.questions, all.errorBoxes);
+        qInfo("seeds %d to %d, %d steps each, %.1f s: %d loads (%d reloads), %d saves, %d transfers, %d undone and "
+              "%d redone steps, %d questions (%d about replacing a file), %d changes on disk, %d retyped lines "
+              "kept, %d error boxes (all expected)",
+              first, seed - 1, steps, clock.elapsed() / 1000.0, all.loads, all.reloads, all.saves, all.transfers,
+              all.undos, all.redos, all.questions, all.replaceQuestions, all.diskChanges, all.keptRetypedLines,
+              all.errorBoxes);
     }
 };
 

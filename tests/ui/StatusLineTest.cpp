@@ -17,16 +17,11 @@ namespace {
 
 const QString Dot = QStringLiteral(" \u00B7 ");
 
-// The status line as painted in the window.
-QImage PaintedStatus(TForm1& form) { return form.grab(form.status_label->geometry()).toImage(); }
-
-// The same place painted by a fresh window whose status line holds `text`:
-// equal pixels mean the window shows exactly that text there.
-QImage StatusPaintedAs(const QString& text) {
-    TForm1 reference;
-    reference.status_label->setText(text);
-    return reference.grab(reference.status_label->geometry()).toImage();
-}
+using quorvane::ui::testing::PaintedStatus;
+using quorvane::ui::testing::StatusPaintedAs;
+const QColor Alarm = testing::AlarmColor;
+const char* const ChecksumWrong =
+    "the file's checksum is wrong: damaged or changed by another tool; saving writes a fresh one";
 
 bool PaintsSomething(const QImage& image) {
     const QRgb background = image.pixel(0, 0);
@@ -83,19 +78,20 @@ struct TShownWindow {
 class StatusLineTest : public QObject {
     Q_OBJECT
 private slots:
-    // The window grows by the status line alone: 739 x 378, the line at the
-    // bottom over the whole width, under no other control.
+    // The form grows by the status line alone: 739 x 378 under the menu bar,
+    // the line at the bottom over the whole width, under no other control.
     void statusLineLiesUnderTheOriginalArea() {
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.size(), QSize(739, 378));
+        QCOMPARE(form.ClientArea->size(), QSize(739, 378));
+        QCOMPARE(form.size(), QSize(739, 378 + form.Menu->Bar->height()));
         QCOMPARE(form.status_label->geometry(), QRect(8, 358, 726, 20));
         QCOMPARE(form.status_label->font(), form.font());
         for (QWidget* w : form.findChildren<QWidget*>())
-            if (w != form.status_label && w->parentWidget() == &form)
+            if (w != form.status_label && w->parentWidget() == form.ClientArea)
                 QVERIFY2(!w->geometry().intersects(form.status_label->geometry()), qPrintable(w->objectName()));
-        QCOMPARE(form.childAt(form.status_label->geometry().center()), form.status_label);
+        QCOMPARE(form.ClientArea->childAt(form.status_label->geometry().center()), form.status_label);
         // Empty before the first load.
         QCOMPARE(form.StatusText, QString());
         QVERIFY(!PaintsSomething(PaintedStatus(form)));
@@ -118,8 +114,9 @@ private slots:
         QVERIFY(PaintedStatus(form) != StatusPaintedAs(expected + QLatin1Char('!')));
     }
 
-    // A wrong checksum is said, and a save (which stores a fresh one) puts
-    // it right, also in the hex view's last four bytes.
+    // A wrong checksum in the file is said in the colour of warnings, and
+    // only a save (which stores a fresh one) puts it right, also in the hex
+    // view's last four bytes; the line then says when.
     void checksumWrongUntilSaved() {
         TShownWindow w;
         TFormHarness& h = w.h;
@@ -127,13 +124,29 @@ private slots:
         std::vector<std::uint8_t> bytes = samples::MakeSampleLibrary(15);
         bytes[700] ^= 0xFF;
         h.Load(form, h.File(QStringLiteral("wrong.dfu"), bytes));
-        const QString wrong = Summary(15, "checksum wrong (saving writes a fresh one)");
+        const QString wrong = Summary(15, ChecksumWrong);
         QCOMPARE(form.StatusText, wrong);
-        QCOMPARE(PaintedStatus(form), StatusPaintedAs(wrong));
+        const QString shown = form.status_label->text();
+        QVERIFY(shown.endsWith(QStringLiteral("\u2026") + Dot + QString::fromLatin1(ChecksumWrong)));
+        QCOMPARE(PaintedStatus(form), StatusPaintedAs(shown, Alarm));
+        QVERIFY(PaintedStatus(form) != StatusPaintedAs(shown));
+
+        const QTime before = QTime::currentTime();
         h.Save(form, h.PathOf(QStringLiteral("saved.dfu")));
-        QCOMPARE(form.StatusText, Summary(15));
-        QCOMPARE(PaintedStatus(form), StatusPaintedAs(Summary(15)));
+        const QTime after = QTime::currentTime();
+        const QString saved = Summary(15) + Dot + QStringLiteral("saved ");
+        QVERIFY2(form.StatusText == saved + before.toString(QStringLiteral("HH:mm")) ||
+                     form.StatusText == saved + after.toString(QStringLiteral("HH:mm")),
+                 qPrintable(form.StatusText));
+        QCOMPARE(PaintedStatus(form), StatusPaintedAs(form.status_label->text()));
         QVERIFY(form.HexEditor1->Data() == testing::ReadBytes(h.PathOf(QStringLiteral("saved.dfu"))));
+
+        // "saved" lasts until the next change.
+        w.RetypeFirstRow(1, QStringLiteral("NEW"));
+        form.transfer_language_buttonClick();
+        QCOMPARE(form.StatusText, Summary(15) + Dot + QStringLiteral("modified"));
+        form.UndoStack.undo();
+        QCOMPARE(form.StatusText, Summary(15));
     }
 
     void refusedFilesSayWhy_data() {
@@ -180,7 +193,7 @@ private slots:
         // The line is too long for the window: the summary's last parts give
         // way, the damage stays readable in full.
         const QString shown = QStringLiteral("model \"10\"") + Dot + QStringLiteral("version '1'") + Dot +
-                              QStringLiteral("variant 10") + Dot + QStringLiteral("\u2026") + Dot + damaged;
+                              QStringLiteral("\u2026") + Dot + QStringLiteral("checksum ok") + Dot + damaged;
         QCOMPARE(form.status_label->text(), shown);
         QCOMPARE(PaintedStatus(form), StatusPaintedAs(shown));
         QVERIFY(form.status_label->toolTip().contains(QStringLiteral("the spanish texts (10528 bytes at 0x401a5)")));
@@ -195,19 +208,20 @@ private slots:
         w.RetypeFirstRow(1, QStringLiteral("NEW"));
         form.transfer_language_buttonClick();
         QVERIFY(form.IsModified());
-        const QString modified = Summary(10, "checksum wrong (saving writes a fresh one)") + Dot +
-                                 QStringLiteral("modified");
+        // The checksum words are about the file, which is still as loaded.
+        const QString modified = Summary(10) + Dot + QStringLiteral("modified");
         QCOMPARE(form.StatusText, modified);
-        // Too wide for the line: the summary's last parts give way, "modified" stays.
         const QString shown = form.status_label->text();
         QVERIFY(shown.startsWith(QStringLiteral("model \"10\"")));
-        QVERIFY(shown.endsWith(QStringLiteral("\u2026") + Dot + QStringLiteral("modified")));
+        QVERIFY(shown.endsWith(QStringLiteral("checksum ok") + Dot + QStringLiteral("modified")));
         QCOMPARE(PaintedStatus(form), StatusPaintedAs(shown));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Quorvane   ->  ") + h.Sample(10) + QStringLiteral(" *"));
 
         form.UndoStack.undo();
         QVERIFY(!form.IsModified());
         QVERIFY(!form.status_label->text().contains(QStringLiteral("modified")));
         QCOMPARE(PaintedStatus(form), StatusPaintedAs(form.status_label->text()));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Quorvane   ->  ") + h.Sample(10));
     }
 
     // After a transfer the hex view shows the document's bytes, where the

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "ui/toolkit/MessageBox.h"
+
 namespace quorvane::ui {
 
 namespace {
@@ -34,13 +36,43 @@ QString QtFilterOf(const QString& formFilter) {
     return entries.join(QStringLiteral(";;"));
 }
 
+QString WithFilterExtension(const QString& fileName, const QString& formFilter, int index) {
+    const QStringList parts = formFilter.split(QLatin1Char('|'));
+    if (index < 0 || 2 * index + 1 >= parts.size() || !QFileInfo(fileName).suffix().isEmpty()) return fileName;
+    const QString pattern = parts[2 * index + 1].split(QLatin1Char(';')).first();
+    if (!pattern.startsWith(QStringLiteral("*.")) || pattern.size() < 3 || pattern.indexOf(QLatin1Char('*'), 1) >= 0)
+        return fileName;
+    return fileName + pattern.mid(1);
+}
+
 bool TFileDialog::Execute() {
+    for (;;) {
+        int filterIndex = 0;
+        std::optional<QString> chosen = Ask(filterIndex);
+        if (!chosen) return false;
+        const QString path = QFileInfo(WithFilterExtension(*chosen, Filter, filterIndex)).absoluteFilePath();
+        if (kind_ == TDialogKind::Save && QFileInfo::exists(path)) {
+            enum { Replace, Cancel };
+            const QString question = QStringLiteral("%1 already exists. Replace it?").arg(QFileInfo(path).fileName());
+            if (AskQuestion(owner_, question, {QStringLiteral("Replace"), QStringLiteral("Cancel")}, Cancel) !=
+                Replace) {
+                FileName = path;  // back to the dialog, at the name chosen
+                continue;
+            }
+        }
+        FileName = path;
+        return true;
+    }
+}
+
+std::optional<QString> TFileDialog::Ask(int& filterIndex) {
     std::optional<QString> chosen;
     if (Handler()) {
         chosen = Handler()({kind_, Filter, FileName, InitialDir});
     } else {
         QFileDialog dialog(owner_);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        // Execute asks its own question, once the extension has been added.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilter(QtFilterOf(Filter));
@@ -62,12 +94,12 @@ bool TFileDialog::Execute() {
             if (!InitialDir.isEmpty()) dialog.setDirectory(InitialDir);
             if (!FileName.isEmpty()) dialog.selectFile(FileName);
         }
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             chosen = dialog.selectedFiles().first();
+            filterIndex = int(dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
+        }
     }
-    if (!chosen) return false;
-    FileName = QFileInfo(*chosen).absoluteFilePath();
-    return true;
+    return chosen;
 }
 
 }  // namespace quorvane::ui

@@ -3,7 +3,10 @@
 // The standard open and save dialogs. The filter is written as the form
 // writes it ("Lib files (*.dfu)|*.dfu|All files (*.*)|*.*"); Execute returns
 // true only when the user confirms, FileName then holding the full path.
-// No default extension, no question before an existing file is replaced.
+// A save dialog adds the chosen filter entry's extension to a name typed
+// without one, and asks before an existing file is replaced: "<name> already
+// exists. Replace it?" (Replace / Cancel, Cancel the default); Cancel goes
+// back to the dialog.
 #pragma once
 
 #include <QString>
@@ -24,7 +27,8 @@ struct TDialogRequest {
 };
 
 // Test seam: when set, dialogs ask this function instead of the user; it
-// returns the chosen path, or none for a cancelled dialog.
+// returns the chosen path as typed (the first filter entry chosen), or none
+// for a cancelled dialog.
 using TDialogHandler = std::function<std::optional<QString>(const TDialogRequest&)>;
 void SetDialogHandlerForTesting(TDialogHandler handler);
 
@@ -33,6 +37,11 @@ void SetDialogHandlerForTesting(TDialogHandler handler);
 // mapping for every dialog: "*.*" is every file), shown by a dialog that hides
 // the patterns as the form's descriptions alone.
 QString QtFilterOf(const QString& formFilter);
+
+// `fileName` with the extension of entry `index` (from 0) of the form's
+// filter when it has none ("*.dfu" gives ".dfu"); unchanged for a name with
+// an extension or an entry of every file.
+QString WithFilterExtension(const QString& fileName, const QString& formFilter, int index);
 
 class TFileDialog {
 public:
@@ -43,6 +52,8 @@ public:
     bool Execute();
 
 private:
+    // The dialog or the test's answer: the path as given, and the filter entry chosen.
+    std::optional<QString> Ask(int& filterIndex);
     TDialogKind kind_;
     QWidget* owner_;
 };

@@ -20,4 +20,10 @@ QFont FormFont(const QString& family, int pixelHeight, bool bold) {
     return font;
 }
 
+QFont FixedPitchFont(int pixelHeight) {
+    QFont font = FormFont(MonoFont, pixelHeight);
+    font.setFixedPitch(true);
+    return font;
+}
+
 }  // namespace quorvane::ui

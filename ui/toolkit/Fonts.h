@@ -19,4 +19,7 @@ void InstallFontSubstitutes();
 // A font of `family` whose characters are `pixelHeight` pixels high.
 QFont FormFont(const QString& family, int pixelHeight, bool bold = false);
 
+// "Courier New" `pixelHeight` pixels high, of fixed pitch whatever stands in.
+QFont FixedPitchFont(int pixelHeight);
+
 }  // namespace quorvane::ui

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "imagefiles/ImageFiles.h"
+#include "ui/toolkit/ErrorSentence.h"
 #include "ui/toolkit/Errors.h"
 
 namespace quorvane::ui {
@@ -97,12 +98,15 @@ void TImage::LoadFromFile(const QString& path) {
     // form loads: a PNG named ".bmp" is a bad bitmap, not a PNG.
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension != QStringLiteral("bmp") && extension != QStringLiteral("png"))
-        throw EToolkitError(
-            QStringLiteral("Unknown picture file extension (.%1)").arg(extension).toStdString());
+        throw EToolkitError(QStringLiteral("Cannot read the picture %1: only .bmp and .png files are read")
+                                .arg(path)
+                                .toLocal8Bit()
+                                .toStdString());
     const TImageReadResult read = ReadImageFile(
         QFile::encodeName(path).toStdString(),
         extension == QStringLiteral("png") ? TImageFileType::ftPng : TImageFileType::ftBmp);
-    if (!read.Raster) throw EToolkitError("Cannot read picture " + read.Error);
+    if (!read.Raster)
+        throw EToolkitError(FailureSentence(QStringLiteral("Cannot read the picture"), path, read.Error).toLocal8Bit().toStdString());
     picture_ = QImage(read.Raster->Width, read.Raster->Height, QImage::Format_RGB32);
     SetPixels(*read.Raster);
     if (AutoSize) resize(picture_.size());
@@ -114,7 +118,9 @@ void TImage::SaveToFile(const QString& path) const {
     // Written whole to a temporary file and then renamed, like a library.
     const std::string file = QFile::encodeName(path).toStdString();
     const TFileResult written = WriteImageFile(file, RasterOf(picture_, picture_.width(), picture_.height()), ImageFileTypeForName(file));
-    if (!written) throw EToolkitError("Cannot write picture " + written.reason);
+    if (!written)
+        throw EToolkitError(
+            FailureSentence(QStringLiteral("Cannot save the picture"), path, written.reason).toLocal8Bit().toStdString());
 }
 
 void TImage::paintEvent(QPaintEvent*) {

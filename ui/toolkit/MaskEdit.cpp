@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <optional>
 
 #include "ui/toolkit/Text.h"
 
@@ -56,6 +57,25 @@ bool Shortcut(const QKeyEvent* event) {
     return (m & Qt::ControlModifier) && !(m & Qt::AltModifier);
 }
 
+// The first character of `text` that a line cannot take: one the code page
+// cannot hold, or a control character; none when all can go in.
+std::optional<QChar> RefusedCharacter(const QString& text) {
+    for (QChar c : text)
+        if (IsControlCharacter(c) || !QStringToBytes(QString(c))) return c;
+    return std::nullopt;
+}
+
+bool IsModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_unknown;
+}
+
+QString WhyRefused(QChar c) {
+    if (c == QLatin1Char('\t')) return QStringLiteral("a tab cannot go into a line");
+    if (IsControlCharacter(c)) return QStringLiteral("control characters cannot go into a line");
+    return QStringLiteral("\u201C%1\u201D cannot be shown by the device").arg(c);
+}
+
 }  // namespace
 
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
@@ -91,7 +111,19 @@ int TMaskEdit::TextEnd(const QString& shown) const {
     return end;
 }
 
+void TMaskEdit::Refuse(const QString& why) {
+    refusal_ = why;
+    if (OnRefusal) OnRefusal(why);
+}
+
+void TMaskEdit::Accept() {
+    if (refusal_.isEmpty()) return;
+    refusal_.clear();
+    if (OnRefusal) OnRefusal(QString());
+}
+
 void TMaskEdit::SetText(const QString& text) {
+    Accept();
     const QString shown = Format(text);
     Show(shown, TextEnd(shown));
 }
@@ -117,7 +149,10 @@ void TMaskEdit::Show(const QString& shown, int cursor) {
 }
 
 bool TMaskEdit::Type(const QString& typed) {
-    if (!QStringToBytes(typed)) return false;  // nothing outside the code page gets in
+    if (const auto refused = RefusedCharacter(typed)) {  // nothing outside the code page gets in
+        Refuse(WhyRefused(*refused));
+        return false;
+    }
     QString shown = shown_;
     int at = cursorPosition();
     if (hasSelectedText()) {
@@ -125,16 +160,26 @@ bool TMaskEdit::Type(const QString& typed) {
         const int end = at + int(selectedText().size());
         for (int i = at; i < end; ++i) shown[i] = blank_;
     }
-    if (at >= positions_) return false;  // the field is full up to its last position
+    const QString full = QStringLiteral("the line is full: %1 characters").arg(positions_);
+    if (at >= positions_) {  // the field is full up to its last position
+        Refuse(full);
+        return false;
+    }
+    const bool fits = at + typed.size() <= positions_;
     for (QChar c : typed) {
         if (at >= positions_) break;
         shown[at++] = c;
     }
+    if (fits)
+        Accept();
+    else
+        Refuse(full + QStringLiteral("; the rest of the paste was left out"));
     Show(shown, at);
     return true;
 }
 
 void TMaskEdit::BlankRange(int from, int to, int cursor) {
+    Accept();
     QString shown = shown_;
     for (int i = from; i < to && i < positions_; ++i) shown[i] = blank_;
     Show(shown, cursor);
@@ -153,10 +198,13 @@ void TMaskEdit::Normalize() {
     const QString seen = ShownAsOneLine(shown_);
     const QString edited = text();
     const TDifference d = DifferenceOf(seen, edited);
-    const QString merged = shown_.left(d.prefix) + edited.mid(d.prefix, edited.size() - d.prefix - d.suffix) +
-                           shown_.right(d.suffix);
-    if (!QStringToBytes(merged)) {  // nothing outside the code page gets in
+    const QString inserted = edited.mid(d.prefix, edited.size() - d.prefix - d.suffix);
+    const QString merged = shown_.left(d.prefix) + inserted + shown_.right(d.suffix);
+    // By the rules of typing: nothing outside the code page gets in, and no
+    // control character.
+    if (const auto refused = RefusedCharacter(inserted)) {
         QLineEdit::setText(seen);
+        Refuse(WhyRefused(*refused));
         return;
     }
     Show(Format(merged), qMin(cursorPosition(), Masked() ? positions_ : int(merged.size())));
@@ -204,7 +252,9 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
         Type(typed);
     } else {
         // Moving, selecting, copying, Tab and Enter: Qt's own handling, which
-        // changes no text.
+        // changes no text. A key that only modifies the next one is not yet
+        // a key taken.
+        if (!IsModifierKey(event->key())) Accept();
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -14,9 +14,11 @@
 // text, and End, put the cursor right after the text. A character that the
 // single-byte code page cannot hold is not accepted, and leaves text,
 // selection and cursor as they were. A paste takes the first line of the
-// clipboard's text, or nothing when that line holds such a character.
-// Control characters (a line read from the library may hold them) are shown
-// as a placeholder and kept as they are.
+// clipboard's text by the same rules as typing: nothing when that line holds
+// such a character or a control character (a tab), which typing cannot
+// enter either. Control characters already in the text (a line read from the
+// library may hold them) are shown as a placeholder and kept as they are.
+// Each refusal is told through OnRefusal.
 #pragma once
 
 #include <QClipboard>
@@ -45,6 +47,10 @@ public:
     QString ShownText() const { return shown_; }
 
     std::function<void()> OnChange;
+    // Why a key or a paste was not taken ("the line is full"), and then an
+    // empty text at the next key that is taken or when the text is set.
+    std::function<void(const QString& why)> OnRefusal;
+    QString Refusal() const { return refusal_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -66,11 +72,14 @@ private:
     void Copy() const;
     void BlankRange(int from, int to, int cursor);
     void Normalize();
+    void Refuse(const QString& why);
+    void Accept();
 
     QString mask_;
     int positions_ = 0;
     QChar blank_ = QLatin1Char('_');
     QString shown_;
+    QString refusal_;
 };
 
 }  // namespace quorvane::ui

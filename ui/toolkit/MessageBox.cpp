@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
 namespace quorvane::ui {
@@ -31,13 +32,13 @@ void ShowError(QWidget* owner, const QString& message) {
     QMessageBox::critical(owner, QApplication::applicationName(), message, QMessageBox::Ok);
 }
 
-int AskQuestion(QWidget* owner, const QString& question, const QStringList& answers) {
+int AskQuestion(QWidget* owner, const QString& question, const QStringList& answers, int defaultAnswer) {
     if (QuestionHandler()) return QuestionHandler()(question, answers);
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), question, QMessageBox::NoButton, owner);
     std::vector<QPushButton*> buttons;
     for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::ActionRole));
     if (buttons.empty()) return -1;
-    box.setDefaultButton(buttons.front());
+    box.setDefaultButton(buttons.at(std::size_t(std::clamp(defaultAnswer, 0, int(buttons.size()) - 1))));
     box.setEscapeButton(buttons.back());
     box.exec();
     for (std::size_t i = 0; i < buttons.size(); ++i)

@@ -19,10 +19,11 @@ void ShowError(QWidget* owner, const QString& message);
 using TMessageHandler = std::function<void(const QString& message)>;
 void SetMessageHandlerForTesting(TMessageHandler handler);
 
-// Asks `question` with one button per answer, the first the default; returns
-// the index of the answer chosen. Escape and the window's close button choose
-// the last answer, which is meant to be the one that changes nothing.
-int AskQuestion(QWidget* owner, const QString& question, const QStringList& answers);
+// Asks `question` with one button per answer, the one at `defaultAnswer`
+// (the first unless said) the default; returns the index of the answer
+// chosen. Escape and the window's close button choose the last answer, which
+// is meant to be the one that changes nothing.
+int AskQuestion(QWidget* owner, const QString& question, const QStringList& answers, int defaultAnswer = 0);
 
 using TQuestionHandler = std::function<int(const QString& question, const QStringList& answers)>;
 void SetQuestionHandlerForTesting(TQuestionHandler handler);

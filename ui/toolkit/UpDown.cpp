@@ -21,6 +21,11 @@ TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
     down->setArrowType(Qt::DownArrow);
     up->setObjectName(QStringLiteral("up"));
     down->setObjectName(QStringLiteral("down"));
+    // What a screen reader reads of the arrows, which have no caption.
+    up->setAccessibleName(QStringLiteral("up"));
+    up->setAccessibleDescription(QStringLiteral("One more"));
+    down->setAccessibleName(QStringLiteral("down"));
+    down->setAccessibleDescription(QStringLiteral("One less"));
     for (QToolButton* b : {up, down}) {
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         b->setAutoRepeat(true);

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSettings>
 #include <QUrl>
 #include <cstdlib>
 #include <unistd.h>
@@ -22,15 +23,18 @@ namespace quorvane::ui::testing {
 namespace {
 // Qt warns on every run when XDG_RUNTIME_DIR is unset; each test process
 // gets a private one (mode 0700) before its application object exists, and
-// removes it at exit.
+// removes it at exit. The window's settings (its recent libraries) go into
+// it too, never into the user's own, also when a test runs outside ctest.
 struct TPrivateRuntimeDir {
     QString path;
     TPrivateRuntimeDir() {
-        if (std::getenv("XDG_RUNTIME_DIR")) return;
         const QString dir = QDir::tempPath() + QStringLiteral("/quorvane-ui-test-%1").arg(qint64(getpid()));
         if (!QDir().mkpath(dir)) return;
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (setenv("XDG_RUNTIME_DIR", QFile::encodeName(dir).constData(), 1) == 0) path = dir;
+        path = dir;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir + QStringLiteral("/settings"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir + QStringLiteral("/settings"));
+        if (!std::getenv("XDG_RUNTIME_DIR")) setenv("XDG_RUNTIME_DIR", QFile::encodeName(dir).constData(), 1);
     }
     ~TPrivateRuntimeDir() {
         if (!path.isEmpty()) QDir(path).removeRecursively();
@@ -95,6 +99,26 @@ void TFormHarness::Load(TForm1& form, const QString& path) {
 void TFormHarness::Save(TForm1& form, const QString& path) {
     Answer(path);
     form.save_buttonClick();
+}
+
+std::map<QString, std::vector<std::uint8_t>> TFormHarness::Folder() const {
+    std::map<QString, std::vector<std::uint8_t>> files;
+    for (const QString& name : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden))
+        files[name] = ReadBytes(dir_.filePath(name));
+    return files;
+}
+
+QImage PaintedStatus(TForm1& form) { return form.ClientArea->grab(form.status_label->geometry()).toImage(); }
+
+QImage StatusPaintedAs(const QString& text, const QColor& color) {
+    TForm1 reference;
+    reference.status_label->setText(text);
+    if (color.isValid()) {
+        QPalette palette = reference.status_label->palette();
+        palette.setColor(QPalette::WindowText, color);
+        reference.status_label->setPalette(palette);
+    }
+    return reference.ClientArea->grab(reference.status_label->geometry()).toImage();
 }
 
 std::vector<std::uint8_t> ReadBytes(const QString& path) {

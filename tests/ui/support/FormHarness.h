@@ -10,10 +10,14 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <deque>
+#include <QColor>
+#include <QImage>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "ui/MenuBar.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/FileDialogs.h"
 
@@ -55,6 +59,8 @@ public:
     // A file of the given bytes in the temporary folder.
     QString File(const QString& name, const std::vector<std::uint8_t>& bytes);
     QString PathOf(const QString& name) const { return dir_.filePath(name); }
+    // Every file of the temporary folder by name, with its bytes.
+    std::map<QString, std::vector<std::uint8_t>> Folder() const;
 
     // Presses "load lib" and answers the dialog with `path`.
     void Load(TForm1& form, const QString& path);
@@ -69,6 +75,15 @@ private:
 };
 
 std::vector<std::uint8_t> ReadBytes(const QString& path);
+
+// The status line as painted in the window.
+QImage PaintedStatus(TForm1& form);
+// The same place painted by a fresh window whose status line holds `text`
+// (in `color` when given): equal pixels mean the window shows exactly that
+// text there.
+QImage StatusPaintedAs(const QString& text, const QColor& color = QColor());
+// The colour of the status line's warnings.
+inline const QColor AlarmColor(0xB0, 0x00, 0x00);
 
 // True when the last four bytes hold the checksum of the others.
 bool HasValidChecksum(const std::vector<std::uint8_t>& file);
