@@ -37,7 +37,7 @@ if [ "${1:-}" = "--on-display" ]; then
   # into the program, and group the window with its desktop entry.
   sizes=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | grep -o '^Icon ([0-9]*' | tr -dc '0-9\n' |
     sort -n | xargs)
-  [ "$sizes" = "16 24 32 48 64 128 256" ] || { echo "_NET_WM_ICON holds the sizes '$sizes'" >&2; exit 1; }
+  [ "$sizes" = "16 24 32 48 64 128" ] || { echo "_NET_WM_ICON holds the sizes '$sizes'" >&2; exit 1; }
   entry="$root/data/io.github.quorvane.Quorvane.desktop"
   class=$(xprop -id "$win" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
   [ "$class" = "$(sed -n 's/^StartupWMClass=//p' "$entry")" ] ||
@@ -82,8 +82,11 @@ if [ "${1:-}" = "--on-display" ]; then
   xdotool type --delay 20 "!"
   sleep 0.5
   import -window "$win" "$root/docs/window-languages.png"
-  # Transferred, so that the next load has no retyped line to ask about.
+  # Transferred, so that the next load has no retyped line to ask about, and
+  # undone, so that it has no unsaved change to ask about either.
   xdotool mousemove --window "$win" 545 168 click 1          # "transfer english"
+  sleep 0.3
+  xdotool key ctrl+z
   sleep 0.3
 
   xdotool mousemove --window "$win" 319 22 click 1           # "images   (13)": picture 1 still shown

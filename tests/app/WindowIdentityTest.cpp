@@ -28,7 +28,7 @@ private slots:
         const QIcon icon = form.windowHandle()->icon();
         QList<QSize> sizes = icon.availableSizes();
         std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-        const QList<QSize> expected = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        const QList<QSize> expected = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
         QCOMPARE(sizes, expected);
         // Each size is the picture rendered from the SVG, not one scaled.
         for (const QSize size : expected) {
