@@ -70,7 +70,8 @@ bash "$here/check-tree.sh" "$root" "$version" || failures=$((failures + 1))
 # an error or a warning fails.
 echo "lintian --pedantic:"
 lintian_status=0
-lintian --pedantic --fail-on error,warning "$window" "$cli" >"$root/lintian.txt" 2>&1 || lintian_status=$?
+lintian --pedantic --display-info --fail-on error,warning "$window" "$cli" >"$root/lintian.txt" 2>&1 ||
+  lintian_status=$?
 grep -v 'running with root privileges' "$root/lintian.txt" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian reports an error or a warning (exit status $lintian_status)"
 # Control-flow protection: the code is built with it (its indirect branch
