@@ -74,16 +74,22 @@ lintian --pedantic --display-info --fail-on error,warning "$window" "$cli" >"$ro
   lintian_status=$?
 grep -v 'running with root privileges' "$root/lintian.txt" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian reports an error or a warning (exit status $lintian_status)"
-# Control-flow protection: the code is built with it (its indirect branch
-# targets begin with endbr64), but the ELF note that would say so needs every
-# object linked to carry it, and Debian 12's C library start files (Scrt1.o,
-# crti.o, crtn.o) do not; no Debian 12 program passes that line. So it is
-# checked through the instructions instead.
+# Control-flow protection: the code is built with it, but the ELF note that
+# would say so needs every object linked to carry it, and Debian 12's C
+# library start files (Scrt1.o, crti.o, crtn.o) do not; no Debian 12 program
+# passes that line. So it is checked through the instructions instead: with
+# -fcf-protection every function that may be reached indirectly begins with
+# endbr64, and these outnumber the returns (2 to 1 in both programs); without
+# it only the few of the static libraries linked in do (2 endbr64 to 512
+# returns in the window, 300 to 685 in quorvane-cli).
 echo "hardening-check:"
 hardening-check --nocfprotection "$root/usr/bin/quorvane" "$root/usr/bin/quorvane-cli" || fail "hardening-check"
 for program in quorvane quorvane-cli; do
-  branch_targets=$(objdump -d "$root/usr/bin/$program" | grep -c endbr64) || true
-  [ "$branch_targets" -gt 0 ] || fail "$program is built without -fcf-protection"
+  code=$(objdump -d --no-show-raw-insn "$root/usr/bin/$program")
+  targets=$(grep -c $'\tendbr64' <<<"$code") || true
+  returns=$(grep -cE $'\tret' <<<"$code") || true
+  [ "$targets" -ge "$returns" ] ||
+    fail "$program is built without -fcf-protection ($targets endbr64 to $returns returns)"
 done
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed on the packages in $dist" >&2; exit 1; }
