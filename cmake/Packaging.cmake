@@ -7,11 +7,11 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "The Quorvane developers")
-set(QUORVANE_PACKAGE_MAINTAINER "The Quorvane developers <quorvane@users.noreply.github.com>"
-    CACHE STRING "The Maintainer field of the Debian packages")
 set(CPACK_PACKAGE_CONTACT ${QUORVANE_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DropComments.cmake)
+set(CPACK_QUORVANE_OBJCOPY ${CMAKE_OBJCOPY})
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL cli)
@@ -22,12 +22,18 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/quorvane/quorvane)
+# Both are built from one source tree, whose changelog they carry.
+set(CPACK_DEBIAN_PACKAGE_SOURCE quorvane)
 
 quorvane_debian_dependency_of(${PNG_SONAME} png_dependency)
 quorvane_debian_dependency_of(${GETTEXTPO_SONAME} gettextpo_dependency)
 # dpkg-shlibdeps adds what it finds to these.
 set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "${png_dependency}")
 set(CPACK_DEBIAN_CLI_PACKAGE_DEPENDS "${png_dependency}, ${gettextpo_dependency}")
+# The window's manual shows quorvane-cli at work; quorvane-cli's shows the
+# gettext tools (msginit, msgmerge, msgfmt) at work on its PO files.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS quorvane-cli)
+set(CPACK_DEBIAN_CLI_PACKAGE_SUGGESTS gettext)
 
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME quorvane)
 string(CONCAT CPACK_COMPONENT_WINDOW_DESCRIPTION

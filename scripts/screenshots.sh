@@ -15,7 +15,9 @@
 #                           saved in place, was changed on disk by quorvane-cli
 #   docs/window-images-refused.png  the images page right after a refused load
 # and checks on the way what the desktop is told (a normal window, not a
-# dialog) and that the refusal's red notice does not show through the page.
+# dialog; the project's icon in every size built in; the class and desktop
+# entry that tie it to its menu entry) and that the refusal's red notice does
+# not show through the page.
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; needs the
 # Debian packages xvfb, xdotool, imagemagick and x11-utils)
 set -euo pipefail
@@ -36,6 +38,15 @@ if [ "${1:-}" = "--on-display" ]; then
   props=$(xprop -id "$win" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR)
   grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' <<<"$props" && grep -q 'WM_TRANSIENT_FOR:  not found' <<<"$props" ||
     { echo "not a normal top-level window: $props" >&2; exit 1; }
+  # Title bars and task switchers show the project's icon, in each size built
+  # into the program, and group the window with its desktop entry.
+  sizes=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | grep -o '^Icon ([0-9]*' | tr -dc '0-9\n' |
+    sort -n | xargs)
+  [ "$sizes" = "16 24 32 48 64 128" ] || { echo "_NET_WM_ICON holds the sizes '$sizes'" >&2; exit 1; }
+  entry="$root/data/io.github.quorvane.Quorvane.desktop"
+  class=$(xprop -id "$win" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+  [ "$class" = "$(sed -n 's/^StartupWMClass=//p' "$entry")" ] ||
+    { echo "WM_CLASS '$class' is not the desktop entry's StartupWMClass" >&2; exit 1; }
   import -window "$win" "$root/docs/window-start.png"
   # The menu bar lies above the form, which keeps its 739 x 378: the form's
   # places below are counted from under the bar.

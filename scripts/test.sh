@@ -6,6 +6,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 
+# Every file says its licence and copyright, as the REUSE rules have it.
+(cd "$root" && reuse lint --quiet) || { (cd "$root" && reuse lint) >&2; exit 1; }
+
 # GUI tests run on Qt's offscreen platform with a private runtime folder.
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=$(mktemp -d)
@@ -27,6 +30,7 @@ ctest --test-dir "$root/build-asan" --output-on-failure -j2
 bash "$root/scripts/fuzz.sh" 15 "$root/build-fuzz"
 
 # The Debian packages of the first tree tested, into dist/, and their checks
-# (Depends, the files, both programs run) unpacked in a temporary root.
+# (Depends, lintian, the files, both programs run, hardening-check) unpacked
+# in a temporary root.
 bash "$root/scripts/package.sh" "$root/build"
 bash "$root/tests/packaging/packages-test.sh" "$root/dist"

@@ -37,6 +37,9 @@ expected=(
   usr/share/mime/packages/$id.xml
 )
 for size in "${icon_sizes[@]}"; do expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png"); done
+for package in quorvane quorvane-cli; do
+  for doc in copyright changelog.gz README.md.gz; do expected+=("usr/share/doc/$package/$doc"); done
+done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f -printf '%P\n' | sort) ||
   fail "the installed files differ from the list above (< expected, > installed)"
 
@@ -67,6 +70,20 @@ for command in $("$cli" --help | sed -n '/^commands:/,$p' | awk 'NR > 1 { print 
   for option in $("$cli" "$command" --help | head -n 1 | grep -oE -- '--?[a-z][a-z-]*'); do
     grep -qF -- "$option" "$work/quorvane-cli.txt" || fail "man quorvane-cli does not name $command's option $option"
   done
+done
+
+# Each package's documents: the copyright in Debian's machine-readable
+# format, a changelog dpkg reads whose newest entry is this version, the README.
+for package in quorvane quorvane-cli; do
+  doc=$root/usr/share/doc/$package
+  head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "$doc/copyright is not in the machine-readable format"
+  grep -q '^License: GPL-3+$' "$doc/copyright" || fail "$doc/copyright does not give the licence GPL-3+"
+  zcat "$doc/changelog.gz" >"$work/changelog"
+  got=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>"$work/warnings") || true
+  [ "$got" = "$version" ] || fail "$doc/changelog.gz: the newest entry is '$got', not $version"
+  [ ! -s "$work/warnings" ] || { fail "dpkg-parsechangelog warns about $doc/changelog.gz"; cat "$work/warnings" >&2; }
+  zcat "$doc/README.md.gz" | grep -q '^# Quorvane$' || fail "$doc/README.md.gz is not the README"
 done
 
 check "the bash completion parses" bash -n "$share/bash-completion/completions/quorvane-cli"
