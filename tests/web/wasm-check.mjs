@@ -21,7 +21,7 @@ globalThis.__dirname = dirname(moduleFile);
 const Q = await createQuorvane({ wasmBinary: readFileSync(moduleFile.replace(/\.js$/, '.wasm')) });
 const work = mkdtempSync(join(tmpdir(), 'quorvane-wasm-check-'));
 const problems = [];
-const run = (...args) => execFileSync(cli, args, { maxBuffer: 1 << 28 });
+const run = (...args) => execFileSync(cli, args, { maxBuffer: 1 << 28, stdio: ['ignore', 'pipe', 'pipe'] });
 const same = (a, b) => Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
 const expect = (ok, what) => { if (!ok) problems.push(what); };
 
@@ -65,6 +65,16 @@ for (const variant of variants) {
     const bmp = Q.encodeBmpFile(lib.imageWidth(n), lib.imageHeight(n), rgba);
     expect(bmp && same(bmp, readFileSync(join(dir, name))), `variant ${variant}: picture ${n} decodes otherwise`);
   }
+
+  // A damaged BMP is refused with the native reason, and the module goes on
+  const cut = join(work, `v${variant}-cut.bmp`);
+  const whole = readFileSync(join(dir, readdirSync(dir)[0]));
+  writeFileSync(cut, whole.subarray(0, 60));
+  const refused = Q.decodeBmpFile(readFileSync(cut));
+  let nativeError = '';
+  try { run('import', file, '1', cut, '-o', join(work, 'never.dfu')); } catch (e) { nativeError = e.stderr.toString(); }
+  expect(refused.error && nativeError.includes(refused.error),
+    `variant ${variant}: a cut BMP gives "${refused.error}", native "${nativeError.trim()}"`);
 
   // A picture encoded: its colours inverted, through BMP, saved
   const n = lib.imageCount();

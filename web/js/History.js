@@ -50,11 +50,13 @@ export class History {
 
   redo() {
     if (this.index === this.steps.length) return;
-    this.swap(this.steps[this.index]);
     this.index += 1;
+    this.swap(this.steps[this.index - 1]);
   }
 
   swap(step) {
+    // The index has moved first: the views drawn by `changed` see the state
+    // after the step.
     const current = this.lib.readRange(step.offset, step.other.length).slice();
     this.lib.writeRange(step.offset, step.other);
     step.other = current;
