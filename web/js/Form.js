@@ -9,6 +9,7 @@ import { History } from './History.js';
 import { ImagesPage, isPictureName } from './ImagesPage.js';
 import { LanguagesPage } from './LanguagesPage.js';
 import { askQuestion, messageBoxOpen, showError } from './MessageBox.js';
+import { markAsked, markPainted } from './Marks.js';
 import { canSaveInPlace, chooseFile, chooseSaveTarget, download, writeToHandle } from './Files.js';
 
 const CaptionPrefix = 'Quorvane   ->  ';
@@ -103,6 +104,7 @@ export class Form {
   // The file is read whole first: a file that cannot be read leaves the
   // document, the caption, the hex view and every control as they were.
   async loadLibFile(file) {
+    markAsked('library');
     let bytes;
     try {
       if (file.size > MaxPageLibSize) throw new Error(`the page holds libraries of up to 1 GiB; this one is ${file.size} bytes`);
@@ -112,6 +114,7 @@ export class Form {
       return;
     }
     this.takeLoadedLib(file.name, bytes);
+    markPainted('library');
   }
 
   takeLoadedLib(fileName, bytes) {

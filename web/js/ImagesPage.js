@@ -8,6 +8,7 @@
 import { showError } from './MessageBox.js';
 import { chooseFile, saveFile } from './Files.js';
 import { strToIntDef } from './StrToIntDef.js';
+import { markAsked, markPainted } from './Marks.js';
 
 // The inner area of each half's panel; a larger picture is shown at two
 // thirds of its size.
@@ -75,7 +76,9 @@ export class ImagesPage {
   nr_editChange() {
     const n = strToIntDef(this.form.nr_edit.value, 1);
     if (n >= 1 && n <= this.lib.imageCount()) {
+      markAsked('picture');
       this.showImage(n);
+      markPainted('picture');
       for (const e of [this.size_image1_label, this.transfer_bitmap_button, this.export_bmp_button, this.import_bmp_button]) e.hidden = false;
       this.transfer_bitmap_button.disabled = !this.transferFits();
       return;

@@ -11,6 +11,7 @@
 import { askQuestion } from './MessageBox.js';
 import { LineEditor } from './LineEditor.js';
 import { ListBox, shown } from './ListBox.js';
+import { markAsked, markPainted } from './Marks.js';
 
 const $ = (id) => document.getElementById(id);
 const lineMask = (positions) => `<>${'c'.repeat(positions)};0;`;
@@ -57,6 +58,7 @@ export class LanguagesPage {
   async chooseLanguage(slot) {
     // The list is refilled from the library, also for the language shown.
     if (!(await this.mayLeavePendingLineEdits())) return;
+    markAsked('language');
     this.CurrentLanguage = slot;
     this.resetLanguageButtonFonts();
     this.buttons[slot - 1].classList.add('bold');
@@ -66,6 +68,7 @@ export class LanguagesPage {
     this.transfer_language_button.hidden = true;
     this.NoLanguageSinceLoad = false;
     this.showPendingLineEdits();
+    markPainted('language');
   }
 
   fillLanguageList() {

@@ -73,9 +73,16 @@ std::vector<std::string> TextsFromPage(const val& array) {
 class TWebLibrary {
 public:
     // Takes the bytes of a chosen file, recognises the model and version and
-    // scans the pictures; true when the library is supported.
+    // scans the pictures; true when the library is supported. The bytes are
+    // copied once, straight into the document's own buffer (with room for
+    // its spare byte), not through a vector of JavaScript numbers.
     bool load(const val& bytes) {
-        Doc.File.Assign(BytesOf(bytes));
+        const std::size_t size = bytes["length"].as<std::size_t>();
+        std::vector<std::uint8_t> buffer;
+        buffer.reserve(size + 1);
+        buffer.resize(size);
+        val(emscripten::typed_memory_view(size, buffer.data())).call<void>("set", bytes);
+        Doc.File.Assign(std::move(buffer));
         return Interpret(Doc) == TIdentifyResult::Supported;
     }
     bool supported() const { return IsSupportedModel(Doc.ModelCode); }
