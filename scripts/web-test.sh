@@ -7,7 +7,7 @@
 #   bash scripts/web-test.sh [BUILD_DIR]   (the native tree with quorvane-cli)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-"$root/build"}
+build=$(cd "${1:-$root/build}" && pwd)
 export QUORVANE_CLI="$build/cli/quorvane-cli"
 bash "$root/scripts/web.sh" --build-only
 NODE_PATH=/usr/share/nodejs node "$root/tests/web/wasm-check.mjs" "$QUORVANE_CLI" "$root/build-web/site/quorvane.js"

@@ -61,7 +61,9 @@ test('a library chosen: caption, pictures counted, hex rows as the desktop write
   await page.keyboard.press('Control+End');
   await expect(rows.last()).toHaveText(hexRow(bytes, rowCount - 1, shownInHex));
   // A row far inside, reached by scrolling, with bytes of 0x80 and above.
+  const atEnd = await rows.first().getAttribute('data-row');
   await page.locator('#HexEditor1').evaluate((e) => { e.scrollTop = e.scrollHeight / 2; });
+  await expect(rows.first()).not.toHaveAttribute('data-row', atEnd);  // painted on the scroll
   const middle = Number(await rows.first().getAttribute('data-row'));
   await expect(rows.first()).toHaveText(hexRow(bytes, middle, shownInHex));
   expect(middle).toBeGreaterThan(rowCount / 3);
