@@ -201,6 +201,25 @@ test('export, import of BMP and PNG, transfer and save give the bytes quorvane-c
   await page.keyboard.press('Escape');
 });
 
+test('export under a name of its choice: BMP by the project\'s writer, PNG by the browser\'s encoder, the same pixels', async ({ page }) => {
+  await openPage(page, { picker: 'record' });
+  const dir = scratch();
+  const file = fixture('v15.dfu');
+  await loadLibrary(page, file);
+  await page.click('#images_button');
+  await showPicture(page, 1);
+  await page.evaluate(() => { window.nextPickerName = 'picture.png'; });
+  await page.click('#export_bmp_button');
+  await expect.poll(() => page.evaluate(() => Object.keys(window.savedFiles))).toEqual(['picture.png']);
+  expect(await page.evaluate(() => window.savePickerCalls[0].suggestedName)).toBe('image_1_480x272.bmp');
+  const png = await savedFile(page, 'picture.png');
+  expect(png.subarray(1, 4).toString()).toBe('PNG');
+  writeFileSync(join(dir, 'picture.png'), png);
+  // Put back into the picture it came from, by quorvane-cli: not one byte changes.
+  runCli('import', file, '1', join(dir, 'picture.png'), '-o', join(dir, 'back.dfu'));
+  expect(readFileSync(join(dir, 'back.dfu')).equals(readFileSync(file))).toBe(true);
+});
+
 test('the line editor refuses what the window refuses; a transfer and save equal set-texts', async ({ page }) => {
   await openPage(page, { picker: 'record' });
   const dir = scratch();
