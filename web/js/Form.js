@@ -140,7 +140,6 @@ export class Form {
     this.HexEditor1.showBytes(this.lib.bytes().slice());
     this.HexEditor1.changed = null;
     $('HexEditor1').hidden = false;
-    this.HexEditor1.layout();
     this.HexEditor1.seek(0);
     this.HexViewSize = this.lib.size();
     this.languages.forgetLanguage();

@@ -22,11 +22,12 @@ export class HexView {
     this.changed = null;  // one flag per byte that the last showBytes gave a new value
     this.cursor = 0;
     this.painted = { top: -1, count: 0 };
+    this.paintPending = false;
     element.addEventListener('scroll', () => this.paint());
     element.addEventListener('mousedown', (event) => this.clicked(event));
     element.addEventListener('keydown', (event) => this.keyPressed(event));
-    element.addEventListener('focus', () => this.paint(true));
-    element.addEventListener('blur', () => this.paint(true));
+    element.addEventListener('focus', () => this.invalidate());
+    element.addEventListener('blur', () => this.invalidate());
   }
 
   dataSize() {
@@ -74,7 +75,7 @@ export class HexView {
     if (this.data.length === 0) return;
     this.cursor = Math.max(0, Math.min(offset, this.data.length - 1));
     this.ensureCursorVisible();
-    this.paint(true);
+    this.invalidate();
   }
 
   // What row `row` shows: offset and separator, a blank, the hex pairs each
@@ -127,7 +128,19 @@ export class HexView {
   layout() {
     this.spacer.style.height = `${this.scrollHeight()}px`;
     if (this.element.scrollTop > this.scrollHeight()) this.element.scrollTop = 0;
-    this.paint(true);
+    this.invalidate();
+  }
+
+  // The rows are put into the page once, before the next frame, however
+  // many changes come before it: each paint measures the view, which makes
+  // the browser lay out the page.
+  invalidate() {
+    if (this.paintPending) return;
+    this.paintPending = true;
+    requestAnimationFrame(() => {
+      this.paintPending = false;
+      this.paint(true);
+    });
   }
 
   // Puts the rows on screen into the page; nothing when they are there already.

@@ -73,8 +73,7 @@ export class LanguagesPage {
 
   fillLanguageList() {
     this.SkipNextChange = true;
-    this.LanguageListBox.clear();
-    for (const text of this.lib.readLanguageLines(this.CurrentLanguage)) this.LanguageListBox.append(text);
+    this.LanguageListBox.setRows(this.lib.readLanguageLines(this.CurrentLanguage));
     this.edt_line_maskedit.input.disabled = true;
     this.edt_line_maskedit.setText('');
     this.sel_line_label.textContent = 'Select text';
@@ -125,8 +124,7 @@ export class LanguagesPage {
       return;
     }
     const top = this.LanguageListBox.topIndex();
-    this.LanguageListBox.clear();
-    for (const text of lines) this.LanguageListBox.append(text);
+    this.LanguageListBox.setRows(lines);
     this.LanguageListBox.setTopIndex(top);
   }
 

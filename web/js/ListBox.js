@@ -33,9 +33,13 @@ export class ListBox {
     this.element.replaceChildren();
   }
 
-  append(text) {
-    this.texts.push(text);
-    this.element.append(this.makeRow(this.texts.length - 1));
+  // Replaces all rows at once: the page lays them out once.
+  setRows(texts) {
+    this.clear();
+    this.texts = [...texts];
+    const rows = document.createDocumentFragment();
+    for (let i = 0; i < this.texts.length; ++i) rows.append(this.makeRow(i));
+    this.element.append(rows);
   }
 
   setRow(i, text) {
