@@ -56,6 +56,14 @@ test('a library chosen: caption, pictures counted, hex rows as the desktop write
   await expect(rows.first()).toHaveText(hexRow(bytes, 0, shownInHex));
   // Virtual: only the rows on screen are in the page, whatever the size.
   expect(await rows.count()).toBeLessThan(30);
+  // A selection, by Shift with a click and with the keys, copied as hex text.
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.locator('.hex-row').nth(1).locator('span').nth(3).click();
+  await page.locator('.hex-row').nth(1).locator('span').nth(5).click({ modifiers: ['Shift'] });
+  await page.keyboard.press('Shift+ArrowRight');
+  await page.keyboard.press('Control+c');
+  const hex = (from, to) => [...bytes.subarray(from, to)].map((b) => b.toString(16).toUpperCase().padStart(2, '0')).join(' ');
+  expect(await page.evaluate(() => navigator.clipboard.readText())).toBe(hex(18, 22));
   const rowCount = Math.ceil(bytes.length / 16);
   await page.focus('#HexEditor1');
   await page.keyboard.press('Control+End');

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hex view: a copy of the library's bytes as rows of 16, each an offset,
 // the hex pairs and the characters of the device's code page. A viewer: the
-// cursor moves, nothing is typed. Only the rows on screen are in the page, so
+// cursor moves, a selection (Shift with the keys or a click, or a drag) is
+// copied as hex text with Ctrl+C, nothing is typed. Only the rows on screen are in the page, so
 // a library of many megabytes scrolls as smoothly as a small one.
 const BytesPerLine = 16;
 const RowHeight = 16;
@@ -21,10 +22,19 @@ export class HexView {
     this.data = new Uint8Array(0);
     this.changed = null;  // one flag per byte that the last showBytes gave a new value
     this.cursor = 0;
+    this.anchor = -1;  // where the selection started; -1 without one
+    this.dragging = false;
     this.painted = { top: -1, count: 0 };
     this.paintPending = false;
     element.addEventListener('scroll', () => this.paint());
-    element.addEventListener('mousedown', (event) => this.clicked(event));
+    element.addEventListener('mousedown', (event) => {
+      this.dragging = this.clicked(event);
+    });
+    element.addEventListener('mousemove', (event) => {
+      if (this.dragging && event.buttons === 1) this.clicked(event, true);
+    });
+    window.addEventListener('mouseup', () => { this.dragging = false; });
+    element.addEventListener('copy', (event) => this.copy(event));
     element.addEventListener('keydown', (event) => this.keyPressed(event));
     element.addEventListener('focus', () => this.invalidate());
     element.addEventListener('blur', () => this.invalidate());
@@ -57,6 +67,7 @@ export class HexView {
         }
       }
     }
+    if (bytes.length !== this.data.length) this.anchor = -1;
     this.data = bytes;
     this.changed = changed;
     this.cursor = Math.min(this.cursor, Math.max(bytes.length - 1, 0));
@@ -67,6 +78,7 @@ export class HexView {
     this.data = new Uint8Array(0);
     this.changed = null;
     this.cursor = 0;
+    this.anchor = -1;
     this.element.scrollTop = 0;
     this.layout();
   }
@@ -176,8 +188,29 @@ export class HexView {
     return `${html}${chars}</div>`;
   }
 
+  selected(offset) {
+    if (this.anchor < 0) return false;
+    return offset >= Math.min(this.anchor, this.cursor) && offset <= Math.max(this.anchor, this.cursor);
+  }
+
+  // The selected bytes as hex text, "0A 1B 2C"; empty without a selection.
+  selectionAsHex() {
+    if (this.anchor < 0) return '';
+    const from = Math.min(this.anchor, this.cursor);
+    const to = Math.max(this.anchor, this.cursor);
+    return [...this.data.subarray(from, to + 1)].map((b) => HexDigits[b >> 4] + HexDigits[b & 15]).join(' ');
+  }
+
+  copy(event) {
+    const text = this.selectionAsHex();
+    if (!text) return;
+    event.preventDefault();
+    event.clipboardData.setData('text/plain', text);
+  }
+
   marks(offset) {
     let marks = '';
+    if (this.selected(offset)) marks += ' hex-selected';
     if (this.changed && this.changed[offset]) marks += ' hex-changed';
     if (offset === this.cursor) marks += ' hex-cursor';
     return marks;
@@ -190,22 +223,30 @@ export class HexView {
     else if (row >= top + this.visibleRows()) this.scrollToRow(row - this.visibleRows() + 1);
   }
 
-  moveCursor(offset) {
+  // Moves the cursor; with `extend` the selection runs from where it began
+  // (or from the old cursor) to the new one, otherwise it goes.
+  moveCursor(offset, extend = false) {
     if (this.data.length === 0) return;
+    if (extend && this.anchor < 0) this.anchor = this.cursor;
+    if (!extend) this.anchor = -1;
     this.cursor = Math.max(0, Math.min(offset, this.data.length - 1));
     this.ensureCursorVisible();
     this.paint(true);
   }
 
-  clicked(event) {
+  // True when the click was on a byte.
+  clicked(event, dragged = false) {
     const rowElement = event.target.closest('.hex-row');
-    if (!rowElement) return;
+    if (!rowElement) return false;
     const row = Number(rowElement.dataset.row);
     const spans = [...rowElement.children].slice(1);
     const index = spans.indexOf(event.target);
-    if (index < 0) return;
+    if (index < 0) return false;
     const count = Math.min(BytesPerLine, this.data.length - row * BytesPerLine);
-    this.moveCursor(row * BytesPerLine + (index % count));
+    const offset = row * BytesPerLine + (index % count);
+    if (dragged && offset === this.cursor) return true;
+    this.moveCursor(offset, event.shiftKey || dragged);
+    return true;
   }
 
   keyPressed(event) {
@@ -214,10 +255,11 @@ export class HexView {
       ArrowLeft: -1, ArrowRight: 1, ArrowUp: -BytesPerLine, ArrowDown: BytesPerLine,
       PageUp: -page, PageDown: page,
     };
-    if (event.key in moves) this.moveCursor(this.cursor + moves[event.key]);
-    else if (event.key === 'Home') this.moveCursor(event.ctrlKey ? 0 : this.cursor - (this.cursor % BytesPerLine));
+    const extend = event.shiftKey;
+    if (event.key in moves) this.moveCursor(this.cursor + moves[event.key], extend);
+    else if (event.key === 'Home') this.moveCursor(event.ctrlKey ? 0 : this.cursor - (this.cursor % BytesPerLine), extend);
     else if (event.key === 'End')
-      this.moveCursor(event.ctrlKey ? this.data.length - 1 : this.cursor - (this.cursor % BytesPerLine) + BytesPerLine - 1);
+      this.moveCursor(event.ctrlKey ? this.data.length - 1 : this.cursor - (this.cursor % BytesPerLine) + BytesPerLine - 1, extend);
     else return;
     event.preventDefault();
   }
