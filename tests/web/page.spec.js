@@ -413,6 +413,11 @@ test('a library dropped on the page is loaded; a picture dropped on the right ha
 });
 
 test('a whole session asks nothing of any other origin, and the installed page works offline', async ({ page, context, baseURL }) => {
+  // A refusal by the Content-Security-Policy, or any other error, is said
+  // on the console.
+  const errors = [];
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('pageerror', (error) => errors.push(error.message));
   const requests = await openPage(page, { picker: 'none' });
   await loadLibrary(page, fixture('v15.dfu'));
   await page.click('#images_button');
@@ -425,6 +430,7 @@ test('a whole session asks nothing of any other origin, and the installed page w
   const origin = new URL(baseURL).origin;
   expect(requests.length).toBeGreaterThan(3);
   for (const url of requests) expect(url.startsWith(`${origin}/`) || url.startsWith(`blob:${origin}/`), url).toBe(true);
+  expect(errors).toEqual([]);
 
   // The service worker keeps the page's files: offline, it still starts.
   await page.evaluate(() => navigator.serviceWorker.ready);
