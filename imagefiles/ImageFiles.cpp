@@ -14,30 +14,13 @@ namespace quorvane {
 
 namespace {
 
-constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
-
-std::optional<TImageFileType> TypeOfContent(const std::uint8_t* data, std::size_t size) {
-    const std::string_view head(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 8));
-    if (head == PngSignature) return TImageFileType::ftPng;
-    if (head.size() >= 2 && head[0] == 'B' && head[1] == 'M') return TImageFileType::ftBmp;
-    return std::nullopt;
-}
-
 TImageReadResult Failure(std::string why) { return {std::nullopt, std::move(why)}; }
 
 }  // namespace
 
-TImageFileType ImageFileTypeForName(const std::string& path) {
-    if (path.size() < 4) return TImageFileType::ftBmp;
-    std::string suffix = path.substr(path.size() - 4);
-    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return suffix == ".png" ? TImageFileType::ftPng : TImageFileType::ftBmp;
-}
-
 TImageReadResult DecodeImageFile(const std::uint8_t* data, std::size_t size,
                                  std::optional<TImageFileType> expected) {
-    const std::optional<TImageFileType> type = TypeOfContent(data, size);
+    const std::optional<TImageFileType> type = ImageFileTypeOfContent(data, size);
     if (expected && type != expected)
         return Failure(*expected == TImageFileType::ftPng ? "not a PNG file" : "not a BMP file");
     if (!type) return Failure("not a BMP or PNG file");

@@ -29,6 +29,10 @@ inline constexpr std::int64_t MaxImageFileSize = 256LL << 20;
 // PNG when `path` ends in ".png" (any case), BMP otherwise.
 TImageFileType ImageFileTypeForName(const std::string& path);
 
+// BMP or PNG by the first bytes of a file ("BM" or PNG's signature); none
+// for anything else.
+std::optional<TImageFileType> ImageFileTypeOfContent(const std::uint8_t* data, std::size_t size);
+
 struct TImageReadResult {
     std::optional<TColorRaster> Raster;  // the picture, when it could be read
     std::string Error;                   // why not, otherwise

@@ -5,9 +5,15 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mapfile -t wanted < <(grep -v '^\s*#' "$here/debian-packages.txt" | sed '/^\s*$/d')
+# A package that an installed one provides counts as there (a node.js from
+# another source provides npm, and conflicts with Debian's).
+provided=$(dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' 2>/dev/null | awk '/^ii/ {$1=""; print}' |
+  tr ',' '\n' | sed 's/([^)]*)//; s/^ *//; s/ *$//')
 missing=()
 for pkg in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' && continue
+  grep -qxF "$pkg" <<<"$provided" && continue
+  missing+=("$pkg")
 done
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

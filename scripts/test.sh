@@ -34,3 +34,7 @@ bash "$root/scripts/fuzz.sh" 15 "$root/build-fuzz"
 # in a temporary root.
 bash "$root/scripts/package.sh" "$root/build"
 bash "$root/tests/packaging/packages-test.sh" "$root/dist"
+
+# The browser page: the document in WebAssembly against quorvane-cli on
+# every sample, then the page in headless chromium.
+bash "$root/scripts/web-test.sh" "$root/build"

@@ -10,6 +10,7 @@
 #include "CoreTestSupport.h"
 #include "core/FileIo.h"
 #include "core/LibFile.h"
+#include "core/PortableCrc.h"
 #include "samples/SampleLibrary.h"
 
 namespace quorvane {
@@ -66,6 +67,22 @@ TEST(DfuCrcTest, ContinuesAcrossSplits) {
     for (std::size_t split : {0, 1, 15, 16, 17, 500, 999, 1000})
         EXPECT_EQ(DfuCrcUpdate(DfuCrc(bytes.data(), split), bytes.data() + split, bytes.size() - split), whole)
             << "split " << split;
+}
+
+// The page in the browser computes the checksum with the tables alone: on
+// 2,000 random buffers, of random length, start and running value, it must
+// give what ISA-L gives natively.
+TEST(DfuCrcTest, PortableTablesEqualIsal) {
+    const Bytes bytes = RandomBytes(70000, 29);
+    std::mt19937 rng(31);
+    for (int i = 0; i < 2000; ++i) {
+        const std::size_t start = rng() % 64;
+        const std::size_t count = i % 4 == 0 ? rng() % 65536 : rng() % 300;
+        const std::uint32_t running = i % 2 == 0 ? 0xFFFFFFFFu : std::uint32_t(rng());
+        ASSERT_EQ(PortableDfuCrcUpdate(running, bytes.data() + start, count),
+                  DfuCrcUpdate(running, bytes.data() + start, count))
+            << "start " << start << " count " << count << " running " << running;
+    }
 }
 
 TEST(StoreChecksumTest, StoresTheChecksumOfAllButTheLastFourBytesLowByteFirst) {

@@ -12,7 +12,9 @@ trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 status=0
 bash "$(dirname "$0")/check-tree.sh" "$root" "$version" || status=1
-if ! diff <(grep -o 'docs/[^)]*\.png' "$source/README.md") \
+# The desktop window's pictures in the README are the metainfo's; the
+# browser page's (docs/web-*.png) show another program.
+if ! diff <(grep -o 'docs/window-[^)]*\.png' "$source/README.md") \
           <(grep -o 'docs/[^<]*\.png' "$root/usr/share/metainfo/io.github.quorvane.Quorvane.metainfo.xml"); then
   echo "FAIL: the metainfo's screenshots are not the README's (< README, > metainfo)" >&2
   status=1

@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Figures for the browser page beside the desktop program's, in one run on
+// the largest sample (variant 15, 7.7 MB), in headless chromium:
+//   - page load to usable (navigation start to the window answering),
+//   - a library chosen to the hex view painted, alternating round by round
+//     with quorvane_bench_window's BM_FileChoiceToHexViewPainted (median of
+//     the ratios; the target is at most 2 ×),
+//   - a picture shown (480 × 272, scaled), a language filled (english),
+//   - what the page downloads, gzip-compressed (target under 500 KB).
+// After `bash scripts/web.sh --build-only` and the native build:
+//   node bench/web-bench.mjs [BUILD_DIR] [ROUNDS]
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { spawn } from 'node:child_process';
+import { gzipSync } from 'node:zlib';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const build = resolve(process.argv[2] ?? join(root, 'build'));
+const rounds = Number(process.argv[3] ?? 5);
+const require = createRequire(join(root, 'tests/web/package.json'));
+const { chromium } = require('@playwright/test');
+const site = join(root, 'build-web/site');
+const port = 8191;
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+// What the page downloads, each file gzip-compressed as a server sends it.
+function downloadSize() {
+  const files = [];
+  const walk = (dir) => {
+    for (const name of readdirSync(dir)) {
+      const path = join(dir, name);
+      if (statSync(path).isDirectory()) walk(path);
+      else files.push(path);
+    }
+  };
+  walk(site);
+  let raw = 0;
+  let compressed = 0;
+  for (const file of files) {
+    const bytes = readFileSync(file);
+    raw += bytes.length;
+    compressed += gzipSync(bytes, { level: 9 }).length;
+  }
+  return { files: files.length, raw, compressed };
+}
+
+function desktopFileChoiceToHexPainted() {
+  const out = execFileSync(join(build, 'bench/quorvane_bench_window'), [
+    '--benchmark_filter=BM_FileChoiceToHexViewPainted$', '--benchmark_format=json', '--benchmark_min_time=0.5',
+  ], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'pipe', 'ignore'] });
+  const run = JSON.parse(out.toString()).benchmarks[0];
+  return run.real_time * { ns: 1e-6, us: 1e-3, ms: 1 }[run.time_unit];
+}
+
+// The time from the mark `quorvane-NAME-asked` to `quorvane-NAME-painted`.
+async function markedSpan(page, name) {
+  await page.waitForFunction((n) => performance.getEntriesByName(`quorvane-${n}-painted`).length > 0, name);
+  const span = await page.evaluate((n) => {
+    const asked = performance.getEntriesByName(`quorvane-${n}-asked`).at(-1).startTime;
+    const painted = performance.getEntriesByName(`quorvane-${n}-painted`).at(-1).startTime;
+    performance.clearMarks(`quorvane-${n}-asked`);
+    performance.clearMarks(`quorvane-${n}-painted`);
+    return painted - asked;
+  }, name);
+  return span;
+}
+
+async function pageRound(browser, library) {
+  const page = await browser.newPage({ viewport: { width: 800, height: 420 } });
+  await page.goto(`http://127.0.0.1:${port}/`);
+  await page.waitForFunction(() => performance.getEntriesByName('quorvane-usable').length > 0);
+  const usable = await page.evaluate(() => performance.getEntriesByName('quorvane-usable')[0].startTime);
+  const chooser = page.waitForEvent('filechooser');
+  await page.click('#load_button');
+  await (await chooser).setFiles(library);
+  const hex = await markedSpan(page, 'library');
+  await page.click('#images_button');
+  await page.fill('#nr_edit', '1');
+  const picture = await markedSpan(page, 'picture');
+  await page.click('#languages_button');
+  await page.click('#lang1_button');
+  const language = await markedSpan(page, 'language');
+  await page.close();
+  return { usable, hex, picture, language };
+}
+
+const server = spawn('python3', [join(root, 'scripts/web-server.py'), site, String(port)], { stdio: 'ignore' });
+try {
+  await new Promise((r) => setTimeout(r, 500));
+  const dir = mkdtempSync(join(tmpdir(), 'quorvane-web-bench-'));
+  const library = join(dir, 'v15.dfu');
+  execFileSync(join(build, 'cli/quorvane-cli'), ['make-sample', '--variant', '15', library]);
+  const browser = await chromium.launch({ executablePath: process.env.QUORVANE_CHROMIUM ?? '/usr/bin/chromium', args: ['--no-sandbox'] });
+  await pageRound(browser, library);  // the browser's own first start is not the page's
+  const page = { usable: [], hex: [], picture: [], language: [] };
+  const desktop = [];
+  const ratios = [];
+  for (let round = 0; round < rounds; ++round) {
+    const d = desktopFileChoiceToHexPainted();
+    const p = await pageRound(browser, library);
+    desktop.push(d);
+    for (const key of Object.keys(page)) page[key].push(p[key]);
+    ratios.push(p.hex / d);
+  }
+  await browser.close();
+  const size = downloadSize();
+  console.log(`page load to usable:                 ${ms(median(page.usable))}`);
+  console.log(`library chosen -> hex view painted:  ${ms(median(page.hex))} (desktop ${ms(median(desktop))}; median ratio ${median(ratios).toFixed(2)} x, target <= 2 x)`);
+  console.log(`picture shown (480 x 272, scaled):   ${ms(median(page.picture))}`);
+  console.log(`language filled (english):           ${ms(median(page.language))}`);
+  console.log(`download: ${size.files} files, ${(size.raw / 1024).toFixed(0)} KB, gzip ${(size.compressed / 1024).toFixed(0)} KB (target < 500 KB)`);
+  console.log(`(${rounds} rounds, medians)`);
+} finally {
+  server.kill();
+}

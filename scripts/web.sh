@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the browser page into build-web/site and serves it on
+# http://127.0.0.1:8080/ (Ctrl+C stops it). The page is a folder of static
+# files: any static host can serve build-web/site.
+#   bash scripts/web.sh [--build-only] [--port N]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_only=0
+port=8080
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build-only) build_only=1 ;;
+    --port) port=$2; shift ;;
+    *) echo "usage: bash scripts/web.sh [--build-only] [--port N]" >&2; exit 2 ;;
+  esac
+  shift
+done
+bash "$root/scripts/install-deps.sh"
+
+out="$root/build-web"
+# Debian's emscripten finds its own JavaScript modules only through NODE_PATH
+# when the machine's node is not Debian's.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+emcmake cmake -S "$root/web" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$out/wasm" -j2
+
+site="$out/site"
+rm -rf "$site"
+mkdir -p "$site/js"
+cp "$root"/web/index.html "$root"/web/style.css "$root"/web/sw.js "$root"/web/manifest.webmanifest "$site/"
+cp "$root"/web/js/*.js "$site/js/"
+cp "$out/wasm/quorvane.js" "$out/wasm/quorvane.wasm" "$site/"
+cp "$root/data/io.github.quorvane.Quorvane.svg" "$site/icon.svg"
+echo "the page is in $site"
+
+if [ "$build_only" -eq 1 ]; then
+  exit 0
+fi
+exec python3 "$root/scripts/web-server.py" "$site" "$port"

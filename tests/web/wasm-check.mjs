@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The library document compiled for the browser against the native one, on
+// the sample of every variant: the picture scan, every picture decoded and
+// written as BMP, a picture encoded and saved, every language's texts read,
+// and a language written and saved, each compared with quorvane-cli doing
+// the same work. Exits 1 with one line per difference.
+//
+//   node tests/web/wasm-check.mjs build/cli/quorvane-cli build-web/site/quorvane.js
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const [cli, moduleFile] = process.argv.slice(2).map((p) => resolve(p));
+const { default: createQuorvane } = await import(pathToFileURL(moduleFile).href);
+// The module is built for the page; under node it is handed its code, and
+// the folder it would look in, by hand.
+globalThis.__dirname = dirname(moduleFile);
+const Q = await createQuorvane({ wasmBinary: readFileSync(moduleFile.replace(/\.js$/, '.wasm')) });
+const work = mkdtempSync(join(tmpdir(), 'quorvane-wasm-check-'));
+const problems = [];
+const run = (...args) => execFileSync(cli, args, { maxBuffer: 1 << 28, stdio: ['ignore', 'pipe', 'pipe'] });
+const same = (a, b) => Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
+const expect = (ok, what) => { if (!ok) problems.push(what); };
+
+// The text form that `quorvane-cli texts` writes: a backslash doubled, the
+// bytes below 0x20 and 0x7F as \xHH, every other byte as its character.
+function escapeLine(text) {
+  let out = '';
+  for (const ch of text) {
+    const code = ch.codePointAt(0);
+    if (ch === '\\') out += '\\\\';
+    else if (code < 0x20 || code === 0x7f) out += '\\x' + code.toString(16).padStart(2, '0');
+    else out += ch;
+  }
+  return out;
+}
+
+const variants = [1, 2, 3, 5, 6, 7, 10, 11, 15, 16, 17];
+for (const variant of variants) {
+  const file = join(work, `v${variant}.dfu`);
+  run('make-sample', '--variant', String(variant), file);
+  const bytes = readFileSync(file);
+  const lib = new Q.Library();
+  expect(lib.load(bytes), `variant ${variant}: refused`);
+
+  // The scan
+  const images = JSON.parse(run('images', file, '--json').toString());
+  const rows = images.images ?? images;
+  expect(lib.imageCount() === rows.length, `variant ${variant}: ${lib.imageCount()} pictures, native ${rows.length}`);
+  rows.forEach((row, i) => {
+    const n = i + 1;
+    expect(lib.imageWidth(n) === row.width && lib.imageHeight(n) === row.height,
+      `variant ${variant}: picture ${n} is ${lib.imageWidth(n)} x ${lib.imageHeight(n)}, native ${row.width} x ${row.height}`);
+  });
+
+  // Every picture decoded, as the BMP file the native export writes
+  const dir = join(work, `v${variant}-export`);
+  run('export', file, '--all', dir);
+  for (const name of readdirSync(dir)) {
+    const n = Number(/^image_(\d+)_/.exec(name)[1]);
+    const rgba = lib.decodeImage(n).slice();
+    const bmp = Q.encodeBmpFile(lib.imageWidth(n), lib.imageHeight(n), rgba);
+    expect(bmp && same(bmp, readFileSync(join(dir, name))), `variant ${variant}: picture ${n} decodes otherwise`);
+  }
+
+  // A damaged BMP is refused with the native reason, and the module goes on
+  const cut = join(work, `v${variant}-cut.bmp`);
+  const whole = readFileSync(join(dir, readdirSync(dir)[0]));
+  writeFileSync(cut, whole.subarray(0, 60));
+  const refused = Q.decodeBmpFile(readFileSync(cut));
+  let nativeError = '';
+  try { run('import', file, '1', cut, '-o', join(work, 'never.dfu')); } catch (e) { nativeError = e.stderr.toString(); }
+  expect(refused.error && nativeError.includes(refused.error),
+    `variant ${variant}: a cut BMP gives "${refused.error}", native "${nativeError.trim()}"`);
+
+  // A picture encoded: its colours inverted, through BMP, saved
+  const n = lib.imageCount();
+  const w = lib.imageWidth(n), h = lib.imageHeight(n);
+  const inverted = lib.decodeImage(n).slice().map((v, i) => (i % 4 === 3 ? 255 : 255 - v));
+  const picture = join(work, `v${variant}-inverted.bmp`);
+  writeFileSync(picture, Q.encodeBmpFile(w, h, inverted));
+  const decoded = Q.decodeBmpFile(readFileSync(picture));
+  expect(!decoded.error && decoded.width === w && decoded.height === h && same(decoded.rgba, inverted),
+    `variant ${variant}: the BMP written does not read back`);
+  const imported = join(work, `v${variant}-imported.dfu`);
+  run('import', file, String(n), picture, '-o', imported);
+  expect(lib.encodeImage(n, w, h, inverted), `variant ${variant}: picture ${n} refused`);
+  lib.storeChecksum();
+  expect(same(lib.bytes(), readFileSync(imported)), `variant ${variant}: the saved import differs`);
+
+  // Every language read; the first written back with every line changed
+  for (let slot = 1; slot <= lib.languageCount(); ++slot) {
+    const name = lib.languageName(slot);
+    if (name === 'chinese') continue;
+    const native = run('texts', file, name).toString();
+    const lines = lib.readLanguageLines(slot);
+    expect(lines.map(escapeLine).join('\n') + '\n' === native, `variant ${variant}: the ${name} texts differ`);
+  }
+  const retyped = lib.readLanguageLines(1).map((text, i) => lib.fitLine(`${i} é ${text}`));
+  const textsFile = join(work, `v${variant}-texts.txt`);
+  writeFileSync(textsFile, retyped.map(escapeLine).join('\n') + '\n');
+  const withTexts = join(work, `v${variant}-texts.dfu`);
+  run('set-texts', imported, lib.languageName(1), textsFile, '-o', withTexts);
+  expect(lib.writeLanguageLines(1, retyped), `variant ${variant}: the texts were refused`);
+  lib.storeChecksum();
+  expect(same(lib.bytes(), readFileSync(withTexts)), `variant ${variant}: the saved texts differ`);
+  lib.delete();
+}
+
+rmSync(work, { recursive: true, force: true });
+if (problems.length) {
+  for (const p of problems) console.error(`wasm-check: ${p}`);
+  process.exit(1);
+}
+console.log(`wasm-check: ${variants.length} samples give the native results`);

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Files the way browsers give them: chosen in the browser's open dialog,
+// saved through the File System Access API where the browser has it (the
+// browser writes beside the target and swaps it in when complete), a
+// download otherwise. Nothing is sent anywhere.
+
+// The file chosen in `input`'s dialog, or null when it was cancelled.
+export function chooseFile(input) {
+  return new Promise((resolve) => {
+    const done = (file) => {
+      input.removeEventListener('change', changed);
+      input.removeEventListener('cancel', cancelled);
+      input.value = '';
+      resolve(file);
+    };
+    const changed = () => done(input.files[0] ?? null);
+    const cancelled = () => done(null);
+    input.addEventListener('change', changed);
+    input.addEventListener('cancel', cancelled);
+    input.click();
+  });
+}
+
+export function canSaveInPlace() {
+  return typeof window.showSaveFilePicker === 'function';
+}
+
+// The target of a save chosen in the browser's save dialog; null when the
+// user cancelled it.
+export async function chooseSaveTarget(suggestedName, description, extensions) {
+  try {
+    return await window.showSaveFilePicker({
+      suggestedName,
+      types: [{ description, accept: { 'application/octet-stream': extensions } }],
+    });
+  } catch (error) {
+    if (error.name === 'AbortError') return null;
+    throw error;
+  }
+}
+
+export async function writeToHandle(handle, bytes) {
+  const writable = await handle.createWritable();
+  try {
+    await writable.write(bytes);
+    await writable.close();
+  } catch (error) {
+    await writable.abort().catch(() => {});
+    throw error;
+  }
+}
+
+export function download(bytes, name) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
+// Saves the bytes that `bytesFor(name)` makes for the name chosen: to
+// `handle` when one is given (a save in place), else under a name the user
+// picks in the browser's save dialog, else as a download. The handle written
+// to, 'downloaded', or null when the user cancelled.
+export async function saveFile({ handle, suggestedName, description, extensions, bytesFor }) {
+  if (!handle && canSaveInPlace()) {
+    handle = await chooseSaveTarget(suggestedName, description, extensions);
+    if (!handle) return null;
+  }
+  if (!handle) {
+    download(await bytesFor(suggestedName), suggestedName);
+    return 'downloaded';
+  }
+  await writeToHandle(handle, await bytesFor(handle.name));
+  return handle;
+}

@@ -1,0 +1,324 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one window: the top bar of commands, the notice, the status line and
+// the three views of the loaded library. The handlers ask the library
+// document (compiled from the desktop program's own code) and then set
+// captions, states and pictures.
+import { HexView } from './HexView.js';
+import { History } from './History.js';
+import { ImagesPage, isPictureName } from './ImagesPage.js';
+import { LanguagesPage } from './LanguagesPage.js';
+import { askQuestion, messageBoxOpen, showError } from './MessageBox.js';
+import { markAsked, markPainted } from './Marks.js';
+import { canSaveInPlace, chooseFile, chooseSaveTarget, download, writeToHandle } from './Files.js';
+
+const CaptionPrefix = 'Quorvane   ->  ';
+const Dot = ' \u00B7 ';
+// The page holds the library in the memory of its WebAssembly module, which
+// can grow to 2 GiB at most; a library must leave room for its pictures.
+const MaxPageLibSize = 1 << 30;
+const $ = (id) => document.getElementById(id);
+// Characters with no glyph show as a dot in the hex view.
+const NoGlyph = /[\p{Cc}\p{Cf}\p{Co}\p{Cn}\p{Cs}]/u;
+
+export class Form {
+  constructor(Q) {
+    this.Q = Q;
+    this.lib = new Q.Library();
+    for (const id of ['load_button', 'save_button', 'images_button', 'nr_edit', 'UpDown_nr_up', 'UpDown_nr_down',
+      'languages_button', 'Label1', 'status_label', 'images_panel', 'languages_panel', 'open_lib_input']) this[id] = $(id);
+    const shown = [];
+    for (let b = 0; b < 256; ++b) {
+      const c = String.fromCodePoint(Q.byteToCharacter(b));
+      shown.push(NoGlyph.test(c) ? '.' : c);
+    }
+    this.HexEditor1 = new HexView($('HexEditor1'), shown);
+    this.HexViewSize = 0;
+    this.LoadedFileName = '';
+    this.saveHandle = null;  // where the last save went: the next one goes there too
+    this.UpDownMax = 165;
+    this.UpDownPosition = 0;
+    this.history = new History(this.lib, () => this.libBytesChanged());
+    this.images = new ImagesPage(this);
+    this.languages = new LanguagesPage(this);
+
+    this.load_button.addEventListener('click', () => this.load_buttonClick());
+    this.save_button.addEventListener('click', () => this.save_buttonClick());
+    this.images_button.addEventListener('click', () => this.images.images_buttonClick());
+    this.languages_button.addEventListener('click', () => this.languages.languages_buttonClick());
+    this.nr_edit.addEventListener('input', () => this.images.nr_editChange());
+    this.nr_edit.addEventListener('keydown', (event) => {
+      if (event.key !== 'ArrowUp' && event.key !== 'ArrowDown') return;
+      event.preventDefault();
+      this.step(event.key === 'ArrowUp' ? 1 : -1);
+    });
+    this.UpDown_nr_up.addEventListener('click', () => this.step(1));
+    this.UpDown_nr_down.addEventListener('click', () => this.step(-1));
+    window.addEventListener('keydown', (event) => this.keyPressed(event), true);
+    window.addEventListener('beforeunload', (event) => {
+      if (!this.history.isModified() && this.languages.pendingLineCount() === 0) return;
+      event.preventDefault();
+      event.returnValue = '';
+    });
+    document.addEventListener('dragover', (event) => this.dragOver(event));
+    document.addEventListener('drop', (event) => this.dropped(event));
+    $('Form1').removeAttribute('aria-busy');
+  }
+
+  // ---- The number box and its arrows ----
+  setNumber(text) {
+    if (this.nr_edit.value === text) return;
+    this.nr_edit.value = text;
+    this.images.nr_editChange();
+  }
+
+  setNumberEnabled(enabled) {
+    this.nr_edit.disabled = !enabled;
+    this.UpDown_nr_up.disabled = !enabled;
+    this.UpDown_nr_down.disabled = !enabled;
+  }
+
+  step(delta) {
+    if (this.nr_edit.disabled) return;
+    const typed = this.nr_edit.value.trim();
+    if (/^[+-]?\d+$/.test(typed) && Number(typed) >= 0 && Number(typed) <= this.UpDownMax) this.UpDownPosition = Number(typed);
+    this.UpDownPosition = Math.max(0, Math.min(this.UpDownPosition + delta, Math.max(0, this.UpDownMax)));
+    this.setNumber(String(this.UpDownPosition));
+  }
+
+  // ---- Load ----
+  async load_buttonClick() {
+    // Retyped lines first: a Transfer answer makes the document modified,
+    // which the next question then guards.
+    if (!(await this.languages.mayLeavePendingLineEdits())) return;
+    if (!(await this.maySaveOrDiscardChanges())) return;
+    const file = await chooseFile(this.open_lib_input);
+    if (file) await this.loadLibFile(file);
+  }
+
+  async loadDroppedLib(file) {
+    if (!(await this.languages.mayLeavePendingLineEdits()) || !(await this.maySaveOrDiscardChanges())) return;
+    await this.loadLibFile(file);
+  }
+
+  // The file is read whole first: a file that cannot be read leaves the
+  // document, the caption, the hex view and every control as they were.
+  async loadLibFile(file) {
+    markAsked('library');
+    let bytes;
+    try {
+      if (file.size > MaxPageLibSize) throw new Error(`the page holds libraries of up to 1 GiB; this one is ${file.size} bytes`);
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch (error) {
+      await showError(`cannot read ${file.name}: ${error.message}`);
+      return;
+    }
+    this.takeLoadedLib(file.name, bytes);
+    markPainted('library');
+  }
+
+  takeLoadedLib(fileName, bytes) {
+    if (this.HexViewSize !== 0) this.clearHexView();
+    document.title = CaptionPrefix + fileName;
+    this.LoadedFileName = fileName;
+    this.saveHandle = null;
+    this.history.clear();  // the steps undo bytes no longer held
+    if (!this.lib.load(bytes)) {
+      $('HexEditor1').hidden = true;
+      for (const e of [this.save_button, this.images_button, this.languages_button]) e.disabled = true;
+      this.setNumberEnabled(false);
+      this.Label1.hidden = false;
+      this.updateStatusLine();
+      return;
+    }
+    if (this.lib.variantNumber() !== 0) this.languages.setLineEditorMask();
+    this.setNumber('0');
+    this.UpDownMax = this.lib.imageCount();
+    this.images_button.textContent = `images   (${this.lib.imageCount()})`;
+    this.languages.resetPage();
+    this.images.discardImport();
+    this.HexEditor1.showBytes(this.lib.bytes().slice());
+    this.HexEditor1.changed = null;
+    $('HexEditor1').hidden = false;
+    this.HexEditor1.seek(0);
+    this.HexViewSize = this.lib.size();
+    this.languages.forgetLanguage();
+    this.Label1.hidden = true;
+    this.showHexView();
+    this.updateStatusLine();
+  }
+
+  // ---- Save ----
+  // True when the library was written.
+  async save_buttonClick() {
+    let target = this.saveHandle;
+    try {
+      if (!target && canSaveInPlace()) {
+        target = await chooseSaveTarget(this.LoadedFileName, 'Lib files', ['.dfu']);
+        if (!target) return false;  // cancelled: not even the checksum changes
+      }
+    } catch (error) {
+      await showError(`cannot save ${this.LoadedFileName}: ${error.message}`);
+      return false;
+    }
+    this.lib.storeChecksum();
+    const bytes = this.lib.bytes().slice();
+    let failure = null;
+    try {
+      if (target) {
+        await writeToHandle(target, bytes);
+        this.saveHandle = target;  // the next save goes there without asking
+      } else {
+        download(bytes, this.LoadedFileName);
+      }
+      this.history.setClean();
+    } catch (error) {
+      failure = `cannot write ${target?.name ?? this.LoadedFileName}: ${error.message}`;
+    }
+    // The fresh checksum is in the document now, saved or not.
+    this.showDocumentInHexView();
+    this.updateStatusLine();
+    if (failure) await showError(failure);
+    return !failure;
+  }
+
+  // Asks whether to save unsaved changes; true when the caller may go on.
+  async maySaveOrDiscardChanges() {
+    if (!this.history.isModified()) return true;
+    const answer = await askQuestion(`Save the changes to ${this.LoadedFileName}?`, ['Save', 'Discard', 'Cancel']);
+    if (answer === 0) {
+      await this.save_buttonClick();
+      return !this.history.isModified();  // a cancelled or failed save keeps the changes here
+    }
+    return answer === 1;
+  }
+
+  // ---- Views ----
+  clearHexView() {
+    this.HexEditor1.clear();
+    this.HexViewSize = 0;
+  }
+
+  showHexView() {
+    this.save_button.disabled = false;
+    this.languages_button.disabled = false;
+    this.setNumberEnabled(false);
+    this.images_button.disabled = this.lib.imageCount() === 0;
+    $('HexEditor1').hidden = false;
+    this.languages_panel.hidden = true;
+    this.images_panel.hidden = true;
+    this.HexEditor1.layout();
+  }
+
+  showImagesView() {
+    $('HexEditor1').hidden = true;
+    this.languages_panel.hidden = true;
+    this.images_panel.hidden = false;
+  }
+
+  showLanguagesView() {
+    $('HexEditor1').hidden = true;
+    this.images_panel.hidden = true;
+    this.languages_panel.hidden = false;
+  }
+
+  // After every change of the document's bytes (a transfer, an undo, a redo).
+  libBytesChanged() {
+    this.images.redrawShownPicture();
+    this.languages.refillLanguageList();
+    this.showDocumentInHexView();
+    this.updateStatusLine();
+    this.languages.showPendingLineEdits();
+  }
+
+  showDocumentInHexView() {
+    if (this.HexViewSize === 0) return;  // emptied by a refused load
+    this.HexEditor1.showBytes(this.lib.bytes().slice());
+    this.HexViewSize = this.lib.size();
+  }
+
+  updateStatusLine() {
+    let head = '';
+    let tail = '';
+    let tip = '';
+    if (this.LoadedFileName === '') {
+      // nothing loaded: the line stays empty
+    } else if (!this.lib.supported()) {
+      head = `not supported: ${this.lib.refusalReason()}`;
+    } else {
+      head = this.lib.summary();
+      if (this.history.isModified()) tail += `${Dot}modified`;
+      const problems = this.lib.layoutProblems();
+      if (problems.length) {
+        tail += `${Dot}damaged: ${this.lib.problemsInBrief()}`;
+        tip = problems.join('\n');
+      }
+    }
+    this.status_label.dataset.full = head + tail;
+    this.status_label.title = tip;
+    this.status_label.textContent = this.fitStatus(head, tail);
+  }
+
+  // `head` and then `tail` in the status line's width; when both do not fit,
+  // the head's last parts give way to "…" first, so that a "modified" or
+  // "damaged" part stays seen.
+  fitStatus(head, tail) {
+    const label = this.status_label;
+    const fits = (text) => {
+      label.textContent = text;
+      return label.scrollWidth <= label.clientWidth;
+    };
+    if (fits(head + tail)) return head + tail;
+    const parts = head.split(Dot);
+    while (parts.length > 1) {
+      parts.pop();
+      const shortened = `${parts.join(Dot)}${Dot}\u2026${tail}`;
+      if (fits(shortened)) return shortened;
+    }
+    let text = head + tail;
+    while (text.length > 1 && !fits(`${text}\u2026`)) text = text.slice(0, -1);
+    return `${text}\u2026`;
+  }
+
+  // ---- Keys and drops ----
+  keyPressed(event) {
+    if (messageBoxOpen() || !(event.ctrlKey || event.metaKey) || event.altKey) return;
+    const key = event.key.toLowerCase();
+    let action = null;
+    if (key === 'z' && !event.shiftKey) action = () => this.history.undo();
+    else if ((key === 'z' && event.shiftKey) || (key === 'y' && !event.shiftKey)) action = () => this.history.redo();
+    else if (key === 'o' && !event.shiftKey) action = () => !this.load_button.disabled && this.load_buttonClick();
+    else if (key === 's' && !event.shiftKey) action = () => !this.save_button.disabled && this.save_buttonClick();
+    if (!action) return;
+    // The edit fields would take Ctrl+Z for their own undo: the window's
+    // keys come first, wherever the focus is.
+    event.preventDefault();
+    event.stopPropagation();
+    action();
+  }
+
+  draggedFile(event) {
+    const items = event.dataTransfer?.items;
+    return items && items.length === 1 && items[0].kind === 'file';
+  }
+
+  dragOver(event) {
+    if (!this.draggedFile(event) || messageBoxOpen()) return;
+    event.preventDefault();
+  }
+
+  async dropped(event) {
+    event.preventDefault();
+    if (messageBoxOpen()) return;
+    const files = event.dataTransfer?.files;
+    if (!files || files.length !== 1) return;
+    const file = files[0];
+    if (this.images.dropImports(file.name, event.clientX, event.clientY)) await this.images.importPicture(file);
+    else if (!isPictureName(file.name)) await this.loadDroppedLib(file);
+  }
+
+  // A library the installed page was asked to open (File Handling API).
+  async openLaunched(file) {
+    await this.loadDroppedLib(file);
+  }
+}

@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hex view: a copy of the library's bytes as rows of 16, each an offset,
+// the hex pairs and the characters of the device's code page. A viewer: the
+// cursor moves, a selection (Shift with the keys or a click, or a drag) is
+// copied as hex text with Ctrl+C, nothing is typed. Only the rows on screen are in the page, so
+// a library of many megabytes scrolls as smoothly as a small one.
+const BytesPerLine = 16;
+const RowHeight = 16;
+// Browsers cut elements taller than some millions of pixels: beyond this the
+// scroll bar stands for rows in proportion rather than pixel for pixel.
+const MaxScrollHeight = 8_000_000;
+const HexDigits = '0123456789ABCDEF';
+
+export class HexView {
+  // `shown[b]` is the character that shows byte b.
+  constructor(element, shown) {
+    this.element = element;
+    this.spacer = element.querySelector('.hex-spacer');
+    this.rows = element.querySelector('.hex-rows');
+    this.shown = shown;
+    this.data = new Uint8Array(0);
+    this.changed = null;  // one flag per byte that the last showBytes gave a new value
+    this.cursor = 0;
+    this.anchor = -1;  // where the selection started; -1 without one
+    this.dragging = false;
+    this.painted = { top: -1, count: 0 };
+    this.paintPending = false;
+    element.addEventListener('scroll', () => this.paint());
+    element.addEventListener('mousedown', (event) => {
+      this.dragging = this.clicked(event);
+    });
+    element.addEventListener('mousemove', (event) => {
+      if (this.dragging && event.buttons === 1) this.clicked(event, true);
+    });
+    window.addEventListener('mouseup', () => { this.dragging = false; });
+    element.addEventListener('copy', (event) => this.copy(event));
+    element.addEventListener('keydown', (event) => this.keyPressed(event));
+    element.addEventListener('focus', () => this.invalidate());
+    element.addEventListener('blur', () => this.invalidate());
+  }
+
+  dataSize() {
+    return this.data.length;
+  }
+
+  rowCount() {
+    return Math.ceil(this.data.length / BytesPerLine);
+  }
+
+  offsetDigits() {
+    const last = Math.max(this.data.length - 1, 0);
+    let digits = 4;
+    while (digits < 16 && Math.floor(last / 16 ** digits) !== 0) ++digits;
+    return digits;
+  }
+
+  // Replaces the bytes held; with the same count, the bytes whose value
+  // differs from the one shown before are marked as changed.
+  showBytes(bytes) {
+    let changed = null;
+    if (bytes.length === this.data.length && this.data.length > 0) {
+      for (let i = 0; i < bytes.length; ++i) {
+        if (bytes[i] !== this.data[i]) {
+          changed ??= new Uint8Array(bytes.length);
+          changed[i] = 1;
+        }
+      }
+    }
+    if (bytes.length !== this.data.length) this.anchor = -1;
+    this.data = bytes;
+    this.changed = changed;
+    this.cursor = Math.min(this.cursor, Math.max(bytes.length - 1, 0));
+    this.layout();
+  }
+
+  clear() {
+    this.data = new Uint8Array(0);
+    this.changed = null;
+    this.cursor = 0;
+    this.anchor = -1;
+    this.element.scrollTop = 0;
+    this.layout();
+  }
+
+  seek(offset) {
+    if (this.data.length === 0) return;
+    this.cursor = Math.max(0, Math.min(offset, this.data.length - 1));
+    this.ensureCursorVisible();
+    this.invalidate();
+  }
+
+  // What row `row` shows: offset and separator, a blank, the hex pairs each
+  // followed by a blank, and the characters.
+  lineText(row) {
+    const first = row * BytesPerLine;
+    let line = first.toString(16).toUpperCase().padStart(this.offsetDigits(), '0') + ': ';
+    let chars = '';
+    for (let i = 0; i < BytesPerLine; ++i) {
+      if (first + i < this.data.length) {
+        const b = this.data[first + i];
+        line += HexDigits[b >> 4] + HexDigits[b & 15] + ' ';
+        chars += this.shown[b];
+      } else {
+        line += '   ';
+      }
+    }
+    return line + chars;
+  }
+
+  visibleRows() {
+    return Math.max(1, Math.floor(this.element.clientHeight / RowHeight));
+  }
+
+  scrollHeight() {
+    return Math.min(this.rowCount() * RowHeight, MaxScrollHeight);
+  }
+
+  scaled() {
+    return this.rowCount() * RowHeight > MaxScrollHeight;
+  }
+
+  topRow() {
+    const scrollTop = this.element.scrollTop;
+    if (!this.scaled()) return Math.floor(scrollTop / RowHeight);
+    const range = this.scrollHeight() - this.element.clientHeight;
+    const rows = this.rowCount() - this.visibleRows();
+    return Math.min(rows, Math.round((scrollTop / range) * rows));
+  }
+
+  scrollToRow(row) {
+    if (!this.scaled()) {
+      this.element.scrollTop = row * RowHeight;
+      return;
+    }
+    const range = this.scrollHeight() - this.element.clientHeight;
+    this.element.scrollTop = (row / (this.rowCount() - this.visibleRows())) * range;
+  }
+
+  layout() {
+    this.spacer.style.height = `${this.scrollHeight()}px`;
+    if (this.element.scrollTop > this.scrollHeight()) this.element.scrollTop = 0;
+    this.invalidate();
+  }
+
+  // The rows are put into the page once, before the next frame, however
+  // many changes come before it: each paint measures the view, which makes
+  // the browser lay out the page.
+  invalidate() {
+    if (this.paintPending) return;
+    this.paintPending = true;
+    requestAnimationFrame(() => {
+      this.paintPending = false;
+      this.paint(true);
+    });
+  }
+
+  // Puts the rows on screen into the page; nothing when they are there already.
+  paint(force = false) {
+    const top = this.topRow();
+    const count = Math.min(this.visibleRows() + 1, Math.max(this.rowCount() - top, 0));
+    if (!force && top === this.painted.top && count === this.painted.count) return;
+    this.painted = { top, count };
+    this.rows.style.top = `${this.element.scrollTop - (this.scaled() ? 0 : this.element.scrollTop % RowHeight)}px`;
+    const html = [];
+    for (let row = top; row < top + count; ++row) html.push(this.rowHtml(row));
+    this.rows.innerHTML = html.join('');
+  }
+
+  rowHtml(row) {
+    const text = this.lineText(row);
+    const digits = this.offsetDigits();
+    const first = row * BytesPerLine;
+    let html = `<div class="hex-row" data-row="${row}"><span class="hex-off">${text.slice(0, digits + 1)}</span> `;
+    const hexStart = digits + 2;
+    const charStart = hexStart + 3 * BytesPerLine;
+    let chars = '';
+    for (let i = 0; i < BytesPerLine; ++i) {
+      const offset = first + i;
+      if (offset >= this.data.length) {
+        html += '   ';
+        continue;
+      }
+      const marks = this.marks(offset);
+      html += `<span class="${i % 2 === 0 ? 'hex-odd' : 'hex-even'}${marks}${offset === this.cursor ? ' hex-main' : ''}">${text.substr(hexStart + 3 * i, 2)}</span> `;
+      chars += `<span class="${marks.trim()}">${escapeHtml(text[charStart + i])}</span>`;
+    }
+    return `${html}${chars}</div>`;
+  }
+
+  selected(offset) {
+    if (this.anchor < 0) return false;
+    return offset >= Math.min(this.anchor, this.cursor) && offset <= Math.max(this.anchor, this.cursor);
+  }
+
+  // The selected bytes as hex text, "0A 1B 2C"; empty without a selection.
+  selectionAsHex() {
+    if (this.anchor < 0) return '';
+    const from = Math.min(this.anchor, this.cursor);
+    const to = Math.max(this.anchor, this.cursor);
+    return [...this.data.subarray(from, to + 1)].map((b) => HexDigits[b >> 4] + HexDigits[b & 15]).join(' ');
+  }
+
+  copy(event) {
+    const text = this.selectionAsHex();
+    if (!text) return;
+    event.preventDefault();
+    event.clipboardData.setData('text/plain', text);
+  }
+
+  marks(offset) {
+    let marks = '';
+    if (this.selected(offset)) marks += ' hex-selected';
+    if (this.changed && this.changed[offset]) marks += ' hex-changed';
+    if (offset === this.cursor) marks += ' hex-cursor';
+    return marks;
+  }
+
+  ensureCursorVisible() {
+    const row = Math.floor(this.cursor / BytesPerLine);
+    const top = this.topRow();
+    if (row < top) this.scrollToRow(row);
+    else if (row >= top + this.visibleRows()) this.scrollToRow(row - this.visibleRows() + 1);
+  }
+
+  // Moves the cursor; with `extend` the selection runs from where it began
+  // (or from the old cursor) to the new one, otherwise it goes.
+  moveCursor(offset, extend = false) {
+    if (this.data.length === 0) return;
+    if (extend && this.anchor < 0) this.anchor = this.cursor;
+    if (!extend) this.anchor = -1;
+    this.cursor = Math.max(0, Math.min(offset, this.data.length - 1));
+    this.ensureCursorVisible();
+    this.paint(true);
+  }
+
+  // True when the click was on a byte.
+  clicked(event, dragged = false) {
+    const rowElement = event.target.closest('.hex-row');
+    if (!rowElement) return false;
+    const row = Number(rowElement.dataset.row);
+    const spans = [...rowElement.children].slice(1);
+    const index = spans.indexOf(event.target);
+    if (index < 0) return false;
+    const count = Math.min(BytesPerLine, this.data.length - row * BytesPerLine);
+    const offset = row * BytesPerLine + (index % count);
+    if (dragged && offset === this.cursor) return true;
+    this.moveCursor(offset, event.shiftKey || dragged);
+    return true;
+  }
+
+  keyPressed(event) {
+    const page = this.visibleRows() * BytesPerLine;
+    const moves = {
+      ArrowLeft: -1, ArrowRight: 1, ArrowUp: -BytesPerLine, ArrowDown: BytesPerLine,
+      PageUp: -page, PageDown: page,
+    };
+    const extend = event.shiftKey;
+    if (event.key in moves) this.moveCursor(this.cursor + moves[event.key], extend);
+    else if (event.key === 'Home') this.moveCursor(event.ctrlKey ? 0 : this.cursor - (this.cursor % BytesPerLine), extend);
+    else if (event.key === 'End')
+      this.moveCursor(event.ctrlKey ? this.data.length - 1 : this.cursor - (this.cursor % BytesPerLine) + BytesPerLine - 1, extend);
+    else return;
+    event.preventDefault();
+  }
+}
+
+function escapeHtml(c) {
+  return c === '<' ? '&lt;' : c === '>' ? '&gt;' : c === '&' ? '&amp;' : c;
+}

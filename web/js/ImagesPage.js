@@ -1,0 +1,257 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The images page: show a picture of the library, export it, import a BMP
+// or PNG beside it and transfer that into the picture's pixels. The left
+// half holds the picture at full size (Image1) and, when it is larger than
+// the panel, a copy at two thirds (Image1scaled); the right half the same
+// for the imported picture.
+import { showError } from './MessageBox.js';
+import { chooseFile, saveFile } from './Files.js';
+import { strToIntDef } from './StrToIntDef.js';
+import { markAsked, markPainted } from './Marks.js';
+
+// The inner area of each half's panel; a larger picture is shown at two
+// thirds of its size.
+const PanelInnerWidth = 320;
+const PanelInnerHeight = 240;
+
+const $ = (id) => document.getElementById(id);
+const sizeCaption = (w, h) => `${w} X ${h}`;
+
+function clearCanvas(canvas) {
+  canvas.width = 0;
+  canvas.height = 0;
+}
+
+function hasPicture(canvas) {
+  return canvas.width > 0 && canvas.height > 0;
+}
+
+function pixelsOf(canvas) {
+  return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+}
+
+function paint(canvas, width, height, rgba) {
+  canvas.width = width;
+  canvas.height = height;
+  canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height), 0, 0);
+}
+
+export class ImagesPage {
+  constructor(form) {
+    this.form = form;
+    this.Q = form.Q;
+    this.CurrentImage = 0;
+    for (const id of ['images_panel', 'Image1', 'Image1scaled', 'Image2', 'Image2scaled', 'size_image1_label',
+      'size_image2_label', 'scaled_image1_label', 'scaled_image2_label', 'export_bmp_button',
+      'transfer_bitmap_button', 'import_bmp_button', 'panel_image2', 'open_picture_input']) this[id] = $(id);
+    this.export_bmp_button.addEventListener('click', () => this.export_bmp_buttonClick());
+    this.import_bmp_button.addEventListener('click', () => this.import_bmp_buttonClick());
+    this.transfer_bitmap_button.addEventListener('click', () => this.transfer_bitmap_buttonClick());
+  }
+
+  get lib() {
+    return this.form.lib;
+  }
+
+  pictureImported() {
+    return hasPicture(this.Image2);
+  }
+
+  // True when the imported picture can go into picture CurrentImage.
+  transferFits() {
+    const n = this.CurrentImage;
+    if (n < 1 || n > this.lib.imageCount() || !this.pictureImported()) return false;
+    return this.Image2.width === this.lib.imageWidth(n) && this.Image2.height === this.lib.imageHeight(n) &&
+      this.lib.pixelAreaInside(n);
+  }
+
+  images_buttonClick() {
+    const anyPicture = this.lib.imageCount() !== 0;
+    this.form.setNumberEnabled(anyPicture);
+    // The page is not redrawn: it shows what it showed when last visible.
+    this.form.showImagesView();
+  }
+
+  nr_editChange() {
+    const n = strToIntDef(this.form.nr_edit.value, 1);
+    if (n >= 1 && n <= this.lib.imageCount()) {
+      markAsked('picture');
+      this.showImage(n);
+      markPainted('picture');
+      for (const e of [this.size_image1_label, this.transfer_bitmap_button, this.export_bmp_button, this.import_bmp_button]) e.hidden = false;
+      this.transfer_bitmap_button.disabled = !this.transferFits();
+      return;
+    }
+    // CurrentImage keeps its value: export still names the picture last shown.
+    clearCanvas(this.Image1);
+    clearCanvas(this.Image1scaled);
+    for (const e of [this.size_image1_label, this.scaled_image1_label, this.transfer_bitmap_button,
+      this.export_bmp_button, this.import_bmp_button]) e.hidden = true;
+  }
+
+  showImage(n) {
+    const w = this.lib.imageWidth(n);
+    const h = this.lib.imageHeight(n);
+    clearCanvas(this.Image1);
+    clearCanvas(this.Image1scaled);
+    this.CurrentImage = n;
+    this.size_image1_label.textContent = sizeCaption(w, h);
+    if (!this.lib.pixelAreaInside(n)) {
+      // A shortened or foreign file whose header promises pixels past its
+      // end: nothing can be drawn.
+      this.scaled_image1_label.hidden = true;
+      this.Image1.hidden = false;
+      this.Image1scaled.hidden = true;
+      showError(`Picture ${n} (${sizeCaption(w, h)}) lies partly outside the file; it cannot be shown`);
+      return;
+    }
+    paint(this.Image1, w, h, this.lib.decodeImage(n));
+    this.applyScaling(this.Image1, this.Image1scaled, this.scaled_image1_label, w, h);
+  }
+
+  // The two-thirds rule for one half of the page.
+  applyScaling(full, scaled, label, w, h) {
+    if (w > PanelInnerWidth || h > PanelInnerHeight) {
+      const sw = Math.floor(w / 3) * 2;
+      const sh = Math.floor(h / 3) * 2;
+      scaled.width = sw;
+      scaled.height = sh;
+      const context = scaled.getContext('2d');
+      context.imageSmoothingEnabled = false;
+      context.drawImage(full, 0, 0, sw, sh);
+      label.hidden = false;
+      full.hidden = true;
+      scaled.hidden = false;
+    } else {
+      label.hidden = true;
+      full.hidden = false;
+      scaled.hidden = true;
+    }
+  }
+
+  async export_bmp_buttonClick() {
+    const n = Math.max(0, Math.min(this.CurrentImage, 249));
+    const shown = n >= 1 && n <= this.lib.imageCount();
+    const name = `image_${this.CurrentImage}_${shown ? this.lib.imageWidth(n) : 0}x${shown ? this.lib.imageHeight(n) : 0}.bmp`;
+    // Always the full-size picture, never the scaled copy; nothing when empty.
+    if (!hasPicture(this.Image1)) return;
+    const picture = { width: this.Image1.width, height: this.Image1.height, rgba: pixelsOf(this.Image1) };
+    try {
+      await saveFile({
+        suggestedName: name,
+        description: 'Bitmap files',
+        extensions: ['.bmp', '.png'],
+        bytesFor: (fileName) => this.encodePicture(picture, fileName),
+      });
+    } catch (error) {
+      await showError(`Cannot write picture ${name}: ${error.message}`);
+    }
+  }
+
+  // BMP through the project's own writer, PNG (by the name chosen) through
+  // the browser's encoder.
+  async encodePicture({ width, height, rgba }, fileName) {
+    if (!/\.png$/i.test(fileName)) return this.Q.encodeBmpFile(width, height, rgba);
+    const canvas = new OffscreenCanvas(width, height);
+    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    const blob = await canvas.convertToBlob({ type: 'image/png' });
+    return new Uint8Array(await blob.arrayBuffer());
+  }
+
+  async import_bmp_buttonClick() {
+    const file = await chooseFile(this.open_picture_input);
+    if (file) await this.importPicture(file);
+  }
+
+  async importPicture(file) {
+    // The previous import is gone from here on, also when the file turns out
+    // not to be a picture.
+    this.discardImport();
+    let picture;
+    try {
+      picture = await readPicture(this.Q, file);
+    } catch (error) {
+      await showError(error.message);
+      return;
+    }
+    paint(this.Image2, picture.width, picture.height, picture.rgba);
+    this.size_image2_label.textContent = sizeCaption(picture.width, picture.height);
+    this.size_image2_label.hidden = false;
+    this.Image2.hidden = false;
+    this.transfer_bitmap_button.hidden = false;
+    this.transfer_bitmap_button.disabled = !this.transferFits();
+    this.applyScaling(this.Image2, this.Image2scaled, this.scaled_image2_label, picture.width, picture.height);
+  }
+
+  async transfer_bitmap_buttonClick() {
+    if (!this.transferFits()) return;
+    const n = this.CurrentImage;
+    const w = this.lib.imageWidth(n);
+    const h = this.lib.imageHeight(n);
+    if (!this.lib.pixelAreaFitsSlot(n)) {
+      await showError(`Picture ${n} (${sizeCaption(w, h)}) does not fit its slot of ${this.lib.slotSize(n)} bytes: ` +
+        'the transfer would overwrite the next picture\'s header');
+      return;
+    }
+    const rgba = pixelsOf(this.Image2);
+    this.form.history.record(this.lib.pixelAreaOffset(n), this.lib.pixelAreaSize(n),
+      () => this.lib.encodeImage(n, w, h, rgba));
+    // Shown as the library now holds it: a 16-bit library drops the low bits.
+    this.form.libBytesChanged();
+  }
+
+  redrawShownPicture() {
+    const n = this.CurrentImage;
+    if (!hasPicture(this.Image1) || n < 1 || n > this.lib.imageCount() || !this.lib.pixelAreaInside(n)) return;
+    this.showImage(n);
+  }
+
+  discardImport() {
+    clearCanvas(this.Image2);
+    clearCanvas(this.Image2scaled);
+    this.size_image2_label.hidden = true;
+    this.scaled_image2_label.hidden = true;
+    this.transfer_bitmap_button.disabled = true;
+  }
+
+  // True for a picture file dropped at the client point (x, y) that this
+  // page would import: on the right half while "import bmp" is offered.
+  dropImports(name, x, y) {
+    if (!isPictureName(name) || this.images_panel.hidden || this.import_bmp_button.hidden) return false;
+    const page = this.images_panel.getBoundingClientRect();
+    return x >= page.left && x < page.right && y >= page.top && y < page.bottom && x > page.left + 364;
+  }
+}
+
+export function isPictureName(name) {
+  return /\.(bmp|png)$/i.test(name);
+}
+
+// The picture in a file: BMP by the project's own reader, PNG by the
+// browser's, its colours as stored (no colour space conversion, alpha not
+// multiplied in). The extension decides the reader, as in the window.
+async function readPicture(Q, file) {
+  const extension = /\.([^./\\]*)$/.exec(file.name)?.[1]?.toLowerCase() ?? '';
+  if (extension !== 'bmp' && extension !== 'png') throw new Error(`Unknown picture file extension (.${extension})`);
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  if (extension === 'bmp') {
+    const read = Q.decodeBmpFile(bytes);
+    if (read.error) throw new Error(`Cannot read picture ${file.name}: ${read.error}`);
+    return read;
+  }
+  const isPng = bytes.length >= 8 && bytes[0] === 0x89 && bytes[1] === 0x50 && bytes[2] === 0x4e && bytes[3] === 0x47;
+  if (!isPng) throw new Error(`Cannot read picture ${file.name}: not a PNG file`);
+  let bitmap;
+  try {
+    bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  } catch {
+    throw new Error(`Cannot read picture ${file.name}: the PNG data are damaged`);
+  }
+  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+  const context = canvas.getContext('2d');
+  context.drawImage(bitmap, 0, 0);
+  const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+  return { width: bitmap.width, height: bitmap.height, rgba: new Uint8Array(rgba.buffer) };
+}

@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A list of one-line rows with one selected row, chosen by mouse or keys;
+// onClick runs for every selection the user makes.
+const RowHeight = 15;
+const Placeholder = '\u25A1';
+const Controls = /\p{Cc}/gu;
+
+export class ListBox {
+  constructor(element) {
+    this.element = element;
+    this.texts = [];
+    this.itemIndex = -1;
+    this.onClick = null;
+    element.addEventListener('mousedown', (event) => {
+      const row = event.target.closest('.row');
+      if (row) this.select(Number(row.dataset.index));
+    });
+    element.addEventListener('keydown', (event) => this.keyDown(event));
+  }
+
+  count() {
+    return this.texts.length;
+  }
+
+  row(i) {
+    return this.texts[i];
+  }
+
+  clear() {
+    this.texts = [];
+    this.itemIndex = -1;
+    this.element.replaceChildren();
+  }
+
+  // Replaces all rows at once: the page lays them out once.
+  setRows(texts) {
+    this.clear();
+    this.texts = [...texts];
+    const rows = document.createDocumentFragment();
+    for (let i = 0; i < this.texts.length; ++i) rows.append(this.makeRow(i));
+    this.element.append(rows);
+  }
+
+  setRow(i, text) {
+    this.texts[i] = text;
+    this.element.children[i].textContent = shown(text);
+  }
+
+  makeRow(i) {
+    const div = document.createElement('div');
+    div.className = 'row';
+    div.dataset.index = String(i);
+    div.textContent = shown(this.texts[i]);
+    return div;
+  }
+
+  topIndex() {
+    return Math.round(this.element.scrollTop / RowHeight);
+  }
+
+  setTopIndex(i) {
+    this.element.scrollTop = i * RowHeight;
+  }
+
+  visibleRows() {
+    return Math.max(1, Math.floor(this.element.clientHeight / RowHeight));
+  }
+
+  select(i) {
+    if (i < 0 || i >= this.texts.length) return;
+    this.element.children[this.itemIndex]?.classList.remove('selected');
+    this.itemIndex = i;
+    const row = this.element.children[i];
+    row.classList.add('selected');
+    if (i < this.topIndex()) this.setTopIndex(i);
+    else if (i >= this.topIndex() + this.visibleRows()) this.setTopIndex(i - this.visibleRows() + 1);
+    if (this.onClick) this.onClick();
+  }
+
+  keyDown(event) {
+    const page = this.visibleRows() - 1;
+    const at = this.itemIndex;
+    const moves = { ArrowUp: at - 1, ArrowDown: at + 1, PageUp: at - page, PageDown: at + page, Home: 0, End: this.texts.length - 1 };
+    if (!(event.key in moves)) return;
+    event.preventDefault();
+    const target = Math.max(0, Math.min(moves[event.key], this.texts.length - 1));
+    if (target !== at) this.select(target);
+  }
+}
+
+// Line texts on one line: control characters as a placeholder.
+export function shown(text) {
+  return text.replace(Controls, Placeholder);
+}

@@ -1,0 +1,252 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The library document as the page in the browser sees it: one TWebLibrary
+// holding a TLibDocument, and the BMP reader and writer. The page asks
+// these for every rule of the library; it keeps only what it shows.
+//
+// Bytes go in as Uint8Array and come out as views of the module's memory,
+// which the page copies at once (a view dies when the memory grows).
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/CodePage1252.h"
+#include "core/LibDocument.h"
+#include "core/LibraryReport.h"
+#include "imagefiles/BmpFile.h"
+#include "imagefiles/ImageFiles.h"
+
+namespace quorvane {
+namespace {
+
+using emscripten::val;
+
+std::vector<std::uint8_t> BytesOf(const val& array) {
+    return emscripten::convertJSArrayToNumberVector<std::uint8_t>(array);
+}
+
+val ViewOf(const std::uint8_t* data, std::size_t count) {
+    return val(emscripten::typed_memory_view(count, data));
+}
+
+val StringArray(const std::vector<std::string>& texts) {
+    val array = val::array();
+    for (const std::string& text : texts) array.call<void>("push", text);
+    return array;
+}
+
+// Colours as the canvas holds them: red, green, blue, alpha (opaque).
+std::vector<std::uint8_t> RgbaOf(const TColorRaster& raster) {
+    std::vector<std::uint8_t> rgba(raster.Pixels.size() * 4);
+    for (std::size_t i = 0; i < raster.Pixels.size(); ++i) {
+        const TColor c = raster.Pixels[i];
+        rgba[4 * i] = RedOf(c);
+        rgba[4 * i + 1] = GreenOf(c);
+        rgba[4 * i + 2] = BlueOf(c);
+        rgba[4 * i + 3] = 0xFF;
+    }
+    return rgba;
+}
+
+// The canvas's colours back to a raster; alpha is dropped, as the programs
+// drop it from picture files.
+TColorRaster RasterOf(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    TColorRaster raster(width, height);
+    for (std::size_t i = 0; i < raster.Pixels.size(); ++i)
+        raster.Pixels[i] = MakeColor(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]);
+    return raster;
+}
+
+// Texts travel as JavaScript strings: each byte of a line is the character
+// that the device's code page shows for it.
+std::vector<std::string> TextsFromPage(const val& array) {
+    std::vector<std::string> texts;
+    const int count = array["length"].as<int>();
+    for (int i = 0; i < count; ++i)
+        texts.push_back(Utf8ToBytes(array[i].as<std::string>()).value_or(std::string()));
+    return texts;
+}
+
+class TWebLibrary {
+public:
+    // Takes the bytes of a chosen file, recognises the model and version and
+    // scans the pictures; true when the library is supported. The bytes are
+    // copied once, straight into the document's own buffer (with room for
+    // its spare byte), not through a vector of JavaScript numbers.
+    bool load(const val& bytes) {
+        const std::size_t size = bytes["length"].as<std::size_t>();
+        std::vector<std::uint8_t> buffer;
+        buffer.reserve(size + 1);
+        buffer.resize(size);
+        val(emscripten::typed_memory_view(size, buffer.data())).call<void>("set", bytes);
+        Doc.File.Assign(std::move(buffer));
+        return Interpret(Doc) == TIdentifyResult::Supported;
+    }
+    bool supported() const { return IsSupportedModel(Doc.ModelCode); }
+    int size() const { return Doc.File.LibSize; }
+    val bytes() const { return ViewOf(Doc.File.Data(), std::size_t(Doc.File.LibSize)); }
+    int variantNumber() const { return Doc.VariantNumber; }
+    std::string refusalReason() const { return RefusalReason(Doc); }
+    std::string summary() const { return LibrarySummary(Doc); }
+    val layoutProblems() const { return StringArray(LayoutProblems(Doc)); }
+    std::string problemsInBrief() const { return ProblemsInBrief(LayoutProblems(Doc)); }
+
+    // Pictures
+    int imageCount() const { return Doc.ImageCount; }
+    int imageWidth(int n) const { return Entry(n).Width; }
+    int imageHeight(int n) const { return Entry(n).Height; }
+    bool pixelAreaInside(int n) const { return PixelAreaInside(Doc, n); }
+    bool pixelAreaFitsSlot(int n) const { return n >= 1 && n <= Doc.ImageCount && PixelAreaFitsSlot(Doc, n); }
+    double pixelAreaOffset(int n) const { return double(PixelAreaOffset(Doc, Clamped(n))); }
+    double pixelAreaSize(int n) const { return double(PixelAreaSize(Doc, Clamped(n))); }
+    double slotSize(int n) const { return double(ImageHeaderSize + WritableSize(Doc, Clamped(n))); }
+    val decodeImage(int n) {
+        Out = RgbaOf(DecodeImage(Doc, n));
+        return ViewOf(Out.data(), Out.size());
+    }
+    bool encodeImage(int n, int width, int height, const val& rgba) {
+        const std::vector<std::uint8_t> bytes = BytesOf(rgba);
+        if (width < 0 || height < 0 || bytes.size() != std::size_t(width) * std::size_t(height) * 4) return false;
+        return EncodeImage(Doc, n, RasterOf(width, height, bytes));
+    }
+
+    // Languages
+    int languageSet() const { return Doc.CurrentVariant.LanguageSet; }
+    std::string languageName(int slot) const {
+        return std::string(LanguageName(Doc.CurrentVariant.LanguageSet, slot).value_or(std::string_view()));
+    }
+    int languageSlot(const std::string& name) const { return LanguageSlot(Doc.CurrentVariant.LanguageSet, name); }
+    int languageCount() const { return LanguageCount(Doc.CurrentVariant.LanguageSet); }
+    int lineWidth() const { return Doc.CurrentVariant.LineWidth; }
+    int lineCount() const { return LineCount(Doc); }
+    int languageBlockSize() const { return Doc.CurrentVariant.LanguageBlockSize; }
+    double languageBlockOffset(int slot) const { return double(LanguageBlockOffset(Doc, slot)); }
+    bool languageBlockInside(int slot) const { return LanguageBlockInside(Doc, slot); }
+    val readLanguageLines(int slot) const {
+        std::vector<std::string> lines = ReadLanguageLines(Doc, slot);
+        for (std::string& line : lines) line = BytesToUtf8(line);
+        return StringArray(lines);
+    }
+    bool writeLanguageLines(int slot, const val& texts) { return WriteLanguageLines(Doc, slot, TextsFromPage(texts)); }
+    // A text as a line holds it: cut to LineWidth bytes.
+    std::string fitLine(const std::string& text) const {
+        return BytesToUtf8(FitLine(Doc, Utf8ToBytes(text).value_or(std::string())));
+    }
+
+    // Checksum and saving
+    void storeChecksum() { Doc.File.StoreChecksum(); }
+    double storedChecksum() const { return Doc.File.StoredChecksum(); }
+    double computedChecksum() const { return Doc.File.ComputedChecksum(); }
+
+    // Ranges of bytes, for the page's undo history.
+    val readRange(double offset, double count) {
+        if (!Doc.File.Holds(std::int64_t(offset), std::int64_t(count))) return val::null();
+        return ViewOf(Doc.File.Data() + std::int64_t(offset), std::size_t(count));
+    }
+    bool writeRange(double offset, const val& bytes) {
+        const std::vector<std::uint8_t> data = BytesOf(bytes);
+        if (!Doc.File.Holds(std::int64_t(offset), std::int64_t(data.size()))) return false;
+        std::memcpy(Doc.File.Data() + std::int64_t(offset), data.data(), data.size());
+        return true;
+    }
+
+private:
+    int Clamped(int n) const { return n < 0 ? 0 : n > MaxImages ? MaxImages : n; }
+    const TImageEntry& Entry(int n) const { return Doc.ImageTable[std::size_t(Clamped(n))]; }
+
+    TLibDocument Doc;
+    std::vector<std::uint8_t> Out;  // the last picture handed out
+};
+
+// The picture in a BMP file, as { width, height, rgba } or { error }.
+val DecodeBmpFile(const val& bytes) {
+    const std::vector<std::uint8_t> data = BytesOf(bytes);
+    val result = val::object();
+    if (ImageFileTypeOfContent(data.data(), data.size()) != TImageFileType::ftBmp) {
+        result.set("error", std::string("not a BMP file"));
+        return result;
+    }
+    const TImageReadResult read = DecodeBmp(data.data(), data.size());
+    if (!read.Raster) {
+        result.set("error", read.Error);
+        return result;
+    }
+    const std::vector<std::uint8_t> rgba = RgbaOf(*read.Raster);
+    result.set("width", read.Raster->Width);
+    result.set("height", read.Raster->Height);
+    result.set("rgba", ViewOf(rgba.data(), rgba.size()).call<val>("slice"));
+    return result;
+}
+
+// A BMP file of the canvas's colours, as the programs write it.
+val EncodeBmpFile(int width, int height, const val& rgba) {
+    const std::vector<std::uint8_t> bytes = BytesOf(rgba);
+    if (width <= 0 || height <= 0 || bytes.size() != std::size_t(width) * std::size_t(height) * 4) return val::null();
+    const std::vector<std::uint8_t> file = EncodeBmp(RasterOf(width, height, bytes));
+    return ViewOf(file.data(), file.size()).call<val>("slice");
+}
+
+// The character that shows `byte` in the hex view and the texts.
+int ByteToCharacter(int byte) { return int(ByteToUnicode(std::uint8_t(byte))); }
+
+// A text the code page can hold (the line editor takes nothing else).
+bool CodePageHolds(const std::string& text) { return Utf8ToBytes(text).has_value(); }
+
+double DfuCrcOf(const val& bytes) {
+    const std::vector<std::uint8_t> data = BytesOf(bytes);
+    return DfuCrc(data.data(), data.size());
+}
+
+}  // namespace
+}  // namespace quorvane
+
+EMSCRIPTEN_BINDINGS(quorvane) {
+    using namespace quorvane;
+    emscripten::class_<TWebLibrary>("Library")
+        .constructor<>()
+        .function("load", &TWebLibrary::load)
+        .function("supported", &TWebLibrary::supported)
+        .function("size", &TWebLibrary::size)
+        .function("bytes", &TWebLibrary::bytes)
+        .function("variantNumber", &TWebLibrary::variantNumber)
+        .function("refusalReason", &TWebLibrary::refusalReason)
+        .function("summary", &TWebLibrary::summary)
+        .function("layoutProblems", &TWebLibrary::layoutProblems)
+        .function("problemsInBrief", &TWebLibrary::problemsInBrief)
+        .function("imageCount", &TWebLibrary::imageCount)
+        .function("imageWidth", &TWebLibrary::imageWidth)
+        .function("imageHeight", &TWebLibrary::imageHeight)
+        .function("pixelAreaInside", &TWebLibrary::pixelAreaInside)
+        .function("pixelAreaFitsSlot", &TWebLibrary::pixelAreaFitsSlot)
+        .function("pixelAreaOffset", &TWebLibrary::pixelAreaOffset)
+        .function("pixelAreaSize", &TWebLibrary::pixelAreaSize)
+        .function("slotSize", &TWebLibrary::slotSize)
+        .function("decodeImage", &TWebLibrary::decodeImage)
+        .function("encodeImage", &TWebLibrary::encodeImage)
+        .function("languageSet", &TWebLibrary::languageSet)
+        .function("languageName", &TWebLibrary::languageName)
+        .function("languageSlot", &TWebLibrary::languageSlot)
+        .function("languageCount", &TWebLibrary::languageCount)
+        .function("lineWidth", &TWebLibrary::lineWidth)
+        .function("lineCount", &TWebLibrary::lineCount)
+        .function("languageBlockSize", &TWebLibrary::languageBlockSize)
+        .function("languageBlockOffset", &TWebLibrary::languageBlockOffset)
+        .function("languageBlockInside", &TWebLibrary::languageBlockInside)
+        .function("readLanguageLines", &TWebLibrary::readLanguageLines)
+        .function("writeLanguageLines", &TWebLibrary::writeLanguageLines)
+        .function("fitLine", &TWebLibrary::fitLine)
+        .function("storeChecksum", &TWebLibrary::storeChecksum)
+        .function("storedChecksum", &TWebLibrary::storedChecksum)
+        .function("computedChecksum", &TWebLibrary::computedChecksum)
+        .function("readRange", &TWebLibrary::readRange)
+        .function("writeRange", &TWebLibrary::writeRange);
+    emscripten::function("decodeBmpFile", &DecodeBmpFile);
+    emscripten::function("encodeBmpFile", &EncodeBmpFile);
+    emscripten::function("byteToCharacter", &ByteToCharacter);
+    emscripten::function("codePageHolds", &CodePageHolds);
+    emscripten::function("dfuCrc", &DfuCrcOf);
+    emscripten::function("maxLibSize", emscripten::optional_override([] { return double(MaxLibSize); }));
+}
