@@ -9,22 +9,13 @@
 #include <QFileInfo>
 #include <QTime>
 #include <array>
-#include <map>
 
+#include "ui/FileNames.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/ErrorSentence.h"
 #include "ui/toolkit/MessageBox.h"
-#include "ui/toolkit/Text.h"
 
 namespace quorvane::ui {
-
-namespace {
-
-const QString LibFilter = QStringLiteral("Lib files (*.dfu)|*.dfu|All files (*.*)|*.*");
-
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-}  // namespace
 
 bool TForm1::HoldsSupportedLib() const { return !LoadedFileName.isEmpty() && IsSupportedModel(Lib.ModelCode); }
 
@@ -114,10 +105,7 @@ void TForm1::ReloadFromDisk() {
     // The retyped lines stay in the list, unless the file now holds another
     // layout: then they are asked about first.
     const int slot = NoLanguageSinceLoad ? 0 : CurrentLanguage;
-    std::map<int, QString> retyped;
-    for (int row = 0; slot != 0 && row < LanguageListBox->Count() && row < int(ListedLines.size()); ++row)
-        if (QStringToBytes(LanguageListBox->Row(row)).value_or(std::string()) != ListedLines[std::size_t(row)])
-            retyped[row] = LanguageListBox->Row(row);
+    std::map<int, QString> retyped = RetypedRows();
     if (PendingLineCount() > 0) {
         TLibDocument now;
         const bool sameLayout = now.File.LoadLib(LocalPath(LoadedFileName)) &&

@@ -10,6 +10,7 @@
 // set before a row's text goes into the editor.
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "ui/Unit1.h"
 #include "ui/toolkit/Fonts.h"
@@ -199,11 +200,9 @@ void TForm1::RefillLanguageList() {
     // of the document did not make it, and it is still to be transferred.
     std::vector<std::string> lines = ReadLanguageLines(Lib, CurrentLanguage);
     if (int(lines.size()) == LanguageListBox->Count() && lines.size() == ListedLines.size()) {
-        for (int i = 0; i < LanguageListBox->Count(); ++i) {
-            const bool retyped =
-                QStringToBytes(LanguageListBox->Row(i)).value_or(std::string()) != ListedLines[std::size_t(i)];
-            if (!retyped) LanguageListBox->SetRow(i, BytesToQString(lines[std::size_t(i)]));
-        }
+        const std::map<int, QString> retyped = RetypedRows();
+        for (int i = 0; i < LanguageListBox->Count(); ++i)
+            if (!retyped.contains(i)) LanguageListBox->SetRow(i, BytesToQString(lines[std::size_t(i)]));
         ListedLines = std::move(lines);
         return;
     }
@@ -212,6 +211,15 @@ void TForm1::RefillLanguageList() {
     for (const std::string& text : lines) LanguageListBox->Append(BytesToQString(text));
     ListedLines = std::move(lines);
     LanguageListBox->SetTopIndex(top);
+}
+
+std::map<int, QString> TForm1::RetypedRows() const {
+    std::map<int, QString> retyped;
+    if (NoLanguageSinceLoad || CurrentLanguage == 0) return retyped;
+    for (int row = 0; row < LanguageListBox->Count() && row < int(ListedLines.size()); ++row)
+        if (QStringToBytes(LanguageListBox->Row(row)).value_or(std::string()) != ListedLines[std::size_t(row)])
+            retyped[row] = LanguageListBox->Row(row);
+    return retyped;
 }
 
 int TForm1::PendingLineCount() const {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's own commands: loading and saving the library, and switching
-// between the hex view and the pages.
+// The window's own commands: loading the library and switching between the
+// hex view and the pages; the caption and the status line that tell what is
+// loaded. Saving and the file on disk are in FileOnDisk.cpp.
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>
@@ -11,16 +12,14 @@
 
 #include "core/LibraryReport.h"
 #include "ui/toolkit/ErrorSentence.h"
+#include "ui/FileNames.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace quorvane::ui {
 
 namespace {
 
-const QString LibFilter = QStringLiteral("Lib files (*.dfu)|*.dfu|All files (*.*)|*.*");
 const QString CaptionPrefix = QStringLiteral("Quorvane   ->  ");
-
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 const QString Dot = QString::fromUtf8(SummarySeparator);
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,9 @@ public:
     bool MayLeavePendingLineEdits();
     // Rows of the list whose text differs from the line in the library.
     int PendingLineCount() const;
+    // The rows retyped since the list was filled, by row: those whose text
+    // differs from the library's line as listed.
+    std::map<int, QString> RetypedRows() const;
     void ShowPendingLineEdits();
     void UpdateStatusLine();
     // "Quorvane   ->  " and the window's file, with " *" while modified.

@@ -201,6 +201,18 @@ private slots:
         QVERIFY(!w.form.IsModified());
     }
 
+    // Only a save dialog adds the extension: a library named without one
+    // loads as named, and no "library.dfu" beside it is read instead.
+    void openDialogTakesTheNameAsTyped() {
+        TWindow w;
+        const QString bare = w.h.File(QStringLiteral("library"), ReadBytes(w.other));
+        w.h.File(QStringLiteral("library.dfu"), ReadBytes(w.orig));
+        w.h.Load(w.form, bare);
+        QVERIFY(w.h.Errors.isEmpty());
+        QCOMPARE(w.form.windowTitle(), Prefix + bare);
+        QVERIFY(w.Bytes() == ReadBytes(w.other));
+    }
+
     // "export bmp" adds ".bmp" and asks before replacing a picture file.
     void exportAsksBeforeReplacing() {
         TWindow w;

@@ -50,7 +50,10 @@ bool TFileDialog::Execute() {
         int filterIndex = 0;
         std::optional<QString> chosen = Ask(filterIndex);
         if (!chosen) return false;
-        const QString path = QFileInfo(WithFilterExtension(*chosen, Filter, filterIndex)).absoluteFilePath();
+        // Only a name to save under gets the filter's extension: an open
+        // dialog reads the file named, whatever its name.
+        const QString typed = kind_ == TDialogKind::Save ? WithFilterExtension(*chosen, Filter, filterIndex) : *chosen;
+        const QString path = QFileInfo(typed).absoluteFilePath();
         if (kind_ == TDialogKind::Save && QFileInfo::exists(path)) {
             enum { Replace, Cancel };
             const QString question = QStringLiteral("%1 already exists. Replace it?").arg(QFileInfo(path).fileName());
