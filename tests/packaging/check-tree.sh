@@ -83,7 +83,9 @@ for package in quorvane quorvane-cli; do
   got=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>"$work/warnings") || true
   [ "$got" = "$version" ] || fail "$doc/changelog.gz: the newest entry is '$got', not $version"
   [ ! -s "$work/warnings" ] || { fail "dpkg-parsechangelog warns about $doc/changelog.gz"; cat "$work/warnings" >&2; }
-  zcat "$doc/README.md.gz" | grep -q '^# Quorvane$' || fail "$doc/README.md.gz is not the README"
+  # Read whole before grep: grep -q would stop zcat early, and pipefail then counts its SIGPIPE.
+  zcat "$doc/README.md.gz" >"$work/readme"
+  grep -q '^# Quorvane$' "$work/readme" || fail "$doc/README.md.gz is not the README"
 done
 
 check "the bash completion parses" bash -n "$share/bash-completion/completions/quorvane-cli"
