@@ -3,9 +3,13 @@
 // Figures for the browser page beside the desktop program's, in one run on
 // the largest sample (variant 15, 7.7 MB), in headless chromium:
 //   - page load to usable (navigation start to the window answering),
-//   - a library chosen to the hex view painted, alternating round by round
-//     with quorvane_bench_window's BM_FileChoiceToHexViewPainted (median of
-//     the ratios; the target is at most 2 ×),
+//   - a library chosen to the hex view painted (from the file input's
+//     answer to the first frame drawn with the rows), alternating round by
+//     round with quorvane_bench_window's BM_FileChoiceToHexViewPainted
+//     (median of the ratios; the target is at most 2 ×); the desktop figure
+//     is a mean over many choices in one window, so the page's is the median
+//     of five choices after the first in one page, and the first one in a
+//     fresh page is reported beside it,
 //   - a picture shown (480 × 272, scaled), a language filled (english),
 //   - what the page downloads, gzip-compressed (target under 500 KB).
 // After `bash scripts/web.sh --build-only` and the native build:
@@ -75,15 +79,26 @@ async function markedSpan(page, name) {
   return span;
 }
 
+async function chooseLibrary(page, library) {
+  const chooser = page.waitForEvent('filechooser');
+  await page.click('#load_button');
+  await (await chooser).setFiles(library);
+  return markedSpan(page, 'library');
+}
+
+// One fresh page: its first load is cold (the module's code not yet
+// optimised by the browser, its memory untouched); the loads after it in
+// the same page are what the desktop benchmark measures, which chooses the
+// file again and again in one window.
 async function pageRound(browser, library) {
   const page = await browser.newPage({ viewport: { width: 800, height: 420 } });
   await page.goto(`http://127.0.0.1:${port}/`);
   await page.waitForFunction(() => performance.getEntriesByName('quorvane-usable').length > 0);
   const usable = await page.evaluate(() => performance.getEntriesByName('quorvane-usable')[0].startTime);
-  const chooser = page.waitForEvent('filechooser');
-  await page.click('#load_button');
-  await (await chooser).setFiles(library);
-  const hex = await markedSpan(page, 'library');
+  const firstHex = await chooseLibrary(page, library);
+  const again = [];
+  for (let i = 0; i < 5; ++i) again.push(await chooseLibrary(page, library));
+  const hex = median(again);
   await page.click('#images_button');
   await page.fill('#nr_edit', '1');
   const picture = await markedSpan(page, 'picture');
@@ -91,7 +106,7 @@ async function pageRound(browser, library) {
   await page.click('#lang1_button');
   const language = await markedSpan(page, 'language');
   await page.close();
-  return { usable, hex, picture, language };
+  return { usable, firstHex, hex, picture, language };
 }
 
 const server = spawn('python3', [join(root, 'scripts/web-server.py'), site, String(port)], { stdio: 'ignore' });
@@ -102,20 +117,23 @@ try {
   execFileSync(join(build, 'cli/quorvane-cli'), ['make-sample', '--variant', '15', library]);
   const browser = await chromium.launch({ executablePath: process.env.QUORVANE_CHROMIUM ?? '/usr/bin/chromium', args: ['--no-sandbox'] });
   await pageRound(browser, library);  // the browser's own first start is not the page's
-  const page = { usable: [], hex: [], picture: [], language: [] };
+  const page = { usable: [], firstHex: [], hex: [], picture: [], language: [] };
   const desktop = [];
   const ratios = [];
+  const firstRatios = [];
   for (let round = 0; round < rounds; ++round) {
     const d = desktopFileChoiceToHexPainted();
     const p = await pageRound(browser, library);
     desktop.push(d);
     for (const key of Object.keys(page)) page[key].push(p[key]);
     ratios.push(p.hex / d);
+    firstRatios.push(p.firstHex / d);
   }
   await browser.close();
   const size = downloadSize();
   console.log(`page load to usable:                 ${ms(median(page.usable))}`);
   console.log(`library chosen -> hex view painted:  ${ms(median(page.hex))} (desktop ${ms(median(desktop))}; median ratio ${median(ratios).toFixed(2)} x, target <= 2 x)`);
+  console.log(`  the first in a fresh page:         ${ms(median(page.firstHex))} (median ratio ${median(firstRatios).toFixed(2)} x)`);
   console.log(`picture shown (480 x 272, scaled):   ${ms(median(page.picture))}`);
   console.log(`language filled (english):           ${ms(median(page.language))}`);
   console.log(`download: ${size.files} files, ${(size.raw / 1024).toFixed(0)} KB, gzip ${(size.compressed / 1024).toFixed(0)} KB (target < 500 KB)`);

@@ -31,6 +31,8 @@ try {
   await page.click('#load_button');
   await (await chooser).setFiles(library);
   await page.waitForSelector('.hex-row');
+  // The status line is filled just after the hex view's first frame.
+  await page.waitForFunction(() => document.getElementById('status_label').textContent !== '');
   await shot('web-hex.png');
   await page.click('#images_button');
   await page.fill('#nr_edit', '1');

@@ -77,6 +77,26 @@ test('a library chosen: caption, pictures counted, hex rows as the desktop write
   expect(middle).toBeGreaterThan(rowCount / 3);
 });
 
+test('the frame that first shows a new library\'s rows never shows the last library\'s status line', async ({ page }) => {
+  await openPage(page);
+  await loadLibrary(page, fixture('v15.dfu'));
+  await expect(page.locator('#status_label')).toHaveText(v15Summary);
+  // The status line is filled just after that frame: until then it must be
+  // empty or the new library's, never the one before.
+  await page.evaluate(() => {
+    const observer = new MutationObserver(() => {
+      if (!document.title.endsWith('v10.dfu')) return;
+      window.statusBesideFirstRows = document.getElementById('status_label').textContent;
+      observer.disconnect();
+    });
+    observer.observe(document.querySelector('.hex-rows'), { childList: true });
+  });
+  await loadLibrary(page, fixture('v10.dfu'));
+  await expect(page.locator('#status_label')).toContainText('variant 10');
+  const final = await page.locator('#status_label').textContent();
+  expect(['', final]).toContain(await page.evaluate(() => window.statusBesideFirstRows));
+});
+
 test('every kind of broken library is refused or called damaged, as the window does', async ({ page }) => {
   await openPage(page);
   const refused = {

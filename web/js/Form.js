@@ -9,7 +9,7 @@ import { History } from './History.js';
 import { ImagesPage, isPictureName } from './ImagesPage.js';
 import { LanguagesPage } from './LanguagesPage.js';
 import { askQuestion, messageBoxOpen, showError } from './MessageBox.js';
-import { markAsked, markPainted } from './Marks.js';
+import { afterPaint, markAsked, markPainted } from './Marks.js';
 import { canSaveInPlace, chooseFile, chooseSaveTarget, download, writeToHandle } from './Files.js';
 
 const CaptionPrefix = 'Quorvane   ->  ';
@@ -113,10 +113,16 @@ export class Form {
       await showError(`cannot read ${file.name}: ${error.message}`);
       return;
     }
-    this.takeLoadedLib(file.name, bytes);
+    const supported = this.takeLoadedLib(file.name, bytes);
     markPainted('library');
+    // The summary checks the checksum of the whole file, which takes the
+    // page about as long as a frame: the status line follows the first
+    // frame of the hex view instead of holding it back.
+    if (supported) afterPaint(() => this.updateStatusLine());
   }
 
+  // True when the library is supported; its status line is then empty until
+  // updateStatusLine fills it.
   takeLoadedLib(fileName, bytes) {
     if (this.HexViewSize !== 0) this.clearHexView();
     document.title = CaptionPrefix + fileName;
@@ -129,7 +135,7 @@ export class Form {
       this.setNumberEnabled(false);
       this.Label1.hidden = false;
       this.updateStatusLine();
-      return;
+      return false;
     }
     if (this.lib.variantNumber() !== 0) this.languages.setLineEditorMask();
     this.setNumber('0');
@@ -137,7 +143,9 @@ export class Form {
     this.images_button.textContent = `images   (${this.lib.imageCount()})`;
     this.languages.resetPage();
     this.images.discardImport();
-    this.HexEditor1.showBytes(this.lib.bytes().slice());
+    // The bytes read are the document's bytes (reading the library changes
+    // none of them): they are the hex view's copy, with no second one made.
+    this.HexEditor1.showBytes(bytes);
     this.HexEditor1.changed = null;
     $('HexEditor1').hidden = false;
     this.HexEditor1.seek(0);
@@ -145,7 +153,8 @@ export class Form {
     this.languages.forgetLanguage();
     this.Label1.hidden = true;
     this.showHexView();
-    this.updateStatusLine();
+    this.clearStatusLine();
+    return true;
   }
 
   // ---- Save ----
@@ -235,6 +244,12 @@ export class Form {
     if (this.HexViewSize === 0) return;  // emptied by a refused load
     this.HexEditor1.showBytes(this.lib.bytes().slice());
     this.HexViewSize = this.lib.size();
+  }
+
+  clearStatusLine() {
+    this.status_label.dataset.full = '';
+    this.status_label.title = '';
+    this.status_label.textContent = '';
   }
 
   updateStatusLine() {
