@@ -13,7 +13,7 @@ const port = Number(process.env.QUORVANE_WEB_PORT ?? 8181);
 
 export default defineConfig({
   testDir: here,
-  testMatch: '*.spec.js',
+  testMatch: '*.test.js',
   globalSetup: resolve(here, 'global-setup.js'),
   workers: 1,  // the machine's cores are shared
   timeout: 60_000,
