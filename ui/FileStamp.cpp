@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FileStamp.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <isa-l/crc64.h>
 
 namespace quorvane::ui {
 
@@ -13,17 +13,26 @@ namespace {
 // Within this of the stamp, a write may leave the modification time as it was.
 constexpr qint64 TimeStepMs = 2000;
 
-QByteArray Hash(const char* bytes, qint64 size) {
-    return QCryptographicHash::hash(QByteArrayView(bytes, size), QCryptographicHash::Sha256);
+// A CRC-64 tells a change of the content from none as well as a
+// cryptographic hash does for files changed by other programs (no one forges
+// a library to fool this check), and ISA-L computes it at memory speed: the
+// stamp is taken at every load and save.
+std::uint64_t Fingerprint(std::uint64_t crc, const std::uint8_t* bytes, std::uint64_t size) {
+    return crc64_ecma_refl(crc, bytes, size);
 }
 
-QByteArray HashOfFile(const QString& path, bool& ok) {
+std::uint64_t FingerprintOfFile(const QString& path, bool& ok) {
     QFile file(path);
     ok = file.open(QIODevice::ReadOnly);
-    if (!ok) return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    ok = hash.addData(&file);
-    return hash.result();
+    std::uint64_t crc = 0;
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    while (ok) {
+        const qint64 got = file.read(piece.data(), piece.size());
+        if (got < 0) ok = false;
+        if (got <= 0) break;
+        crc = Fingerprint(crc, reinterpret_cast<const std::uint8_t*>(piece.constData()), std::uint64_t(got));
+    }
+    return crc;
 }
 
 }  // namespace
@@ -34,7 +43,7 @@ TFileStamp TFileStamp::Of(const QString& path, const std::uint8_t* bytes, std::i
     stamp.size_ = info.exists() ? info.size() : -1;
     stamp.modified_ = info.lastModified();
     stamp.taken_ = QDateTime::currentDateTimeUtc();
-    stamp.hash_ = Hash(reinterpret_cast<const char*>(bytes), size);
+    stamp.fingerprint_ = Fingerprint(0, bytes, std::uint64_t(size));
     return stamp;
 }
 
@@ -46,9 +55,9 @@ TDiskChange TFileStamp::Compare(const QString& path) {
     const bool timeDecides = modified == modified_ && modified_.msecsTo(taken_) > TimeStepMs;
     if (timeDecides) return TDiskChange::None;
     bool read = false;
-    const QByteArray hash = HashOfFile(path, read);
+    const std::uint64_t fingerprint = FingerprintOfFile(path, read);
     if (!read) return TDiskChange::Changed;  // cannot be read: not what was loaded
-    if (hash != hash_) return TDiskChange::Changed;
+    if (fingerprint != fingerprint_) return TDiskChange::Changed;
     modified_ = modified;
     taken_ = QDateTime::currentDateTimeUtc();
     return TDiskChange::None;

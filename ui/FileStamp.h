@@ -5,7 +5,6 @@
 // is overwritten.
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -32,7 +31,7 @@ private:
     std::int64_t size_ = -1;
     QDateTime modified_;
     QDateTime taken_;
-    QByteArray hash_;
+    std::uint64_t fingerprint_ = 0;
 };
 
 }  // namespace quorvane::ui
