@@ -26,8 +26,10 @@ const shownInHex = (b) => {
 };
 const v15Head = `model "12"${Dot}version '6'${Dot}variant 15${Dot}13 pictures${Dot}english, french, german, chinese`;
 const v15Summary = `${v15Head}${Dot}checksum ok`;
-// After a transfer the checksum is not yet the bytes' own: a save writes it.
-const v15Modified = `${v15Head}${Dot}checksum wrong (saving writes a fresh one)${Dot}modified`;
+// The checksum words speak of the file on disk; "modified" of the memory.
+const v15Modified = `${v15Summary}${Dot}modified`;
+// After a save, until the next change.
+const v15Saved = new RegExp(`^${v15Summary.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}${Dot}saved \\d\\d:\\d\\d$`);
 
 test('the window at start: the top bar, the empty hex view, only "load lib" enabled', async ({ page }) => {
   await openPage(page);
@@ -36,7 +38,8 @@ test('the window at start: the top bar, the empty hex view, only "load lib" enab
   for (const [id, caption] of Object.entries(buttons)) await expect(page.locator(`#${id}`)).toHaveText(caption);
   await expect(page.locator('#load_button')).toBeEnabled();
   for (const id of ['save_button', 'images_button', 'languages_button', 'nr_edit']) await expect(page.locator(`#${id}`)).toBeDisabled();
-  await expect(page.locator('.info')).toHaveText(['written for my own use', 'no manual, help file or support', 'no error check,not for all lib versions']);
+  const version = readFileSync(new URL('../../CMakeLists.txt', import.meta.url), 'utf8').match(/^project\(Quorvane VERSION ([0-9.]+)/m)[1];
+  await expect(page.locator('.info')).toHaveText([`Quorvane ${version}`, 'the library never leaves this machine', 'checked on load, saved atomically']);
   await expect(page.locator('#HexEditor1')).toBeVisible();
   await expect(page.locator('.hex-row')).toHaveCount(0);
   await expect(page.locator('#status_label')).toHaveText('');
@@ -122,10 +125,21 @@ test('every kind of broken library is refused or called damaged, as the window d
   const head = `model "10"${Dot}version '1'${Dot}variant 10${Dot}0 pictures`;
   await expect(page.locator('#status_label')).toHaveAttribute('data-full',
     `${head}${Dot}english, chinese, german, french, spanish${Dot}checksum ok${Dot}${damaged}`);
-  // Too long for the line: the summary's last parts give way, the damage
-  // stays readable in full.
-  await expect(page.locator('#status_label')).toHaveText(`${head}${Dot}\u2026${Dot}${damaged}`);
+  // Too long for the line: the summary's last parts give way; the checksum
+  // words and the damage stay readable in full.
+  await expect(page.locator('#status_label')).toHaveText(
+    `model "10"${Dot}version '1'${Dot}variant 10${Dot}\u2026${Dot}checksum ok${Dot}${damaged}`);
   await expect(page.locator('#status_label')).toHaveAttribute('title', /the spanish texts \(10528 bytes at 0x401a5\)/);
+
+  // A file whose own checksum is wrong is said so, in red.
+  const wrong = join(scratch(), 'wrong.dfu');
+  const wrongBytes = readFileSync(fixture('v10.dfu'));
+  wrongBytes[wrongBytes.length - 1] ^= 0xff;
+  writeFileSync(wrong, wrongBytes);
+  await loadLibrary(page, wrong);
+  await expect(page.locator('#status_label')).toHaveAttribute('data-full',
+    /variant 10 · .* · the file's checksum is wrong: damaged or changed by another tool; saving writes a fresh one$/);
+  await expect(page.locator('#status_label')).toHaveClass(/alarm/);
 
   // A picture whose pixels reach past the end: said so, nothing drawn.
   await loadLibrary(page, fixture('short-picture.dfu'));
@@ -212,7 +226,7 @@ test('export, import of BMP and PNG, transfer and save give the bytes quorvane-c
   runCli('import', file, '1', join(dir, 'two.bmp'), '-o', join(dir, 'step1.dfu'));
   runCli('import', join(dir, 'step1.dfu'), '2', join(dir, 'one.png'), '-o', join(dir, 'ref.dfu'));
   expect(saved.bytes.equals(readFileSync(join(dir, 'ref.dfu')))).toBe(true);
-  await expect(page.locator('#status_label')).toHaveText(v15Summary);
+  await expect(page.locator('#status_label')).toHaveText(v15Saved);
 
   // A picture of another size: the transfer stays disabled; a broken file
   // or a strange extension is refused with the window's words.
@@ -291,7 +305,7 @@ test('the line editor refuses what the window refuses; a transfer and save equal
   await expect(page.locator('#pending_label')).toBeHidden();
 
   await page.click('#save_button');
-  await expect(page.locator('#status_label')).toHaveText(v15Summary);
+  await expect(page.locator('#status_label')).toHaveText(v15Saved);
   const edited = [...lines];
   edited[1] = full.slice(0, 47).replace(/\\/g, '\\\\');
   writeFileSync(join(dir, 'en.txt'), `${edited.join('\n')}\n`);
@@ -371,7 +385,7 @@ test('load with changes asks first; Ctrl+S saves in place after the first save, 
   await expectQuestion(page, 'Save the changes to v15.dfu?');
   await expect(page.locator('#message_buttons button')).toHaveText(['Save', 'Discard', 'Cancel']);
   await page.click('#message_buttons >> text=Cancel');
-  await expect(page).toHaveTitle('Quorvane   ->  v15.dfu');
+  await expect(page).toHaveTitle('Quorvane   ->  v15.dfu *');
   // Save: the dialog, then the open dialog of the load asked for.
   await page.click('#load_button');
   await choose(page, () => page.click('#message_buttons >> text=Save'), file);
@@ -385,12 +399,12 @@ test('load with changes asks first; Ctrl+S saves in place after the first save, 
   await choose(page, () => page.click('#import_bmp_button'), join(dir, 'two.bmp'));
   await page.click('#transfer_bitmap_button');
   await page.keyboard.press('Control+s');
-  await expect(page.locator('#status_label')).toHaveText(v15Summary);
+  await expect(page.locator('#status_label')).toHaveText(v15Saved);
   expect(await page.evaluate(() => window.savePickerCalls.length)).toBe(3);
   await choose(page, () => page.click('#import_bmp_button'), join(dir, 'one.bmp'));
   await page.click('#transfer_bitmap_button');
   await page.keyboard.press('Control+s');
-  await expect(page.locator('#status_label')).toHaveText(v15Summary);
+  await expect(page.locator('#status_label')).toHaveText(v15Saved);
   expect(await page.evaluate(() => window.savePickerCalls.length)).toBe(3);
   expect((await savedFile(page, 'mine.dfu')).equals(readFileSync(file))).toBe(true);
   void before;

@@ -13,6 +13,8 @@ import { afterPaint, markAsked, markPainted } from './Marks.js';
 import { canSaveInPlace, chooseFile, chooseSaveTarget, download, writeToHandle } from './Files.js';
 
 const CaptionPrefix = 'Quorvane   ->  ';
+const ChecksumOk = 'checksum ok';
+const ChecksumWrong = "the file's checksum is wrong: damaged or changed by another tool; saving writes a fresh one";
 const Dot = ' \u00B7 ';
 // The page holds the library in the memory of its WebAssembly module, which
 // can grow to 2 GiB at most; a library must leave room for its pictures.
@@ -118,7 +120,7 @@ export class Form {
     // The summary checks the checksum of the whole file, which takes the
     // page about as long as a frame: the status line follows the first
     // frame of the hex view instead of holding it back.
-    if (supported) afterPaint(() => this.updateStatusLine());
+    if (supported) afterPaint(() => { this.checkDiskChecksum(); this.updateStatusLine(); });
   }
 
   // True when the library is supported; its status line is then empty until
@@ -129,6 +131,8 @@ export class Form {
     this.LoadedFileName = fileName;
     this.saveHandle = null;
     this.history.clear();  // the steps undo bytes no longer held
+    this.diskChecksumOk = undefined;  // known once checkDiskChecksum has run
+    this.savedAt = '';
     if (!this.lib.load(bytes)) {
       $('HexEditor1').hidden = true;
       for (const e of [this.save_button, this.images_button, this.languages_button]) e.disabled = true;
@@ -181,6 +185,8 @@ export class Form {
         download(bytes, this.LoadedFileName);
       }
       this.history.setClean();
+      this.diskChecksumOk = true;
+      this.savedAt = new Date().toTimeString().slice(0, 5);
     } catch (error) {
       failure = `cannot write ${target?.name ?? this.LoadedFileName}: ${error.message}`;
     }
@@ -246,6 +252,15 @@ export class Form {
     this.HexViewSize = this.lib.size();
   }
 
+  // Whether the file's own checksum was right when it was loaded: the
+  // checksum words speak of the file, never of the memory. Found while the
+  // document still holds the file's bytes (no step recorded since the load);
+  // later, the words wait for the next save.
+  checkDiskChecksum() {
+    if (this.diskChecksumOk !== undefined || this.history.steps.length > 0) return;
+    this.diskChecksumOk = this.lib.storedChecksum() === this.lib.computedChecksum();
+  }
+
   clearStatusLine() {
     this.status_label.dataset.full = '';
     this.status_label.title = '';
@@ -261,14 +276,19 @@ export class Form {
     } else if (!this.lib.supported()) {
       head = `not supported: ${this.lib.refusalReason()}`;
     } else {
-      head = this.lib.summary();
-      if (this.history.isModified()) tail += `${Dot}modified`;
+      head = this.lib.libraryParts().join(Dot);
+      if (this.diskChecksumOk !== undefined) tail += `${Dot}${this.diskChecksumOk ? ChecksumOk : ChecksumWrong}`;
       const problems = this.lib.layoutProblems();
       if (problems.length) {
         tail += `${Dot}damaged: ${this.lib.problemsInBrief()}`;
         tip = problems.join('\n');
       }
+      if (this.history.isModified()) tail += `${Dot}modified`;
+      else if (this.savedAt) tail += `${Dot}saved ${this.savedAt}`;
     }
+    const modified = this.lib.supported() && this.history.isModified();
+    if (this.LoadedFileName !== '') document.title = CaptionPrefix + this.LoadedFileName + (modified ? ' *' : '');
+    this.status_label.classList.toggle('alarm', this.lib.supported() && this.diskChecksumOk === false);
     this.status_label.dataset.full = head + tail;
     this.status_label.title = tip;
     this.status_label.textContent = this.fitStatus(head, tail);

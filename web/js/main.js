@@ -7,6 +7,7 @@ import createQuorvane from '../quorvane.js';
 import { Form } from './Form.js';
 
 const Q = await createQuorvane();
+document.getElementById('info_label1').textContent = `Quorvane ${Q.version()}`;
 const form = new Form(Q);
 performance.mark('quorvane-usable');
 

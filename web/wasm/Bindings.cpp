@@ -90,7 +90,7 @@ public:
     val bytes() const { return ViewOf(Doc.File.Data(), std::size_t(Doc.File.LibSize)); }
     int variantNumber() const { return Doc.VariantNumber; }
     std::string refusalReason() const { return RefusalReason(Doc); }
-    std::string summary() const { return LibrarySummary(Doc); }
+    val libraryParts() const { return StringArray(LibraryParts(Doc)); }
     val layoutProblems() const { return StringArray(LayoutProblems(Doc)); }
     std::string problemsInBrief() const { return ProblemsInBrief(LayoutProblems(Doc)); }
 
@@ -213,7 +213,7 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("bytes", &TWebLibrary::bytes)
         .function("variantNumber", &TWebLibrary::variantNumber)
         .function("refusalReason", &TWebLibrary::refusalReason)
-        .function("summary", &TWebLibrary::summary)
+        .function("libraryParts", &TWebLibrary::libraryParts)
         .function("layoutProblems", &TWebLibrary::layoutProblems)
         .function("problemsInBrief", &TWebLibrary::problemsInBrief)
         .function("imageCount", &TWebLibrary::imageCount)
@@ -248,5 +248,6 @@ EMSCRIPTEN_BINDINGS(quorvane) {
     emscripten::function("byteToCharacter", &ByteToCharacter);
     emscripten::function("codePageHolds", &CodePageHolds);
     emscripten::function("dfuCrc", &DfuCrcOf);
+    emscripten::function("version", emscripten::optional_override([] { return std::string(QUORVANE_VERSION); }));
     emscripten::function("maxLibSize", emscripten::optional_override([] { return double(MaxLibSize); }));
 }
