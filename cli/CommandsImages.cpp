@@ -127,7 +127,7 @@ std::string NumberList(const std::vector<std::pair<int, TColorRaster>>& pictures
 // is written.
 int ImportAll(TLibDocument& doc, const std::string& input, const std::string& dir, const std::string& output,
               TOutput& out) {
-    const auto pictures = ReadPictureFolder(doc, input, dir);
+    const auto pictures = ReadPictureFolder(doc, input, dir, output);
     for (const auto& [n, raster] : pictures)
         if (!EncodeImage(doc, n, raster))
             ThrowRefused(input + ": picture " + std::to_string(n) + " cannot be written");

@@ -10,6 +10,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliFailure.h"
+#include "cli/InputOutput.h"
 #include "cli/Library.h"
 #include "imagefiles/ImageFiles.h"
 
@@ -70,7 +71,7 @@ std::string PictureFileName(int n, const TImageEntry& entry, const std::string& 
 }
 
 std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& doc, const std::string& libraryPath,
-                                                            const std::string& dir) {
+                                                            const std::string& dir, const std::string& output) {
     std::error_code error;
     std::vector<std::filesystem::path> paths;
     for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error))
@@ -97,6 +98,7 @@ std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& 
             continue;
         }
         const int n = *number;
+        RequireOutputIsNotInput(output, shown, "picture");
         const TImageEntry& e = doc.ImageTable[n];
         if (const auto [first, fresh] = fileOf.emplace(n, shown); !fresh) {
             problems.push_back(shown + ": a second file for picture " + std::to_string(n) + " (the first is " +

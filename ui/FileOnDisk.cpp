@@ -10,6 +10,7 @@
 #include <QTime>
 #include <array>
 
+#include "core/LanguageTables.h"
 #include "ui/FileNames.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/ErrorSentence.h"
@@ -103,7 +104,8 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::ReloadFromDisk() {
     if (!CanReload()) return;
     // The retyped lines stay in the list, unless the file now holds another
-    // layout: then they are asked about first.
+    // layout or cannot show their language (cut short on disk): then they
+    // are asked about first.
     const int slot = NoLanguageSinceLoad ? 0 : CurrentLanguage;
     std::map<int, QString> retyped = RetypedRows();
     if (PendingLineCount() > 0) {
@@ -111,7 +113,7 @@ void TForm1::ReloadFromDisk() {
         const bool sameLayout = now.File.LoadLib(LocalPath(LoadedFileName)) &&
                                 IdentifyVariant(now) == TIdentifyResult::Supported &&
                                 now.ModelCode == Lib.ModelCode && now.VariantNumber == Lib.VariantNumber &&
-                                Lib.VariantNumber != 0;
+                                Lib.VariantNumber != 0 && LanguageBlockInside(now, slot);
         if (!sameLayout) {
             if (!MayLeavePendingLineEdits()) return;
             retyped.clear();

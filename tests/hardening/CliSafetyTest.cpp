@@ -54,6 +54,13 @@ TEST(CliSafety, AnOutputThatIsAnInputOfAnotherKindIsRefusedThroughLinks) {
     ASSERT_EQ(::symlink("lib.dfu", (dir + "/lib-link.dfu").c_str()), 0);
     ASSERT_EQ(::link(po.c_str(), (dir + "/de-hard.po").c_str()), 0);
     ASSERT_EQ(::symlink("p1.bmp", (dir + "/p1-link.bmp").c_str()), 0);
+    // A folder of pictures for import --all, one of them named as the output.
+    const std::string pictures = dir + "/pictures";
+    ASSERT_EQ(RunCli({"export", lib, "--all", pictures}).Status, 0);
+    std::string taken;
+    for (const auto& entry : fs::directory_iterator(pictures))
+        if (entry.path().filename().string().rfind("image_1_", 0) == 0) taken = entry.path().string();
+    ASSERT_FALSE(taken.empty());
     const struct {
         std::vector<std::string> Args;
         std::string Output;  // the name refused
@@ -66,6 +73,7 @@ TEST(CliSafety, AnOutputThatIsAnInputOfAnotherKindIsRefusedThroughLinks) {
         {{"set-texts", lib, "de", txt, "-o", txt}, txt, "text file"},
         {{"import", lib, "1", bmp, "-o", dir + "/p1-link.bmp"}, dir + "/p1-link.bmp", "picture"},
         {{"export", lib, "1", dir + "/lib-link.dfu"}, dir + "/lib-link.dfu", "library"},
+        {{"import", lib, "--all", pictures, "-o", taken}, taken, "picture"},
     };
     const auto before = FolderState(dir);
     for (const auto& c : cases) {

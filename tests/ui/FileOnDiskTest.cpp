@@ -273,6 +273,26 @@ private slots:
         QVERIFY(w.h.AllAnswered());
     }
 
+    // A file cut short on disk no longer holds the retyped lines' language:
+    // reload asks about them first, and Cancel keeps them and the document.
+    void reloadOfAFileCutShortAsksAboutRetypedLines() {
+        TWindow w;
+        w.ShowEnglish();
+        w.Retype(2, QStringLiteral("P"));
+        const QString row2 = w.Line(2);
+        const TBytes loaded = w.Bytes();
+        QFile cut(w.orig);
+        QVERIFY(cut.resize(600));
+
+        w.h.AnswerQuestion(QStringLiteral("Cancel"));
+        w.Key(Qt::Key_R);
+        QCOMPARE(w.h.Questions, QStringList({"Transfer the changes to english? [Transfer|Discard|Cancel]"}));
+        QVERIFY(w.Bytes() == loaded);
+        QCOMPARE(w.Line(2), row2);
+        QCOMPARE(w.form.PendingLineCount(), 1);
+        QVERIFY(w.h.AllAnswered());
+    }
+
     // Retyped lines not transferred stay in the list, counted and said, when
     // the document changes under them: a picture transferred, a step undone
     // or redone, the file read again. "transfer english" then writes them.

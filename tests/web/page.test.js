@@ -28,8 +28,10 @@ const v15Head = `model "12"${Dot}version '6'${Dot}variant 15${Dot}13 pictures${D
 const v15Summary = `${v15Head}${Dot}checksum ok`;
 // The checksum words speak of the file on disk; "modified" of the memory.
 const v15Modified = `${v15Summary}${Dot}modified`;
-// After a save, until the next change.
-const v15Saved = new RegExp(`^${v15Summary.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}${Dot}saved \\d\\d:\\d\\d$`);
+// After a save (or a download), until the next change.
+const afterSave = (word) => new RegExp(`^${v15Summary.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}${Dot}${word} \\d\\d:\\d\\d$`);
+const v15Saved = afterSave('saved');
+const v15Downloaded = afterSave('downloaded');
 
 test('the window at start: the top bar, the empty hex view, only "load lib" enabled', async ({ page }) => {
   await openPage(page);
@@ -226,7 +228,7 @@ test('export, import of BMP and PNG, transfer and save give the bytes quorvane-c
   runCli('import', file, '1', join(dir, 'two.bmp'), '-o', join(dir, 'step1.dfu'));
   runCli('import', join(dir, 'step1.dfu'), '2', join(dir, 'one.png'), '-o', join(dir, 'ref.dfu'));
   expect(saved.bytes.equals(readFileSync(join(dir, 'ref.dfu')))).toBe(true);
-  await expect(page.locator('#status_label')).toHaveText(v15Saved);
+  await expect(page.locator('#status_label')).toHaveText(v15Downloaded);
 
   // A picture of another size: the transfer stays disabled; a broken file
   // or a strange extension is refused with the window's words.

@@ -87,6 +87,11 @@ for (const variant of variants) {
     `variant ${variant}: the BMP written does not read back`);
   const imported = join(work, `v${variant}-imported.dfu`);
   run('import', file, String(n), picture, '-o', imported);
+  // Sizes whose colour count wraps around in 32 bits are refused, not written.
+  const before = lib.bytes().slice();
+  expect(Q.encodeBmpFile(65536, 65536, new Uint8Array(0)) === null, `a 65536 x 65536 BMP of no colours was written`);
+  expect(!lib.encodeImage(n, 65536, 65536, new Uint8Array(0)), `a 65536 x 65536 picture of no colours was taken`);
+  expect(same(lib.bytes(), before), `variant ${variant}: a refused picture changed the library`);
   expect(lib.encodeImage(n, w, h, inverted), `variant ${variant}: picture ${n} refused`);
   lib.storeChecksum();
   expect(same(lib.bytes(), readFileSync(imported)), `variant ${variant}: the saved import differs`);

@@ -186,7 +186,8 @@ export class Form {
       }
       this.history.setClean();
       this.diskChecksumOk = true;
-      this.savedAt = new Date().toTimeString().slice(0, 5);
+      // A download is handed to the browser, which may yet be told not to keep it.
+      this.savedAt = `${target ? 'saved' : 'downloaded'} ${new Date().toTimeString().slice(0, 5)}`;
     } catch (error) {
       failure = `cannot write ${target?.name ?? this.LoadedFileName}: ${error.message}`;
     }
@@ -284,7 +285,7 @@ export class Form {
         tip = problems.join('\n');
       }
       if (this.history.isModified()) tail += `${Dot}modified`;
-      else if (this.savedAt) tail += `${Dot}saved ${this.savedAt}`;
+      else if (this.savedAt) tail += `${Dot}${this.savedAt}`;
     }
     const modified = this.lib.supported() && this.history.isModified();
     if (this.LoadedFileName !== '') document.title = CaptionPrefix + this.LoadedFileName + (modified ? ' *' : '');

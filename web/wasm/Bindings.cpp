@@ -32,6 +32,15 @@ val ViewOf(const std::uint8_t* data, std::size_t count) {
     return val(emscripten::typed_memory_view(count, data));
 }
 
+// `bytes` are the RGBA colours of a width x height picture of a size the
+// programs take. Counted in 64 bits: the module's size_t has 32, and a
+// product that wrapped around would pass for a small picture.
+bool IsRgbaOf(int width, int height, const std::vector<std::uint8_t>& bytes) {
+    if (width < 0 || height < 0) return false;
+    const std::int64_t pixels = std::int64_t(width) * height;
+    return pixels <= MaxImagePixels && std::uint64_t(bytes.size()) == std::uint64_t(pixels) * 4;
+}
+
 val StringArray(const std::vector<std::string>& texts) {
     val array = val::array();
     for (const std::string& text : texts) array.call<void>("push", text);
@@ -109,7 +118,7 @@ public:
     }
     bool encodeImage(int n, int width, int height, const val& rgba) {
         const std::vector<std::uint8_t> bytes = BytesOf(rgba);
-        if (width < 0 || height < 0 || bytes.size() != std::size_t(width) * std::size_t(height) * 4) return false;
+        if (!IsRgbaOf(width, height, bytes)) return false;
         return EncodeImage(Doc, n, RasterOf(width, height, bytes));
     }
 
@@ -184,7 +193,7 @@ val DecodeBmpFile(const val& bytes) {
 // A BMP file of the canvas's colours, as the programs write it.
 val EncodeBmpFile(int width, int height, const val& rgba) {
     const std::vector<std::uint8_t> bytes = BytesOf(rgba);
-    if (width <= 0 || height <= 0 || bytes.size() != std::size_t(width) * std::size_t(height) * 4) return val::null();
+    if (width == 0 || height == 0 || !IsRgbaOf(width, height, bytes)) return val::null();
     const std::vector<std::uint8_t> file = EncodeBmp(RasterOf(width, height, bytes));
     return ViewOf(file.data(), file.size()).call<val>("slice");
 }
