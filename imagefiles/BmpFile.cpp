@@ -55,7 +55,9 @@ struct TChannel {
     }
     std::uint8_t Of(std::uint32_t pixel) const {
         if (Max == 0) return 0;
-        return std::uint8_t((((pixel & Mask) >> Shift) * 255 + Max / 2) / Max);
+        // In 64 bits: a channel of more than 24 bits times 255 overflows 32.
+        const std::uint64_t value = (pixel & Mask) >> Shift;
+        return std::uint8_t((value * 255 + Max / 2) / Max);
     }
 };
 
