@@ -180,9 +180,7 @@ std::vector<TColor> ReadPalette(const TBmpHeader& h, const std::uint8_t* data, s
 }
 
 TColor PaletteColor(const std::vector<TColor>& palette, unsigned index, std::int64_t x, std::int64_t y) {
-    if (index >= palette.size())
-        Refuse("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") names colour " + std::to_string(index) +
-               " of a palette of " + std::to_string(palette.size()));
+    if (index >= palette.size()) Refuse(PaletteIndexRefusal(x, y, index, palette.size()));
     return palette[index];
 }
 
@@ -286,6 +284,11 @@ void DecodeRle(const TBmpHeader& h, const std::uint8_t* data, std::size_t size, 
 }
 
 }  // namespace
+
+std::string PaletteIndexRefusal(std::int64_t x, std::int64_t y, unsigned index, std::size_t paletteSize) {
+    return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") names colour " + std::to_string(index) +
+           " of a palette of " + std::to_string(paletteSize);
+}
 
 TImageReadResult DecodeBmp(const std::uint8_t* data, std::size_t size) {
     try {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "imagefiles/ImageFiles.h"
@@ -16,6 +17,10 @@ namespace quorvane {
 // colour masks; rows stored bottom-up or top-down; RLE8 and RLE4. Anything
 // else, and any damage, is refused with a reason (the caller adds the name).
 TImageReadResult DecodeBmp(const std::uint8_t* data, std::size_t size);
+
+// Why a picture whose pixel (x, y) names colour `index` of a palette of
+// `paletteSize` is refused; the PNG reader says the same.
+std::string PaletteIndexRefusal(std::int64_t x, std::int64_t y, unsigned index, std::size_t paletteSize);
 
 // An uncompressed 24-bit bitmap with a 40-byte info header, rows bottom-up.
 std::vector<std::uint8_t> EncodeBmp(const TColorRaster& raster);
