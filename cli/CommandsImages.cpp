@@ -39,6 +39,10 @@ TImageFileType ExportType(const std::string& path) {
 }
 
 std::vector<std::uint8_t> EncodeForExport(const TLibDocument& doc, int n, const std::string& path) {
+    // Asked before the picture is decoded: the raster of a picture too large
+    // to write would take gigabytes on its own.
+    if (const auto why = WhyNoImageFileOfSize(doc.ImageTable[n].Width, doc.ImageTable[n].Height))
+        ThrowRefused(*why);
     TImageEncodeResult encoded = EncodeImageFile(DecodeImage(doc, n), ExportType(path), path);
     if (!encoded.Bytes) ThrowRefused(encoded.Error);
     return std::move(*encoded.Bytes);
@@ -138,11 +142,11 @@ int ImportAll(TLibDocument& doc, const std::string& input, const std::string& di
     return ExitOk;
 }
 
-TImageReadResult ReadImageInput(const std::string& path) {
-    if (path != StandardStream) return ReadImageFile(path);
+TImageReadResult ReadImageInput(const std::string& path, TImageSize required) {
+    if (path != StandardStream) return ReadImageFile(path, std::nullopt, required);
     std::vector<std::uint8_t> bytes;
     ReadInput(path, MaxImageFileSize, bytes);
-    TImageReadResult image = DecodeImageFile(bytes.data(), bytes.size());
+    TImageReadResult image = DecodeImageFile(bytes.data(), bytes.size(), std::nullopt, required);
     if (!image.Raster) image.Error = InputName(path) + ": " + image.Error;
     return image;
 }
@@ -159,12 +163,13 @@ int RunImport(const TArguments& args, TOutput& out) {
     const int n = RequirePicture(doc, input, args.Positionals[1]);
     RequirePictureFitsSlot(doc, input, n);
     const std::string& imagePath = args.Positionals[2];
-    const TImageReadResult image = ReadImageInput(imagePath);
-    if (!image.Raster) ThrowRefused(image.Error);
     const TImageEntry& e = doc.ImageTable[n];
-    if (image.Raster->Width != e.Width || image.Raster->Height != e.Height)
-        ThrowRefused(InputName(imagePath) + " is " + SizeText(image.Raster->Width, image.Raster->Height) +
+    // A file of another size is refused by its header, before its pixels are decoded.
+    const TImageReadResult image = ReadImageInput(imagePath, {e.Width, e.Height});
+    if (image.OtherSize)
+        ThrowRefused(InputName(imagePath) + " is " + SizeText(image.OtherSize->Width, image.OtherSize->Height) +
                      " but picture " + std::to_string(n) + " is " + SizeText(e.Width, e.Height));
+    if (!image.Raster) ThrowRefused(image.Error);
     if (!EncodeImage(doc, n, *image.Raster))
         ThrowRefused(input + ": picture " + std::to_string(n) + " cannot be written");
     SaveLibrary(doc, output);

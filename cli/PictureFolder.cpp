@@ -120,14 +120,15 @@ std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& 
             problems.push_back(shown + ": " + *why);
             continue;
         }
-        TImageReadResult image = ReadImageFile(shown);
-        if (!image.Raster) {
-            problems.push_back(image.Error);
+        // A file of another size is refused by its header, before its pixels are decoded.
+        TImageReadResult image = ReadImageFile(shown, std::nullopt, TImageSize{e.Width, e.Height});
+        if (image.OtherSize) {
+            problems.push_back(shown + ": the picture is " + SizeText(image.OtherSize->Width, image.OtherSize->Height) +
+                               ", not the " + SizeText(e.Width, e.Height) + " its name says");
             continue;
         }
-        if (image.Raster->Width != e.Width || image.Raster->Height != e.Height) {
-            problems.push_back(shown + ": the picture is " + SizeText(image.Raster->Width, image.Raster->Height) +
-                               ", not the " + SizeText(e.Width, e.Height) + " its name says");
+        if (!image.Raster) {
+            problems.push_back(image.Error);
             continue;
         }
         pictures.emplace_back(n, std::move(*image.Raster));

@@ -186,7 +186,7 @@ bool WriteAll(TPngState& s, png_uint_32 width, png_uint_32 height, png_bytepp ro
 
 const std::string& PngProblem() { return LibPng().Problem; }
 
-TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size) {
+TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size, std::optional<TImageSize> required) {
     if (!PngProblem().empty()) return {std::nullopt, PngProblem()};
     TPngState s;
     s.Data = data;
@@ -206,6 +206,9 @@ TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size) {
     png_uint_32 width = 0, height = 0;
     int passes = 1;
     if (!ReadHeader(s, width, height, passes)) return failure();
+    // PNG sizes are at most 2^31 - 1; libpng refuses larger ones.
+    if (const TImageSize found{std::int32_t(width), std::int32_t(height)}; required && found != *required)
+        return {std::nullopt, OtherSizeRefusal(found, *required), found};
     if (std::uint64_t(width) * height > std::uint64_t(MaxImagePixels))
         return {std::nullopt, "the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) +
                                   " pixels, at most " + std::to_string(MaxImagePixels) + ")"};
