@@ -168,7 +168,7 @@ int RunImport(const TArguments& args, TOutput& out) {
     const TImageReadResult image = ReadImageInput(imagePath, {e.Width, e.Height});
     if (image.OtherSize)
         ThrowRefused(InputName(imagePath) + " is " + SizeText(image.OtherSize->Width, image.OtherSize->Height) +
-                     " but picture " + std::to_string(n) + " is " + SizeText(e.Width, e.Height));
+                     " but " + PictureAndItsSize(n, e));
     if (!image.Raster) ThrowRefused(image.Error);
     if (!EncodeImage(doc, n, *image.Raster))
         ThrowRefused(input + ": picture " + std::to_string(n) + " cannot be written");

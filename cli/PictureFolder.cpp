@@ -70,6 +70,12 @@ std::string PictureFileName(int n, const TImageEntry& entry, const std::string& 
            extension;
 }
 
+std::string PictureAndItsSize(int n, const TImageEntry& entry) {
+    const std::string size = SizeText(entry.Width, entry.Height);
+    return "picture " + std::to_string(n) +
+           (entry.Width > 0 && entry.Height > 0 ? " is " + size : " has no pixels (" + size + ")");
+}
+
 std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& doc, const std::string& libraryPath,
                                                             const std::string& dir, const std::string& output) {
     std::error_code error;
@@ -107,8 +113,8 @@ std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& 
         }
         const auto width = ParseWholeNumber(name->Width), height = ParseWholeNumber(name->Height);
         if (!width || !height || *width != e.Width || *height != e.Height) {
-            problems.push_back(shown + ": named for a picture of " + name->Width + " x " + name->Height +
-                               ", but picture " + std::to_string(n) + " is " + SizeText(e.Width, e.Height));
+            problems.push_back(shown + ": named for a picture of " + name->Width + " x " + name->Height + ", but " +
+                               PictureAndItsSize(n, e));
             continue;
         }
         if (!PixelAreaInside(doc, n)) {
@@ -123,8 +129,10 @@ std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& 
         // A file of another size is refused by its header, before its pixels are decoded.
         TImageReadResult image = ReadImageFile(shown, std::nullopt, TImageSize{e.Width, e.Height});
         if (image.OtherSize) {
-            problems.push_back(shown + ": the picture is " + SizeText(image.OtherSize->Width, image.OtherSize->Height) +
-                               ", not the " + SizeText(e.Width, e.Height) + " its name says");
+            const std::string found = SizeText(image.OtherSize->Width, image.OtherSize->Height);
+            problems.push_back(shown + ": the picture is " + found +
+                               (e.Width > 0 && e.Height > 0 ? ", not the " + SizeText(e.Width, e.Height) + " its name says"
+                                                            : ", but " + PictureAndItsSize(n, e)));
             continue;
         }
         if (!image.Raster) {

@@ -15,6 +15,10 @@ namespace quorvane::cli {
 // "image_<n>_<w>x<h>" and `extension` (".bmp"); read back in any case.
 std::string PictureFileName(int n, const TImageEntry& entry, const std::string& extension);
 
+// "picture 6 is 32 x 32", or "picture 7 has no pixels (0 x 16)": picture n
+// in a sentence about sizes.
+std::string PictureAndItsSize(int n, const TImageEntry& entry);
+
 // The pictures that `dir` holds a file for, in the order of their numbers,
 // each decoded and checked against the library at `libraryPath`. Files with
 // other names are left, each with a warning when its name looks meant for a

@@ -188,6 +188,15 @@ TEST(CliImport, WrongSizeNamesBothSizesAndWritesNothing) {
         EXPECT_NE(run.Err.find("479 x 272"), std::string::npos) << run.Err;
         EXPECT_NE(run.Err.find("480 x 272"), std::string::npos) << run.Err;
     }
+    // A picture without pixels is said to have none.
+    const auto sizes = samples::SamplePictureSizes(1);
+    const auto empty = std::find_if(sizes.begin(), sizes.end(), [](auto s) { return s.Width == 0; });
+    ASSERT_NE(empty, sizes.end());
+    const std::string n = std::to_string(empty - sizes.begin() + 1);
+    const TRun run = RunCli({"import", lib, n, bmp, "--in-place"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "error: " + bmp + " is 479 x 272 but picture " + n + " has no pixels (" +
+                           SizeOf(empty->Width, empty->Height) + ")\n");
     EXPECT_FALSE(Exists(out));
     EXPECT_EQ(ReadBytes(lib), original);
 }

@@ -107,7 +107,7 @@ struct TFolderFault {
 };
 
 TEST(CliImportAll, EachFaultyFileIsRefusedOnItsOwnLineAndNothingIsWritten) {
-    const int variant = 15;  // pictures 5 and 6 are 64 x 64 and 32 x 32
+    const int variant = 15;  // pictures 5, 6 and 7 are 64 x 64, 32 x 32 and 0 x 16
     const std::vector<TFolderFault> faults = {
         {"a picture the library does not have",
          [](const std::string& dir) { fs::copy_file(dir + "/" + Name(15, 6, ".bmp"), dir + "/image_14_32x32.bmp"); },
@@ -123,6 +123,12 @@ TEST(CliImportAll, EachFaultyFileIsRefusedOnItsOwnLineAndNothingIsWritten) {
                            fs::copy_options::overwrite_existing);
          },
          Name(15, 6, ".bmp"), "the picture is 64 x 64, not the 32 x 32 its name says"},
+        {"a name for a picture without pixels",
+         [](const std::string& dir) { fs::copy_file(dir + "/" + Name(15, 6, ".bmp"), dir + "/image_7_32x32.bmp"); },
+         "image_7_32x32.bmp", "named for a picture of 32 x 32, but picture 7 has no pixels (0 x 16)"},
+        {"a file for a picture without pixels under its name",
+         [](const std::string& dir) { fs::copy_file(dir + "/" + Name(15, 6, ".bmp"), dir + "/image_7_0x16.bmp"); },
+         "image_7_0x16.bmp", "the picture is 32 x 32, but picture 7 has no pixels (0 x 16)"},
         {"two files for one picture",
          [](const std::string& dir) { WriteSolidPicture(dir + "/" + Name(15, 6, ".png"), 32, 32, 0); },
          Name(15, 6, ".png"), "a second file for picture 6 (the first is "},
