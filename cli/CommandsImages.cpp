@@ -135,9 +135,8 @@ int ImportAll(TLibDocument& doc, const std::string& input, const std::string& di
     for (const auto& [n, raster] : pictures)
         if (!EncodeImage(doc, n, raster))
             ThrowRefused(input + ": picture " + std::to_string(n) + " cannot be written");
-    std::string summary = "imported " + std::to_string(pictures.size()) + " of " + std::to_string(doc.ImageCount) +
-                          " pictures";
-    if (!pictures.empty()) summary += ": " + NumberList(pictures);
+    const std::string summary = "imported " + std::to_string(pictures.size()) + " of " +
+                                std::to_string(doc.ImageCount) + " pictures: " + NumberList(pictures);
     PrintThenSaveLibrary(doc, output, summary + "\n", out);
     return ExitOk;
 }

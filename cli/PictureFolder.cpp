@@ -63,6 +63,25 @@ std::optional<std::int32_t> NumberUpTo(const std::string& digits, std::int32_t l
     return static_cast<std::int32_t>(*number);
 }
 
+// "; it has a subfolder mytheme/ with 13" (files named for pictures), or
+// nothing when no subfolder of `paths` holds any: a theme unzipped into a
+// folder of its own is the usual reason a folder holds no picture file.
+std::string SubfoldersWithPictureFiles(const std::vector<std::filesystem::path>& paths) {
+    std::vector<std::string> found;
+    for (const std::filesystem::path& path : paths) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(path, error)) continue;
+        int count = 0;
+        for (std::filesystem::directory_iterator it(path, error), end; !error && it != end; it.increment(error))
+            if (ParsePictureName(it->path().filename().string())) ++count;
+        if (count > 0) found.push_back(path.filename().string() + "/ with " + std::to_string(count));
+    }
+    if (found.empty()) return {};
+    std::string list;
+    for (const std::string& f : found) list += (list.empty() ? "" : ", ") + f;
+    return found.size() == 1 ? "; it has a subfolder " + list : "; it has subfolders " + list;
+}
+
 }  // namespace
 
 std::string PictureFileName(int n, const TImageEntry& entry, const std::string& extension) {
@@ -142,6 +161,9 @@ std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& 
         pictures.emplace_back(n, std::move(*image.Raster));
     }
     if (!problems.empty()) ThrowRefused(problems);
+    // Nothing to take is a mistake (the wrong folder), not a run that writes
+    // the library unchanged.
+    if (pictures.empty()) ThrowRefused("no picture files in " + dir + SubfoldersWithPictureFiles(paths));
     std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return pictures;
 }

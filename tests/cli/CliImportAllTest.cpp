@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 
 #include "CliTestSupport.h"
@@ -192,6 +193,56 @@ TEST(CliImportAll, APictureLargerThanItsSlotIsRefusedLikeASingleImport) {
               0u)
         << run.Err;
     EXPECT_EQ(ReadBytes(lib), bytes);
+}
+
+TEST(CliImportAll, AFolderWithoutPictureFilesIsRefusedAndNamesTheSubfoldersThatHaveThem) {
+    const std::string lib = SampleCopy(15);
+    const std::vector<std::uint8_t> original = ReadBytes(lib);
+    // A save, even of the same bytes, would give the library the time of now.
+    const fs::file_time_type longAgo = fs::last_write_time(lib) - std::chrono::hours(24 * 365);
+    fs::last_write_time(lib, longAgo);
+    // A theme unzipped into a subfolder of its own: 12 files, one for every
+    // picture with pixels, and a folder of notes beside it.
+    const std::string unzipped = FreshPath("-unzipped");
+    fs::create_directory(unzipped);
+    fs::rename(ExportedFolder(lib), unzipped + "/mytheme");
+    fs::create_directory(unzipped + "/notes");
+    WriteText(unzipped + "/notes/readme.txt", "no picture here");
+    // Two of them, the second with two files.
+    const std::string two = FreshPath("-two");
+    fs::create_directory(two);
+    fs::rename(ExportedFolder(lib), two + "/a");
+    fs::create_directory(two + "/b");
+    WriteSolidPicture(two + "/b/image_5_64x64.png", 64, 64, 0);
+    WriteSolidPicture(two + "/b/IMAGE_6_32X32.BMP", 32, 32, 0);
+    const std::string empty = FreshPath("-empty");
+    fs::create_directory(empty);
+    WriteText(empty + "/logo.png", "a picture under another name");
+
+    const struct {
+        std::string Dir;
+        std::string Err;
+    } cases[] = {
+        {unzipped, "error: no picture files in " + unzipped + "; it has a subfolder mytheme/ with 12\n"},
+        {two, "error: no picture files in " + two + "; it has subfolders a/ with 12, b/ with 2\n"},
+        {empty, "warning: " + empty + "/logo.png: not used: a picture's file is named image_<n>_<w>x<h>.bmp or .png\n"
+                "error: no picture files in " + empty + "\n"},
+    };
+    const std::string out = FreshPath(".dfu");
+    for (const auto& c : cases) {
+        for (const std::vector<std::string>& target : {std::vector<std::string>{"-o", out}, {"--in-place"}}) {
+            SCOPED_TRACE(c.Dir + " " + target[0]);
+            std::vector<std::string> args = {"import", lib, "--all", c.Dir};
+            args.insert(args.end(), target.begin(), target.end());
+            const TRun run = RunCli(args);
+            EXPECT_EQ(run.Status, 1);
+            EXPECT_EQ(run.Out, "");
+            EXPECT_EQ(run.Err, c.Err);
+        }
+    }
+    EXPECT_FALSE(Exists(out));
+    EXPECT_EQ(ReadBytes(lib), original);
+    EXPECT_EQ(fs::last_write_time(lib), longAgo);
 }
 
 TEST(CliImportAll, AMissingFolderIsRefused) {
