@@ -133,6 +133,9 @@ TEST(CliImportAll, EachFaultyFileIsRefusedOnItsOwnLineAndNothingIsWritten) {
         {"two files for one picture",
          [](const std::string& dir) { WriteSolidPicture(dir + "/" + Name(15, 6, ".png"), 32, 32, 0); },
          Name(15, 6, ".png"), "a second file for picture 6 (the first is "},
+        {"picture number 0, which no library has",
+         [](const std::string& dir) { fs::copy_file(dir + "/" + Name(15, 6, ".bmp"), dir + "/image_0_32x32.bmp"); },
+         "image_0_32x32.bmp", "the library has no picture 0 (it has 13)"},
         {"a picture number past 32 bits",
          [](const std::string& dir) {
              fs::copy_file(dir + "/" + Name(15, 6, ".bmp"), dir + "/image_4294967297_32x32.bmp");
