@@ -202,7 +202,8 @@ std::vector<TCommand> ImageCommands() {
          "before anything is written: a file whose picture size differs from its name\n"
          "or from picture n, two files for one picture, a file named for a picture the\n"
          "library does not have (any number past its last) and a file for a picture\n"
-         "that does not fit its slot are refused, each on its own line. Prints\n"
+         "that does not fit its slot are refused, each on its own line; so is a DIR\n"
+         "without any picture file, naming its subfolders that hold some. Prints\n"
          "\"imported K of N pictures: 1, 4, 7\" before the library is written.\n",
          {OutputOption, InPlaceOption, AllOption}, RunImport},
     };
