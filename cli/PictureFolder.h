@@ -29,8 +29,9 @@ std::string PictureAndItsSize(int n, const TImageEntry& entry);
 // two files for one picture, a picture whose pixels lie outside the file or
 // do not fit its slot; and a folder without any picture file, which is the
 // wrong folder rather than nothing to do. A file of another size is refused
-// by its header, before its pixels are decoded. `output`, the library's target, must not be one of
-// the files taken: writing it would destroy that picture.
+// by its header, before its pixels are decoded. `output`, the library's
+// target, must not be one of the files taken: writing it would destroy that
+// picture.
 std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& doc, const std::string& libraryPath,
                                                             const std::string& dir, const std::string& output);
 
