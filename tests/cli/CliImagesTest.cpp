@@ -314,12 +314,14 @@ TEST(CliImages, PictureReachingPastTheEndOfAShortFileIsRefused) {
 // Pictures far larger than the library's are refused by the size their
 // header gives, before a pixel is decoded or made. No raster of 8192 x 8192
 // (256 MiB) fits in an address space of 256 MiB: made first, the run would
-// end "out of memory".
+// end "out of memory". AddressSanitizer reserves far more address space
+// than that: under it only the words are checked.
 TEST(CliImagesBySize, PicturesFarLargerThanTheTargetAreRefusedBeforeTheirPixelsAreMade) {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit tried here";
+    const std::optional<std::uint64_t> AddressSpace;
+#else
+    const std::optional<std::uint64_t> AddressSpace = 256u << 20;
 #endif
-    constexpr std::uint64_t AddressSpace = 256u << 20;
     const std::string lib = SampleCopy(10);  // picture 6 is 16 x 16
     // A compressed bitmap of 8192 x 8192 pixels in a few bytes: the end of the picture at once.
     const std::string rle = FreshPath(".bmp");
