@@ -11,6 +11,7 @@ import {
   bmpPixels, canvasPixels, choose, downloadOf, fixture, hexRow, loadLibrary, openPage, runCli, savedFile, scratch,
   showPicture,
 } from './support.js';
+import { encodePng, pngKinds } from './png-kinds.js';
 
 const Dot = ' \u00B7 ';
 
@@ -243,6 +244,30 @@ test('export, import of BMP and PNG, transfer and save give the bytes quorvane-c
   await choose(page, () => page.click('#import_bmp_button'), join(dir, 'picture.gif'));
   await expectQuestion(page, 'Unknown picture file extension (.gif)');
   await page.keyboard.press('Escape');
+});
+
+test('every kind of PNG imported and transferred gives the library quorvane-cli import gives, byte for byte', async ({ page }) => {
+  await openPage(page, { picker: 'record' });
+  const dir = scratch();
+  const file = fixture('v15.dfu');
+  await loadLibrary(page, file);
+  await page.click('#images_button');
+  await showPicture(page, 5);
+  await expect(page.locator('#size_image1_label')).toHaveText('64 X 64');
+  await page.evaluate(() => { window.nextPickerName = 'out.dfu'; });
+  for (const kind of pngKinds(64, 64)) {
+    const png = join(dir, `${kind.name.replace(/\W+/g, '-')}.png`);
+    writeFileSync(png, encodePng(kind));
+    await choose(page, () => page.click('#import_bmp_button'), png);
+    await expect(page.locator('#transfer_bitmap_button'), kind.name).toBeEnabled();
+    await page.click('#transfer_bitmap_button');
+    await expect(page.locator('#status_label')).toHaveText(/ modified$/);
+    await page.click('#save_button');
+    await expect(page.locator('#status_label')).toHaveText(v15Saved);
+    runCli('import', file, '5', png, '-o', join(dir, 'ref.dfu'));
+    // Every kind is tried: a failure names each kind that differs.
+    expect.soft((await savedFile(page, 'out.dfu')).equals(readFileSync(join(dir, 'ref.dfu'))), kind.name).toBe(true);
+  }
 });
 
 test('export under a name of its choice: BMP by the project\'s writer, PNG by the browser\'s encoder, the same pixels', async ({ page }) => {

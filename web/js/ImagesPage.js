@@ -170,7 +170,7 @@ export class ImagesPage {
     this.discardImport();
     let picture;
     try {
-      picture = await readPicture(this.Q, file);
+      picture = await readPicture(this.lib, file, this.CurrentImage);
     } catch (error) {
       await showError(error.message);
       return;
@@ -228,30 +228,13 @@ export function isPictureName(name) {
   return /\.(bmp|png)$/i.test(name);
 }
 
-// The picture in a file: BMP by the project's own reader, PNG by the
-// browser's, its colours as stored (no colour space conversion, alpha not
-// multiplied in). The extension decides the reader, as in the window.
-async function readPicture(Q, file) {
+// The picture in a file beside picture n, by the programs' own readers (BMP
+// and PNG alike, in the module): the colours that quorvane-cli import
+// takes. The extension decides the reader, as in the window.
+async function readPicture(lib, file, n) {
   const extension = /\.([^./\\]*)$/.exec(file.name)?.[1]?.toLowerCase() ?? '';
   if (extension !== 'bmp' && extension !== 'png') throw new Error(`Unknown picture file extension (.${extension})`);
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  if (extension === 'bmp') {
-    const read = Q.decodeBmpFile(bytes);
-    if (read.error) throw new Error(`Cannot read picture ${file.name}: ${read.error}`);
-    return read;
-  }
-  const isPng = bytes.length >= 8 && bytes[0] === 0x89 && bytes[1] === 0x50 && bytes[2] === 0x4e && bytes[3] === 0x47;
-  if (!isPng) throw new Error(`Cannot read picture ${file.name}: not a PNG file`);
-  let bitmap;
-  try {
-    bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-  } catch {
-    throw new Error(`Cannot read picture ${file.name}: the PNG data are damaged`);
-  }
-  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-  const context = canvas.getContext('2d');
-  context.drawImage(bitmap, 0, 0);
-  const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-  return { width: bitmap.width, height: bitmap.height, rgba: new Uint8Array(rgba.buffer) };
+  const read = lib.readPictureFile(new Uint8Array(await file.arrayBuffer()), extension === 'png', n);
+  if (read.error) throw new Error(`Cannot read picture ${file.name}: ${read.error}`);
+  return read;
 }
