@@ -270,6 +270,62 @@ test('every kind of PNG imported and transferred gives the library quorvane-cli 
   }
 });
 
+test('the limits of quorvane-cli: too large refused by its header, damaged only when damaged, a picture of no pixels', async ({ page }) => {
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await openPage(page);
+  const dir = scratch();
+  const file = fixture('v15.dfu');
+  await loadLibrary(page, file);
+  await page.click('#images_button');
+  await showPicture(page, 5);
+  const importRefused = async (name, bytes, words) => {
+    writeFileSync(join(dir, name), bytes);
+    await choose(page, () => page.click('#import_bmp_button'), join(dir, name));
+    await expectQuestion(page, words);
+    await page.keyboard.press('Escape');
+    await expect(page.locator('#size_image2_label')).toBeHidden();
+  };
+  // A whole, sound PNG of 256 million pixels (1 bit each): refused at once,
+  // by the size in its header.
+  const huge = { name: 'huge', width: 16000, height: 16000, colorType: 0, bitDepth: 1, pixel: () => [0] };
+  await importRefused('huge.png', encodePng(huge),
+    'Cannot read picture huge.png: the picture is 16000 x 16000, larger than picture 5 (64 x 64)');
+  const [wider] = pngKinds(65, 64);
+  await importRefused('wider.png', encodePng(wider),
+    'Cannot read picture wider.png: the picture is 65 x 64, larger than picture 5 (64 x 64)');
+  // A smaller one is shown beside, and cannot be transferred.
+  const [smaller] = pngKinds(64, 63);
+  writeFileSync(join(dir, 'smaller.png'), encodePng(smaller));
+  await choose(page, () => page.click('#import_bmp_button'), join(dir, 'smaller.png'));
+  await expect(page.locator('#size_image2_label')).toHaveText('64 X 63');
+  await expect(page.locator('#transfer_bitmap_button')).toBeDisabled();
+
+  // Damaged: a pixel's byte changed (the chunk's checksum no longer holds),
+  // or the file cut inside its pixels; the reason is quorvane-cli's.
+  const sound = encodePng(pngKinds(64, 64)[8]);
+  const flipped = Buffer.from(sound);
+  flipped[sound.indexOf('IDAT') + 10] ^= 0xff;
+  for (const [name, bytes] of [['flipped.png', flipped], ['cut.png', sound.subarray(0, sound.length - 40)]]) {
+    writeFileSync(join(dir, name), bytes);
+    let reason = '';
+    try { runCli('import', file, '5', join(dir, name), '-o', join(dir, 'never.dfu')); } catch (e) { reason = e.stderr.toString(); }
+    reason = /: (cannot read the PNG image: .*)$/m.exec(reason)?.[1];
+    expect(reason, name).toBeTruthy();
+    await importRefused(name, bytes, `Cannot read picture ${name}: ${reason}`);
+  }
+
+  // A picture of no pixels: its size, nothing drawn, the window's words
+  // for an export.
+  await showPicture(page, 7);
+  await expect(page.locator('#size_image1_label')).toHaveText('0 X 16');
+  expect((await canvasPixels(page, 'Image1')).width).toBe(0);
+  await page.click('#export_bmp_button');
+  await expectQuestion(page, 'Picture 7 is 0 \u00D7 16: it has no pixels to export');
+  await page.keyboard.press('Escape');
+  expect(errors).toEqual([]);
+});
+
 test('export under a name of its choice: BMP by the project\'s writer, PNG by the browser\'s encoder, the same pixels', async ({ page }) => {
   await openPage(page, { picker: 'record' });
   const dir = scratch();

@@ -31,7 +31,13 @@ function pixelsOf(canvas) {
   return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
 }
 
+// A picture of no pixels (0 x 16) leaves the canvas empty, as the window's
+// control stays empty: an ImageData cannot be 0 wide.
 function paint(canvas, width, height, rgba) {
+  if (width === 0 || height === 0) {
+    clearCanvas(canvas);
+    return;
+  }
   canvas.width = width;
   canvas.height = height;
   canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height), 0, 0);
@@ -131,11 +137,16 @@ export class ImagesPage {
   }
 
   async export_bmp_buttonClick() {
+    // Said before the dialog: a dialog followed by nothing tells the user nothing.
+    const why = this.lib.exportRefusal(this.CurrentImage, hasPicture(this.Image1));
+    if (why) {
+      await showError(why);
+      return;
+    }
     const n = Math.max(0, Math.min(this.CurrentImage, 249));
     const shown = n >= 1 && n <= this.lib.imageCount();
     const name = `image_${this.CurrentImage}_${shown ? this.lib.imageWidth(n) : 0}x${shown ? this.lib.imageHeight(n) : 0}.bmp`;
-    // Always the full-size picture, never the scaled copy; nothing when empty.
-    if (!hasPicture(this.Image1)) return;
+    // Always the full-size picture, never the scaled copy.
     const picture = { width: this.Image1.width, height: this.Image1.height, rgba: pixelsOf(this.Image1) };
     try {
       await saveFile({

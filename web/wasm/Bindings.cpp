@@ -17,6 +17,7 @@
 #include "core/CodePage1252.h"
 #include "core/LibDocument.h"
 #include "core/LibraryReport.h"
+#include "core/PictureRefusals.h"
 #include "imagefiles/BmpFile.h"
 #include "imagefiles/ImageFiles.h"
 #include "imagefiles/PictureSize.h"
@@ -152,6 +153,7 @@ public:
         Out = RgbaOf(DecodeImage(Doc, n));
         return ViewOf(Out.data(), Out.size());
     }
+    std::string exportRefusal(int n, bool shown) const { return ExportRefusal(Doc, n, shown); }
     // The picture in an image file to import beside picture n (any number
     // when none is shown), as { width, height, rgba } or { error }.
     val readPictureFile(const val& bytes, bool png, int n) const {
@@ -257,6 +259,7 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("pixelAreaSize", &TWebLibrary::pixelAreaSize)
         .function("slotSize", &TWebLibrary::slotSize)
         .function("decodeImage", &TWebLibrary::decodeImage)
+        .function("exportRefusal", &TWebLibrary::exportRefusal)
         .function("readPictureFile", &TWebLibrary::readPictureFile)
         .function("encodeImage", &TWebLibrary::encodeImage)
         .function("languageSet", &TWebLibrary::languageSet)
