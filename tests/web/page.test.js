@@ -7,9 +7,10 @@
 import { test, expect } from '@playwright/test';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import {
-  bmpPixels, canvasPixels, choose, downloadOf, fixture, hexRow, loadLibrary, openPage, runCli, savedFile, scratch,
-  showPicture,
+  bmpPixels, canvasPixels, choose, downloadOf, fixture, hexRow, loadLibrary, openPage, root, runCli, savedFile,
+  scratch, showPicture,
 } from './support.js';
 import { encodePng, pngKinds } from './png-kinds.js';
 
@@ -48,6 +49,23 @@ test('the window at start: the top bar, the empty hex view, only "load lib" enab
   await expect(page.locator('#status_label')).toHaveText('');
   const box = await page.locator('#Form1').boundingBox();
   expect([box.width, box.height]).toEqual([739, 378]);
+});
+
+test('a page that cannot load its program says so, opened as a file or without its WebAssembly', async ({ page, browser }) => {
+  await openPage(page);
+  await expect(page.locator('#start_problem')).toBeHidden();
+  const asFile = await browser.newPage();
+  await asFile.goto(pathToFileURL(join(root, 'build-web/site/index.html')).href);
+  await expect(asFile.locator('#start_problem')).toBeVisible();
+  await expect(asFile.locator('#start_problem')).toContainText('A page opened as a file (its address begins with file://) cannot load it');
+  expect(await asFile.evaluate(() => document.getElementById('Form1').inert)).toBe(true);
+  await asFile.close();
+  const noWasm = await browser.newPage();
+  await noWasm.route('**/quorvane.wasm', (route) => route.abort());
+  await noWasm.goto('./');
+  await expect(noWasm.locator('#start_problem')).toBeVisible();
+  expect(await noWasm.evaluate(() => document.getElementById('Form1').inert)).toBe(true);
+  await noWasm.close();
 });
 
 test('a library chosen: caption, pictures counted, hex rows as the desktop writes them, status line', async ({ page }) => {
