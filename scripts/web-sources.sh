@@ -14,12 +14,15 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/lists/partial" "$work/cache" "$dir"
-# A list of source archives of its own: the machine's apt lists only
-# binary packages, and its configuration is left as it is.
-cat >"$work/sources.list" <<'EOF'
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
+# A list of source archives of its own, of the machine's Debian release:
+# the machine's apt lists only binary packages, and its configuration is
+# left as it is.
+suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+key=/usr/share/keyrings/debian-archive-keyring.gpg
+cat >"$work/sources.list" <<EOF
+deb-src [signed-by=$key] http://deb.debian.org/debian $suite main
+deb-src [signed-by=$key] http://deb.debian.org/debian $suite-updates main
+deb-src [signed-by=$key] http://deb.debian.org/debian-security $suite-security main
 EOF
 apt=(apt-get -qq -o "Dir::Etc::SourceList=$work/sources.list" -o Dir::Etc::SourceParts=/dev/null
   -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache" -o APT::Sandbox::User="$(id -un)")

@@ -309,6 +309,16 @@ test('the limits of quorvane-cli: too large refused by its header, damaged only 
   const huge = { name: 'huge', width: 16000, height: 16000, colorType: 0, bitDepth: 1, pixel: () => [0] };
   await importRefused('huge.png', encodePng(huge),
     'Cannot read picture huge.png: the picture is 16000 x 16000, larger than picture 5 (64 x 64)');
+  const hugeBmp = Buffer.alloc(54);  // a header of 24-bit rows, top-down, and no pixels
+  hugeBmp.write('BM', 0, 'latin1');
+  hugeBmp.writeUInt32LE(54, 10);
+  hugeBmp.writeUInt32LE(40, 14);
+  hugeBmp.writeInt32LE(16000, 18);
+  hugeBmp.writeInt32LE(-16000, 22);
+  hugeBmp.writeUInt16LE(1, 26);
+  hugeBmp.writeUInt16LE(24, 28);
+  await importRefused('huge.bmp', hugeBmp,
+    'Cannot read picture huge.bmp: the picture is 16000 x 16000, larger than picture 5 (64 x 64)');
   const [wider] = pngKinds(65, 64);
   await importRefused('wider.png', encodePng(wider),
     'Cannot read picture wider.png: the picture is 65 x 64, larger than picture 5 (64 x 64)');
