@@ -5,7 +5,7 @@
 // against the desktop program's export, saved files byte for byte against
 // quorvane-cli doing the same work, keys, questions and refusals.
 import { test, expect } from '@playwright/test';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, truncateSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
@@ -319,6 +319,13 @@ test('the limits of quorvane-cli: too large refused by its header, damaged only 
   hugeBmp.writeUInt16LE(24, 28);
   await importRefused('huge.bmp', hugeBmp,
     'Cannot read picture huge.bmp: the picture is 16000 x 16000, larger than picture 5 (64 x 64)');
+  // A file larger than any picture file the programs read: not even read.
+  const big = join(dir, 'big.png');
+  writeFileSync(big, encodePng(pngKinds(64, 64)[0]));
+  truncateSync(big, 256 * 1024 * 1024 + 1);
+  await choose(page, () => page.click('#import_bmp_button'), big);
+  await expectQuestion(page, 'Cannot read picture big.png: the file is too large (268435457 bytes, at most 268435456)');
+  await page.keyboard.press('Escape');
   const [wider] = pngKinds(65, 64);
   await importRefused('wider.png', encodePng(wider),
     'Cannot read picture wider.png: the picture is 65 x 64, larger than picture 5 (64 x 64)');

@@ -181,7 +181,7 @@ export class ImagesPage {
     this.discardImport();
     let picture;
     try {
-      picture = await readPicture(this.lib, file, this.CurrentImage);
+      picture = await readPicture(this.Q, this.lib, file, this.CurrentImage);
     } catch (error) {
       await showError(error.message);
       return;
@@ -242,9 +242,11 @@ export function isPictureName(name) {
 // The picture in a file beside picture n, by the programs' own readers (BMP
 // and PNG alike, in the module): the colours that quorvane-cli import
 // takes. The extension decides the reader, as in the window.
-async function readPicture(lib, file, n) {
+async function readPicture(Q, lib, file, n) {
   const extension = /\.([^./\\]*)$/.exec(file.name)?.[1]?.toLowerCase() ?? '';
   if (extension !== 'bmp' && extension !== 'png') throw new Error(`Unknown picture file extension (.${extension})`);
+  const tooLarge = Q.pictureFileSizeRefusal(file.size);
+  if (tooLarge) throw new Error(`Cannot read picture ${file.name}: ${tooLarge}`);
   const read = lib.readPictureFile(new Uint8Array(await file.arrayBuffer()), extension === 'png', n);
   if (read.error) throw new Error(`Cannot read picture ${file.name}: ${read.error}`);
   return read;

@@ -36,6 +36,13 @@ val ViewOf(const std::uint8_t* data, std::size_t count) {
     return val(emscripten::typed_memory_view(count, data));
 }
 
+// A Uint8Array's bytes in one copy, not one JavaScript number at a time.
+std::vector<std::uint8_t> CopyOf(const val& array) {
+    std::vector<std::uint8_t> bytes(array["length"].as<std::size_t>());
+    ViewOf(bytes.data(), bytes.size()).call<void>("set", array);
+    return bytes;
+}
+
 // `bytes` are the RGBA colours of a width x height picture of a size the
 // programs take. Counted in 64 bits: the module's size_t has 32, and a
 // product that wrapped around would pass for a small picture.
@@ -158,7 +165,7 @@ public:
     // when none is shown), as { width, height, rgba } or { error }.
     val readPictureFile(const val& bytes, bool png, int n) const {
         const bool shown = n >= 1 && n <= Doc.ImageCount;
-        return PictureResult(ReadPictureFile(BytesOf(bytes), png ? TImageFileType::ftPng : TImageFileType::ftBmp,
+        return PictureResult(ReadPictureFile(CopyOf(bytes), png ? TImageFileType::ftPng : TImageFileType::ftBmp,
                                              shown ? &Entry(n) : nullptr, n));
     }
     bool encodeImage(int n, int width, int height, const val& rgba) {
@@ -214,6 +221,14 @@ private:
     TLibDocument Doc;
     std::vector<std::uint8_t> Out;  // the last picture handed out
 };
+
+// Why a picture file of `size` bytes is not read at all, as the programs
+// refuse it: empty when it is read.
+std::string PictureFileSizeRefusal(double size) {
+    if (size <= double(MaxImageFileSize)) return {};
+    return "the file is too large (" + std::to_string(std::int64_t(size)) + " bytes, at most " +
+           std::to_string(MaxImageFileSize) + ")";
+}
 
 // A BMP file of the canvas's colours, as the programs write it.
 val EncodeBmpFile(int width, int height, const val& rgba) {
@@ -279,6 +294,7 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("computedChecksum", &TWebLibrary::computedChecksum)
         .function("readRange", &TWebLibrary::readRange)
         .function("writeRange", &TWebLibrary::writeRange);
+    emscripten::function("pictureFileSizeRefusal", &PictureFileSizeRefusal);
     emscripten::function("encodeBmpFile", &EncodeBmpFile);
     emscripten::function("byteToCharacter", &ByteToCharacter);
     emscripten::function("codePageHolds", &CodePageHolds);
