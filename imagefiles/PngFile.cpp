@@ -33,10 +33,20 @@ struct TLibPng {
     std::string Problem;  // why libpng cannot be used; empty when it can
 };
 
+#if !QUORVANE_PNG_LINKED
 // The library whose ABI <png.h> describes; the build names it.
 constexpr const char* LibPngName = QUORVANE_PNG_SONAME;
+#endif
 
 TLibPng OpenLibPng() {
+#if QUORVANE_PNG_LINKED
+    // The browser's module has libpng linked in: nothing to open.
+    TLibPng png;
+#define QUORVANE_TAKE_PNG(name) png.name = &::name;
+    QUORVANE_PNG_FUNCTIONS(QUORVANE_TAKE_PNG)
+#undef QUORVANE_TAKE_PNG
+    return png;
+#else
     TOnDemandLibrary library(LibPngName);
     TLibPng png;
 #define QUORVANE_FIND_PNG(name) QUORVANE_FIND_FUNCTION(library, png, name)
@@ -45,6 +55,7 @@ TLibPng OpenLibPng() {
     if (!library.Problem().empty())
         png.Problem = std::string("PNG files need ") + LibPngName + ", which cannot be used: " + library.Problem();
     return png;
+#endif
 }
 
 const TLibPng& LibPng() {
