@@ -14,7 +14,7 @@
 namespace quorvane {
 
 // Any PNG that libpng reads (every bit depth, palette, grey, interlaced);
-// 16-bit channels keep their high byte, transparency is dropped. A picture of
+// 16-bit channels are rounded to 8 bits, transparency is dropped. A picture of
 // another size than `required` is refused once its header is read.
 TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size,
                            std::optional<TImageSize> required = std::nullopt);
