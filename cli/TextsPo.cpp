@@ -228,10 +228,10 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
     const auto at = [&](std::size_t line) {
         return fileName + ":" + (line ? std::to_string(line) + ":" : std::string()) + " ";
     };
+    RequireFileForThisLanguageAndVariant(doc, slot, file, fileName, libraryPath);
+    // The file's own problems and those of its entries are refused together.
     std::vector<TFileProblem> errors;
     for (const TPoProblem& p : file.Errors) errors.push_back({at(p.Line) + p.Text, p.Kind});
-    if (!errors.empty()) ThrowRefused(WithoutFloods(errors, fileName));
-    RequireFileForThisLanguageAndVariant(doc, slot, file, fileName, libraryPath);
 
     const int lineCount = LineCount(doc);
     const int width = doc.CurrentVariant.LineWidth;

@@ -330,6 +330,16 @@ TEST(CliSetTextsPo, EveryProblemOfAFileIsReportedInOneRun) {
                            e + ":15: msgctxt \"999\" is not a line number of this library (0 to 271)\n" +
                            e + ":19: a second entry for line 1 (the first is at line 11)\n" +
                            e + ":23: line 2: msgstr holds the control character U+0007\n");
+
+    // A NUL byte and a second definition of an entry hide nothing else.
+    WriteText(po, PoHeader() + PoEntry("0", "a", "Ein\\0") + PoEntry("1", "b", "x") + PoEntry("1", "b", "y") +
+                      PoEntry("2", "c", std::string(40, 'x')));
+    const TRun more = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
+    EXPECT_EQ(more.Status, 1);
+    EXPECT_EQ(CountLines(more.Err, "error: "), 3) << more.Err;
+    for (const char* fragment : {":7: msgstr holds the control character U+0000", ":14: duplicate message definition",
+                                        ":19: line 2: msgstr is 40 bytes"})
+        EXPECT_NE(more.Err.find(e + fragment), std::string::npos) << fragment << "\n" << more.Err;
     EXPECT_EQ(ReadBytes(lib), original);
 }
 
@@ -393,6 +403,10 @@ TEST(CliSetTextsPo, ANulByteAnywhereInAStringIsRefusedAtItsLine) {
         {"hex escape", PoEntry("0", e0, "Ein\\x00stellungen"), 7, "msgstr"},
         {"in a continued string", "msgctxt \"0\"\nmsgid \"" + e0 + "\"\nmsgstr \"\"\n\"Ein\"\n\"\\0\"\n", 9, "msgstr"},
         {"in the msgid", PoEntry("0", "english\\0", "Einstellungen"), 6, "msgid"},
+        // gettext keeps an escape's low byte: these wrap to 0.
+        {"hex escape past a byte", PoEntry("0", e0, "Hallo\\x100Welt"), 7, "msgstr"},
+        {"long hex escape", PoEntry("0", e0, "Hallo\\xf00"), 7, "msgstr"},
+        {"octal escape past a byte", PoEntry("0", e0, "Hallo\\400"), 7, "msgstr"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -586,24 +600,39 @@ TEST(CliTextsPo, AFreshFilePassesMsgfmtCheckWithoutAWordWhateverTheLibrarysName)
         << text.substr(0, 300);
 }
 
-TEST(CliSetTextsPo, EntryLinesAreRightInFilesWhoseTextDoesNotListThemOneByOne) {
-    // Two keywords on one line, and entries in two domains: the lines come
-    // from libgettextpo itself then.
+TEST(CliSetTextsPo, EntryLinesAreRightWhateverStandsOnALine) {
+    // Each body ends with an entry for line 1 whose msgstr is too long; the
+    // error names the file's line of that msgstr.
     const std::string lib = SampleCopy(1);
-    const std::string tooLong(40, 'L');
-    for (const std::string& body :
-         {std::string("msgctxt \"0\" msgid \"a\" msgstr \"ok\"\n\nmsgctxt \"1\"\nmsgid \"b\"\nmsgstr \"") + tooLong +
-              "\"\n",
-          // libgettextpo hands out one domain's entries after the other's.
-          std::string("msgctxt \"0\"\nmsgid \"a\"\nmsgstr \"ok\"\n\ndomain \"other\"\nmsgctxt \"2\"\nmsgid \"c\"\n"
-                      "msgstr \"ok\"\n\ndomain \"messages\"\nmsgctxt \"1\"\nmsgid \"b\"\nmsgstr \"") +
-              tooLong + "\"\n"}) {
+    const std::string tooLong = "\"" + std::string(40, 'L') + "\"\n";
+    const struct {
+        std::string Name;
+        std::string Body;
+        int Line;
+    } cases[] = {
+        {"one keyword a line", "msgctxt \"0\"\nmsgid \"a\"\nmsgstr \"ok\"\n\nmsgctxt \"1\"\nmsgid \"b\"\nmsgstr " + tooLong, 11},
+        {"two keywords on a line", "msgctxt \"0\" msgid \"a\"\nmsgstr \"ok\"\n\nmsgctxt \"1\" msgid \"b\"\nmsgstr " + tooLong,
+         9},
+        {"three keywords on a line", "msgctxt \"0\" msgid \"a\" msgstr \"ok\"\nmsgctxt \"1\" msgid \"b\" msgstr " + tooLong,
+         6},
+        {"three on a line, then one a line",
+         "msgctxt \"0\" msgid \"a\" msgstr \"ok\"\n\nmsgctxt \"1\"\nmsgid \"b\"\nmsgstr " + tooLong, 9},
+        // libgettextpo hands out one domain's entries after the other's.
+        {"two domains", "msgctxt \"0\"\nmsgid \"a\"\nmsgstr \"ok\"\n\ndomain \"other\"\nmsgctxt \"2\"\nmsgid \"c\"\n"
+                        "msgstr \"ok\"\n\ndomain \"messages\"\nmsgctxt \"1\"\nmsgid \"b\"\nmsgstr " + tooLong,
+         17},
+        {"after a second definition", "msgctxt \"0\" msgid \"a\" msgstr \"ok\"\nmsgctxt \"0\" msgid \"a\" msgstr \"x\"\n"
+                                      "msgctxt \"1\" msgid \"b\" msgstr " + tooLong,
+         7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
         const std::string po = FreshPath(".po");
-        WriteText(po, PoHeader() + body);
+        WriteText(po, PoHeader() + c.Body);
         const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
         EXPECT_EQ(run.Status, 1);
-        const std::size_t line = std::size_t(CountLines(PoHeader() + body, "")) ;
-        EXPECT_EQ(run.Err.rfind("error: " + po + ":" + std::to_string(line) + ": line 1: msgstr is 40 bytes", 0), 0u)
+        EXPECT_NE(run.Err.find("error: " + po + ":" + std::to_string(c.Line) + ": line 1: msgstr is 40 bytes"),
+                  std::string::npos)
             << run.Err;
     }
 }
