@@ -8,7 +8,8 @@
 For each size and each of three shapes, a PO file of N entries is read: one
 keyword a line (header, "#." comment, msgctxt, msgid, msgstr, as `texts --po`
 writes them), msgctxt, msgid and msgstr on one line, and the first shape
-after a `domain` line. Each is read by `set-texts LIB de FILE --po`
+after a `domain` line (msgfmt then writes messages.mo, since it takes no -o
+with a domain line). Each is read by `set-texts LIB de FILE --po`
 and by `msgfmt --check -o /dev/null FILE`, in alternation as in
 compare_cli.py; the figure is the median of the per-pair ratios. A library
 has a few hundred lines, so all but those entries name lines it does not
@@ -86,6 +87,10 @@ def main():
             write_po(po, entries, shape)
             ours = [cli, "set-texts", lib, "de", po, "--po", "-o", out]
             peer = [msgfmt, "--check", "-o", "/dev/null", po]
+            if SHAPES[shape][0]:
+                # msgfmt refuses -o with a domain line: it writes DOMAIN.mo
+                # into the folder it runs in.
+                peer = ["/bin/sh", "-c", f'cd "{args.dir}" && exec {msgfmt} --check "{po}"']
             a, b, ratio, _ = compare(ours, peer, args.pairs, ours_status=1, measure_memory=False)
             met &= ratio <= target
             print(f"| {shape} | {entries:,} | {os.path.getsize(po) / 1e6:.1f} MB | {a * 1e3:.0f} ms |"
