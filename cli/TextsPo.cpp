@@ -191,27 +191,27 @@ std::vector<std::string> WithoutFloods(const std::vector<TFileProblem>& problems
     return messages;
 }
 
-// The language a Language header names ("fr", "fr_FR.UTF-8", "french"), when
-// it is one of the library's; 0 otherwise.
-int HeaderLanguageSlot(const TLibDocument& doc, const std::string& header) {
-    std::string code;
-    for (char c : header) {
-        if (c == '_' || c == '.' || c == '@' || c == '-') break;
-        code += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return LanguageSlot(doc.CurrentVariant.LanguageSet, LanguageForCode(code).value_or(code));
+// A Language header that names another language than LANG's refuses the
+// file; one that names no language known here is said in a warning.
+std::optional<std::string> CheckLanguageHeader(const TLibDocument& doc, int slot, const TPoFileContents& file,
+                                               const std::string& fileName) {
+    if (!file.Language || file.Language->empty()) return std::nullopt;
+    const std::string target = LanguageWord(doc, slot);
+    const auto named = LanguageOfLocale(*file.Language);
+    if (!named)
+        return fileName + ":" + (file.HeaderLine ? std::to_string(file.HeaderLine) + ":" : std::string()) +
+               " the Language header \"" + *file.Language + "\" names no language known here; the file is read as " +
+               target;
+    if (*named != target)
+        ThrowRefused(fileName + ": this PO file is for " + std::string(*named) + " (Language: " + *file.Language +
+                     "), not " + target);
+    return std::nullopt;
 }
 
-// A file made for another language or another variant is refused as a whole:
+// A file made for another variant is refused as a whole:
 // its entries would say nothing useful one by one.
-void RequireFileForThisLanguageAndVariant(const TLibDocument& doc, int slot, const TPoFileContents& file,
-                                          const std::string& fileName, const std::string& libraryPath) {
-    if (file.Language) {
-        const int named = HeaderLanguageSlot(doc, *file.Language);
-        if (named != 0 && named != slot)
-            ThrowRefused(fileName + ": this PO file is for " + LanguageWord(doc, named) + " (Language: " +
-                         *file.Language + "), not " + LanguageWord(doc, slot));
-    }
+void RequireFileForThisVariant(const TLibDocument& doc, const TPoFileContents& file, const std::string& fileName,
+                               const std::string& libraryPath) {
     if (file.Variant && !file.Variant->empty() && *file.Variant != std::to_string(doc.VariantNumber))
         ThrowRefused(fileName + ": this PO file was made for a library of variant " + *file.Variant + ", and " +
                      libraryPath + " is variant " + std::to_string(doc.VariantNumber) +
@@ -228,7 +228,8 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
     const auto at = [&](std::size_t line) {
         return fileName + ":" + (line ? std::to_string(line) + ":" : std::string()) + " ";
     };
-    RequireFileForThisLanguageAndVariant(doc, slot, file, fileName, libraryPath);
+    const std::optional<std::string> languageWarning = CheckLanguageHeader(doc, slot, file, fileName);
+    RequireFileForThisVariant(doc, file, fileName, libraryPath);
     // The file's own problems and those of its entries are refused together.
     std::vector<TFileProblem> errors;
     for (const TPoProblem& p : file.Errors) errors.push_back({at(p.Line) + p.Text, p.Kind});
@@ -240,6 +241,7 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
     if (english.size() != std::size_t(lineCount) || lines.size() != std::size_t(lineCount))
         ThrowRefused(libraryPath + ": the texts cannot be read");
     std::vector<std::string> warnings;
+    if (languageWarning) warnings.push_back(*languageWarning);
     for (const TPoProblem& p : file.Warnings) warnings.push_back(at(p.Line) + p.Text);
     std::vector<std::optional<std::size_t>> entryOfLine(static_cast<std::size_t>(lineCount));  // line -> PO line of its entry
     std::map<int, std::string> newTexts;

@@ -445,10 +445,17 @@ TEST(CliSetTextsPo, AFileForAnotherLanguageOrVariantIsRefusedInOneLine) {
          "this PO file was made for a library of variant 15, and LIB is variant 10, whose lines are numbered "
          "otherwise; bring the translations over with \"quorvane-cli texts LIB en --po -o t.pot\" and then "
          "\"msgmerge FILE t.pot -o new.po\""},
-        // Taken: this language in any spelling, one the library lacks, none at all.
+        // Languages the library lacks, in the forms locales take.
+        {"\"Language: it\\n\"", entry, "this PO file is for italian (Language: it), not german"},
+        {"\"Language: pt_BR\\n\"", entry, "this PO file is for portuguese (Language: pt_BR), not german"},
+        {"\"Language: nld\\n\"", entry, "this PO file is for dutch (Language: nld), not german"},
+        {"\"Language: zh_CN.GB2312\\n\"", entry, "this PO file is for chinese (Language: zh_CN.GB2312), not german"},
+        // Taken: this language in any spelling, none at all, a variant with blanks.
         {"\"Language: de_DE\\n\"\"X-Quorvane-Variant: 10\\n\"", entry, ""},
-        {"\"Language: it\\n\"", entry, ""},
+        {"\"Language: ger\\n\"", entry, ""},
+        {"\"Language: German (Austria)\\n\"", entry, ""},
         {"\"Language: \\n\"", entry, ""},
+        {"\"X-Quorvane-Variant:  10 \\n\"", entry, ""},
         {"", entry, ""},
     };
     for (const auto& c : cases) {
@@ -459,6 +466,7 @@ TEST(CliSetTextsPo, AFileForAnotherLanguageOrVariantIsRefusedInOneLine) {
         const TRun run = RunCli({"set-texts", lib, "german", po, "--po", "-o", out});
         if (c.Error.empty()) {
             EXPECT_EQ(run.Status, 0) << run.Err;
+            EXPECT_EQ(run.Err, "");
             EXPECT_EQ(ReadLanguage(out, 3).at(0), "Einstellungen");
             continue;
         }
@@ -470,6 +478,19 @@ TEST(CliSetTextsPo, AFileForAnotherLanguageOrVariantIsRefusedInOneLine) {
         EXPECT_FALSE(Exists(out));
     }
     EXPECT_EQ(ReadBytes(lib), original);
+
+    // A language this library lacks is no less another language; a code
+    // known nowhere is taken with a warning.
+    const std::string french = FreshPath(".po");
+    WriteText(french, PoHeaderWith("UTF-8", "\"Language: fr\\n\"") + entry);
+    const TRun intoGerman = RunCli({"set-texts", SampleCopy(1), "de", french, "--po", "-o", FreshPath(".dfu")});
+    EXPECT_EQ(intoGerman.Err, "error: " + french + ": this PO file is for french (Language: fr), not german\n");
+    const std::string unknown = FreshPath(".po");
+    WriteText(unknown, PoHeaderWith("UTF-8", "\"Language: xq_ZZ\\n\"") + entry);
+    const TRun odd = RunCli({"set-texts", lib, "de", unknown, "--po", "-o", FreshPath(".dfu")});
+    EXPECT_EQ(odd.Status, 0) << odd.Err;
+    EXPECT_EQ(odd.Err, "warning: " + unknown +
+                           ":2: the Language header \"xq_ZZ\" names no language known here; the file is read as german\n");
 }
 
 TEST(CliSetTextsPo, FilesInOtherCharsetsAreReadAsGettextReadsThem) {
@@ -647,7 +668,8 @@ TEST(CliTextsPo, LanguageCodesWorkWhereverANameDoesAndChineseIsRefusedInPoForm) 
         EXPECT_EQ(po.Status, 0);
         EXPECT_EQ(po.Out, RunCli({"texts", lib, name, "--po"}).Out);
     }
-    EXPECT_EQ(RunCli({"texts", lib, "zh"}).Status, 1);
+    EXPECT_EQ(RunCli({"texts", lib, "zh"}).Out, RunCli({"texts", lib, "chinese"}).Out);
+    EXPECT_EQ(RunCli({"texts", lib, "deu"}).Out, RunCli({"texts", lib, "german"}).Out);
     // chinese: plain texts as ever, no PO form either way.
     EXPECT_EQ(RunCli({"texts", lib, "chinese"}).Status, 0);
     const std::string po = FreshPath(".po");
