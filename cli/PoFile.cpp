@@ -134,6 +134,17 @@ void ConvertToUtf8(TPoFileContents& contents) {
                                    "charset"});
         return;
     }
+    // A file saved as UTF-8 under a single-byte header would come out as
+    // "RÃ©glages": refused as a whole, since every text would be wrong.
+    std::string all;
+    for (const TPoInEntry& e : contents.Entries) all += e.Context.value_or("") + e.Id + e.Str;
+    if (IsSingleByteCharset(*contents.Charset) && LooksLikeMultiByteUtf8(all)) {
+        contents.Errors.push_back({contents.HeaderLine,
+                                   "the file looks like UTF-8 but says " + *contents.Charset +
+                                       ": fix its Content-Type header",
+                                   "charset"});
+        return;
+    }
     const std::string problem = " is not text in " + *contents.Charset;
     for (TPoInEntry& e : contents.Entries) {
         const auto convert = [&](const char* name, std::string& text) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/Arguments.h"
+#include "cli/Charset.h"
 #include "cli/CliFailure.h"
 #include "cli/LanguageCodes.h"
 #include "cli/PoFile.h"
@@ -58,13 +59,21 @@ std::optional<std::string> WhyNoEntry(const TLibDocument& doc, int slot, std::st
     return std::nullopt;
 }
 
-// The character at byte `index` of `utf8` as "X" (U+XXXX), or none when the
-// bytes there are not valid UTF-8.
-std::optional<std::string> CharacterAt(std::string_view utf8, std::size_t index) {
+// Why the character at byte `index` of `utf8` cannot be stored, with a hint
+// where one helps; `charset` is the one the file's header names.
+std::string WhyNotInCodePage(std::string_view utf8, std::size_t index, const std::optional<std::string>& charset) {
     std::size_t end = index;
     const auto c = NextUtf8(utf8, end);
-    if (!c) return std::nullopt;
-    return "\"" + std::string(utf8.substr(index, end - index)) + "\" (" + CodePoint(*c) + ")";
+    if (!c) return "msgstr is not valid UTF-8";
+    std::string why = "msgstr holds \"" + std::string(utf8.substr(index, end - index)) + "\" (" + CodePoint(*c) +
+                      "), which Windows-1252 cannot hold";
+    if (*c == 0x202F) why += "; write U+00A0 (a no-break space) instead";
+    // Windows-1252's own characters at 0x80 to 0x9F read as Latin-1 become
+    // these C1 controls: the header is the likely fault.
+    if (*c >= 0x80 && *c <= 0x9F && charset && IsLatin1Charset(*charset))
+        why += "; the file is likely in Windows-1252 though its header says " + *charset +
+               ": fix its Content-Type header (charset=CP1252)";
+    return why;
 }
 
 // Why a msgstr cannot be written into its line.
@@ -74,14 +83,12 @@ struct TLineProblem {
 };
 
 // The bytes of msgstr for a line, or the problems that keep it out.
-std::optional<std::string> LineBytes(std::string_view str, int lineWidth, std::vector<TLineProblem>& problems) {
+std::optional<std::string> LineBytes(std::string_view str, int lineWidth, const std::optional<std::string>& charset,
+                                     std::vector<TLineProblem>& problems) {
     std::size_t bad = 0;
     const auto bytes = Utf8ToBytes(str, &bad);
     if (!bytes) {
-        const auto character = CharacterAt(str, bad);
-        problems.push_back({character ? "msgstr holds " + *character + ", which Windows-1252 cannot hold"
-                                      : "msgstr is not valid UTF-8",
-                            "code page"});
+        problems.push_back({WhyNotInCodePage(str, bad, charset), "code page"});
         return std::nullopt;
     }
     bool good = true;
@@ -280,7 +287,7 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
             continue;
         }
         std::vector<TLineProblem> problems;
-        const auto bytes = LineBytes(e.Str, width, problems);
+        const auto bytes = LineBytes(e.Str, width, file.Charset, problems);
         for (const TLineProblem& p : problems)
             errors.push_back({where + "line " + std::to_string(line) + ": " + p.Text, p.Kind});
         if (!bytes) continue;

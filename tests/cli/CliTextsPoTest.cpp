@@ -518,6 +518,27 @@ TEST(CliSetTextsPo, FilesInOtherCharsetsAreReadAsGettextReadsThem) {
         ASSERT_EQ(run.Status, 0) << run.Err;
         EXPECT_EQ(ReadLanguage(out, 2).at(0), c.Stored);
     }
+    // A header that names the wrong charset is named as the fault.
+    const struct {
+        std::string Charset;
+        std::string Bytes;
+        std::string Error;  // after "error: FILE:"
+    } mislabelled[] = {
+        {"CP1252", "R\xC3\xA9glages", "2: the file looks like UTF-8 but says CP1252: fix its Content-Type header"},
+        {"ISO-8859-1", "\xE2\x82\xAC", "2: the file looks like UTF-8 but says ISO-8859-1: fix its Content-Type header"},
+        {"latin1", "it\x92s", "7: line 0: msgstr holds \"\xC2\x92\" (U+0092), which Windows-1252 cannot hold; the file is "
+                             "likely in Windows-1252 though its header says latin1: fix its Content-Type header "
+                             "(charset=CP1252)"},
+    };
+    for (const auto& c : mislabelled) {
+        SCOPED_TRACE(c.Charset);
+        const std::string po = FreshPath(".po");
+        WriteText(po, PoHeader(c.Charset) + PoEntry("0", e0, c.Bytes));
+        const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "-o", FreshPath(".dfu")});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, "error: " + po + ":" + c.Error + "\n");
+    }
+
     // A UTF-8 byte order mark at the start is passed over.
     const std::string bom = FreshPath(".po");
     WriteText(bom, "\xEF\xBB\xBF" + PoHeader() + PoEntry("0", e0, "\xC3\xA9"));
