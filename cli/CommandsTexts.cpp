@@ -106,7 +106,7 @@ int RunSetTexts(const TArguments& args, TOutput& out) {
         changed = ChangedLines(ReadLanguageLines(doc, slot), parsed.Lines);
         if (!WriteLanguageLines(doc, slot, parsed.Lines)) ThrowRefused(input + ": the texts cannot be written");
     }
-    std::string summary = language + ": " + std::to_string(changed.size()) + " lines changed" + rest + "\n" + fuzzy;
+    std::string summary = language + ": " + Counted(changed.size(), "line") + " changed" + rest + "\n" + fuzzy;
     if (verbose && !changed.empty()) summary += "changed: " + LineList(changed) + "\n";
     PrintThenSaveLibrary(doc, output, summary, out);
     return ExitOk;

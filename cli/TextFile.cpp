@@ -74,7 +74,9 @@ std::string UnescapeLine(std::string_view line, int lineWidth, std::string& erro
         while (end < line.size() && line[end] != '\\' && !IsControl(static_cast<unsigned char>(line[end])))
             ++end;
         std::size_t bad = 0;
-        const auto run = Utf8ToBytes(line.substr(i, end - i), &bad);
+        auto run = Utf8ToBytes(line.substr(i, end - i), &bad);
+        // Accents written apart from their letters, as macOS writes them (NFC).
+        if (!run) run = Utf8ToBytes(ComposeAccents(line.substr(i, end - i)));
         if (!run) {
             error = "column " + std::to_string(ColumnOf(line, i + bad)) +
                     ": not valid UTF-8, or a character outside the Windows-1252 code page";

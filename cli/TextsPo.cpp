@@ -85,10 +85,12 @@ struct TLineProblem {
 // The bytes of msgstr for a line, or the problems that keep it out.
 std::optional<std::string> LineBytes(std::string_view str, int lineWidth, const std::optional<std::string>& charset,
                                      std::vector<TLineProblem>& problems) {
+    // Accents written apart from their letters are composed first (NFC).
+    const std::string composed = ComposeAccents(str);
     std::size_t bad = 0;
-    const auto bytes = Utf8ToBytes(str, &bad);
+    const auto bytes = Utf8ToBytes(composed, &bad);
     if (!bytes) {
-        problems.push_back({WhyNotInCodePage(str, bad, charset), "code page"});
+        problems.push_back({WhyNotInCodePage(composed, bad, charset), "code page"});
         return std::nullopt;
     }
     bool good = true;
@@ -141,6 +143,10 @@ std::string PoDate(std::time_t time) {
 
 }  // namespace
 
+std::string Counted(std::size_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 std::string MakeTextsPo(const TLibDocument& doc, int slot, const std::string& libraryName, std::time_t revised) {
     const int width = doc.CurrentVariant.LineWidth;
     const std::string language = LanguageWord(doc, slot);
@@ -192,8 +198,8 @@ std::vector<std::string> WithoutFloods(const std::vector<TFileProblem>& problems
         const int n = ++seen[p.Kind];
         if (n <= Shown) messages.push_back(p.Message);
         if (n == Shown && total[p.Kind] > Shown)
-            messages.push_back(fileName + ": ... and " + std::to_string(total[p.Kind] - Shown) +
-                               " more lines with the same problem");
+            messages.push_back(fileName + ": ... and " + Counted(total[p.Kind] - Shown, "more line") +
+                               " with the same problem");
     }
     return messages;
 }
@@ -231,6 +237,7 @@ void RequireFileForThisVariant(const TLibDocument& doc, const TPoFileContents& f
 
 TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, const std::string& fileName,
                              const std::string& libraryPath) {
+    if (po.empty()) ThrowRefused(fileName + ": empty file");
     const TPoFileContents file = ParsePoFile(po);
     const auto at = [&](std::size_t line) {
         return fileName + ":" + (line ? std::to_string(line) + ":" : std::string()) + " ";
@@ -247,9 +254,9 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
     std::vector<std::string> lines = ReadLanguageLines(doc, slot);
     if (english.size() != std::size_t(lineCount) || lines.size() != std::size_t(lineCount))
         ThrowRefused(libraryPath + ": the texts cannot be read");
-    std::vector<std::string> warnings;
-    if (languageWarning) warnings.push_back(*languageWarning);
-    for (const TPoProblem& p : file.Warnings) warnings.push_back(at(p.Line) + p.Text);
+    std::vector<TFileProblem> warnings;
+    if (languageWarning) warnings.push_back({*languageWarning, "language"});
+    for (const TPoProblem& p : file.Warnings) warnings.push_back({at(p.Line) + p.Text, p.Kind});
     std::vector<std::optional<std::size_t>> entryOfLine(static_cast<std::size_t>(lineCount));  // line -> PO line of its entry
     std::map<int, std::string> newTexts;
     TTextsPoApplied applied;
@@ -292,8 +299,9 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
             errors.push_back({where + "line " + std::to_string(line) + ": " + p.Text, p.Kind});
         if (!bytes) continue;
         if (Utf8ToBytes(e.Id) != english[std::size_t(line)])
-            warnings.push_back(where + "line " + std::to_string(line) +
-                               ": the english text has changed since the file was made");
+            warnings.push_back({where + "line " + std::to_string(line) +
+                                    ": the english text has changed since the file was made",
+                                "english changed"});
         newTexts[line] = *bytes;
     }
     if (!errors.empty()) ThrowRefused(WithoutFloods(errors, fileName));
@@ -304,7 +312,7 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
     }
     std::sort(applied.FuzzyLines.begin(), applied.FuzzyLines.end());
     if (!WriteLanguageLines(doc, slot, lines)) ThrowRefused(libraryPath + ": the texts cannot be written");
-    for (const std::string& w : warnings) Warn(w);
+    for (const std::string& w : WithoutFloods(warnings, fileName)) Warn(w);
     return applied;
 }
 

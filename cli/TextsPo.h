@@ -22,6 +22,9 @@ namespace quorvane::cli {
 // entry, and a warning says so.
 std::string MakeTextsPo(const TLibDocument& doc, int slot, const std::string& libraryName, std::time_t revised);
 
+// "1 line", "2 lines": `count` and `noun`, in the plural unless one.
+std::string Counted(std::size_t count, const std::string& noun);
+
 struct TTextsPoApplied {
     std::vector<int> ChangedLines;  // lines whose text changed, in order
     std::vector<int> FuzzyLines;    // lines whose entry was left out as fuzzy

@@ -226,7 +226,7 @@ TEST(CliSetTextsPo, FuzzyUntranslatedAndObsoleteEntriesChangeNothing) {
                         PoEntry("5", "english 005: Date and time", "Datum und Uhrzeit"));
     const TRun mixed = RunCli({"set-texts", lib, "de", hand, "--po", "--in-place"});
     ASSERT_EQ(mixed.Status, 0) << mixed.Err;
-    EXPECT_EQ(mixed.Out, "german: 1 lines changed, 1 fuzzy skipped, 1 untranslated\nfuzzy, not written: line 1\n");
+    EXPECT_EQ(mixed.Out, "german: 1 line changed, 1 fuzzy skipped, 1 untranslated\nfuzzy, not written: line 1\n");
     std::vector<std::string> expected = ReadLanguage(SampleCopy(1), 2);
     expected[5] = "Datum und Uhrzeit";
     EXPECT_EQ(ReadLanguage(lib, 2), expected);
@@ -285,6 +285,8 @@ TEST(CliSetTextsPo, EachFaultIsRefusedWithItsLineInThePoFileAndNothingIsWritten)
         {"too long once stored", PoEntry("0", e0, "\xC3\xA9" + std::string(32, 'e')), 7, "33 bytes"},
         {"not in Windows-1252", PoEntry("0", e0, "Chinese \xE4\xB8\xAD"), 7,
          "\"\xE4\xB8\xAD\" (U+4E2D), which Windows-1252 cannot hold"},
+        {"narrow no-break space", PoEntry("0", e0, "10\xE2\x80\xAF%"), 7,
+         "(U+202F), which Windows-1252 cannot hold; write U+00A0 (a no-break space) instead"},
         {"control character", PoEntry("0", e0, "tab\\there"), 7, "control character U+0009"},
         {"line break", PoEntry("0", e0, "two\\nlines"), 7, "control character U+000A"},
         {"msgctxt not a number", PoEntry("zero", e0, "x"), 7,
@@ -348,14 +350,24 @@ TEST(CliSetTextsPo, TheLineWidthCountsWindows1252BytesNotUtf8Bytes) {
     std::string accents;  // 32 characters, 64 bytes of UTF-8, 32 bytes stored
     for (int i = 0; i < 32; ++i) accents += "\xC3\xA9";
     const std::string po = FreshPath(".po");
+    std::string apart;  // 32 letters, each with its accent after it: 96 bytes of UTF-8
+    for (int i = 0; i < 32; ++i) apart += "e\xCC\x81";
     WriteText(po, PoHeader() + PoEntry("0", "english 000: Settings", accents) +
-                      PoEntry("1", "english 001: Brightness", "\\\"quoted\\\" \\\\ \xE2\x82\xAC"));
+                      PoEntry("1", "english 001: Brightness", "\\\"quoted\\\" \\\\ \xE2\x82\xAC") +
+                      PoEntry("2", "english 002: Language", apart));
     const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Out, "german: 2 lines changed, 0 fuzzy skipped, 0 untranslated\n");
+    EXPECT_EQ(run.Out, "german: 3 lines changed, 0 fuzzy skipped, 0 untranslated\n");
     const std::vector<std::string> german = ReadLanguage(lib, 2);
     EXPECT_EQ(german[0], std::string(32, '\xE9'));
     EXPECT_EQ(german[1], "\"quoted\" \\ \x80");
+    EXPECT_EQ(german[2], std::string(32, '\xE9'));
+
+    // An empty file is said to be one, not taken as one that changes nothing.
+    WriteText(po, "");
+    const TRun empty = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
+    EXPECT_EQ(empty.Status, 1);
+    EXPECT_EQ(empty.Err, "error: " + po + ": empty file\n");
 }
 
 TEST(CliSetTextsPo, StandardInputAndTheOutputOptionForms) {
@@ -587,6 +599,16 @@ TEST(CliSetTextsPo, BeyondTenProblemsOfOneKindOneLineCountsTheRest) {
     EXPECT_NE(lines[12].find("msgctxt \"901\""), std::string::npos) << lines[12];
     EXPECT_NE(lines[22].find("line 29: msgstr holds the control character U+0009"), std::string::npos) << lines[22];
     EXPECT_EQ(lines[23], "error: " + po + ": ... and 2 more lines with the same problem");
+
+    // Warnings are cut short alike, and one more is one line.
+    std::string stale;
+    for (int i = 0; i < 11; ++i) stale += PoEntry(std::to_string(i), "no longer the english", "x");
+    WriteText(po, PoHeader() + stale);
+    const TRun warned = RunCli({"set-texts", lib, "de", po, "--po", "-o", FreshPath(".dfu")});
+    EXPECT_EQ(warned.Status, 0) << warned.Err;
+    EXPECT_EQ(CountLines(warned.Err, "warning: "), 11) << warned.Err;
+    EXPECT_NE(warned.Err.find("\nwarning: " + po + ": ... and 1 more line with the same problem\n"), std::string::npos)
+        << warned.Err;
 }
 
 TEST(CliSetTextsPo, SaysWhichEntriesWereFuzzyAndOnRequestWhichLinesChanged) {
@@ -609,7 +631,7 @@ TEST(CliSetTextsPo, SaysWhichEntriesWereFuzzyAndOnRequestWhichLinesChanged) {
     const std::string plain = FreshPath(".txt");
     WriteText(plain, text);
     const TRun verbose = RunCli({"set-texts", lib, "de", plain, "--verbose", "-o", FreshPath(".dfu")});
-    EXPECT_EQ(verbose.Out, "german: 1 lines changed\nchanged: line 4\n");
+    EXPECT_EQ(verbose.Out, "german: 1 line changed\nchanged: line 4\n");
 }
 
 // gettext's own check of a fresh file, warnings included.
