@@ -102,7 +102,9 @@ int RunSetTexts(const TArguments& args, TOutput& out) {
     } else {
         const TTextsParseResult parsed = ParseTextsFile(text, LineCount(doc), doc.CurrentVariant.LineWidth);
         if (!parsed.ok())
-            ThrowRefused(InputName(textPath) + ": line " + std::to_string(parsed.ErrorLine) + ": " + parsed.Error);
+            ThrowRefused(InputName(textPath) + ":" + std::to_string(parsed.ErrorLine) +
+                         (parsed.InLineText ? " (library line " + std::to_string(parsed.ErrorLine - 1) + ")" : "") +
+                         ": " + parsed.Error);
         changed = ChangedLines(ReadLanguageLines(doc, slot), parsed.Lines);
         if (!WriteLanguageLines(doc, slot, parsed.Lines)) ThrowRefused(input + ": the texts cannot be written");
     }

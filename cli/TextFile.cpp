@@ -123,9 +123,10 @@ TTextsParseResult ParseTextsFile(std::string_view text, int lineCount, int lineW
     // An empty text has no lines; "\n" alone is one empty line.
     const bool hasLines = !text.empty();
     if (hasLines && text.back() == '\n') text.remove_suffix(1);  // the optional final newline
-    const auto fail = [&](int line, std::string why) {
+    const auto fail = [&](int line, std::string why, bool inLineText = false) {
         result.Lines.clear();
         result.ErrorLine = line;
+        result.InLineText = inLineText;
         result.Error = std::move(why);
         return result;
     };
@@ -142,7 +143,7 @@ TTextsParseResult ParseTextsFile(std::string_view text, int lineCount, int lineW
             return fail(number, "more lines than the " + std::to_string(lineCount) + " the language has");
         std::string error;
         std::string bytes = UnescapeLine(line, lineWidth, error);
-        if (!error.empty()) return fail(number, error);
+        if (!error.empty()) return fail(number, error, true);
         result.Lines.push_back(std::move(bytes));
         start = end + 1;
     }

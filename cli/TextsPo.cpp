@@ -156,7 +156,7 @@ std::string MakeTextsPo(const TLibDocument& doc, int slot, const std::string& li
     for (std::size_t i = 0; i < english.size() && i < texts.size(); ++i) {
         if (english[i].empty()) continue;  // PO has no empty msgid besides the header's
         if (const auto why = WhyNoEntry(doc, slot, english[i], texts[i])) {
-            Warn("line " + std::to_string(i) + ": " + *why + "; the line has no entry");
+            Warn("library line " + std::to_string(i) + ": " + *why + "; the line has no entry");
             continue;
         }
         entries.push_back({std::to_string(i), BytesToUtf8(english[i]), slot == 1 ? "" : BytesToUtf8(texts[i]),
@@ -242,6 +242,11 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
     const auto at = [&](std::size_t line) {
         return fileName + ":" + (line ? std::to_string(line) + ":" : std::string()) + " ";
     };
+    // "de.po:7 (library line 0): ", the file's line and the library's.
+    const auto atLine = [&](std::size_t poLine, int line) {
+        const std::string library = "library line " + std::to_string(line);
+        return fileName + ":" + (poLine ? std::to_string(poLine) + " (" + library + "): " : " " + library + ": ");
+    };
     const std::optional<std::string> languageWarning = CheckLanguageHeader(doc, slot, file, fileName);
     RequireFileForThisVariant(doc, file, fileName, libraryPath);
     // The file's own problems and those of its entries are refused together.
@@ -279,8 +284,8 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
         const int line = static_cast<int>(*number);
         std::optional<std::size_t>& first = entryOfLine[std::size_t(line)];
         if (first) {
-            errors.push_back({where + "a second entry for line " + std::to_string(line) + " (the first is at line " +
-                                  std::to_string(*first) + ")",
+            errors.push_back({atLine(e.Line, line) + "a second entry for this line (the first is at " + fileName +
+                                  ":" + std::to_string(*first) + ")",
                               "second entry"});
             continue;
         }
@@ -296,11 +301,10 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
         std::vector<TLineProblem> problems;
         const auto bytes = LineBytes(e.Str, width, file.Charset, problems);
         for (const TLineProblem& p : problems)
-            errors.push_back({where + "line " + std::to_string(line) + ": " + p.Text, p.Kind});
+            errors.push_back({atLine(e.Line, line) + p.Text, p.Kind});
         if (!bytes) continue;
         if (Utf8ToBytes(e.Id) != english[std::size_t(line)])
-            warnings.push_back({where + "line " + std::to_string(line) +
-                                    ": the english text has changed since the file was made",
+            warnings.push_back({atLine(e.Line, line) + "the english text has changed since the file was made",
                                 "english changed"});
         newTexts[line] = *bytes;
     }

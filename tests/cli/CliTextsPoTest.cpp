@@ -162,9 +162,9 @@ TEST(CliTextsPo, LinesHoldingControlCharactersGetNoEntryAndAWarning) {
     const TRun run = RunCli({"texts", lib, "german", "--po"});
     ASSERT_EQ(run.Status, 0);
     EXPECT_EQ(CountLines(run.Err, "warning: "), 3) << run.Err;
-    EXPECT_NE(run.Err.find("warning: line 5: the english text holds byte 0x04"), std::string::npos) << run.Err;
-    EXPECT_NE(run.Err.find("warning: line 7: the german text holds the control character 0x09"), std::string::npos);
-    EXPECT_NE(run.Err.find("warning: line 8: "), std::string::npos);
+    EXPECT_NE(run.Err.find("warning: library line 5: the english text holds byte 0x04"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("warning: library line 7: the german text holds the control character 0x09"), std::string::npos);
+    EXPECT_NE(run.Err.find("warning: library line 8: "), std::string::npos);
     for (const char* line : {"msgctxt \"5\"", "msgctxt \"7\"", "msgctxt \"8\""})
         EXPECT_EQ(run.Out.find(line), std::string::npos) << line;
     const std::string po = FreshPath(".po");
@@ -249,8 +249,8 @@ TEST(CliSetTextsPo, AFileMergedByMsgmergeAfterTheEnglishChangedKeepsStaleTransla
     ASSERT_EQ(stale.Status, 0) << stale.Err;
     EXPECT_EQ(CountLines(stale.Err, "warning: "), 2) << stale.Err;
     EXPECT_NE(stale.Err.find("warning: " + oldGerman + ":"), std::string::npos);
-    EXPECT_NE(stale.Err.find(": line 1: the english text has changed since the file was made\n"), std::string::npos);
-    EXPECT_NE(stale.Err.find(": line 2: the english text has changed since the file was made\n"), std::string::npos);
+    EXPECT_NE(stale.Err.find(" (library line 1): the english text has changed since the file was made\n"), std::string::npos);
+    EXPECT_NE(stale.Err.find(" (library line 2): the english text has changed since the file was made\n"), std::string::npos);
 
     // msgmerge against the new template: line 1 becomes fuzzy, line 2 obsolete.
     const std::string merged = FreshPath(".po");
@@ -294,7 +294,7 @@ TEST(CliSetTextsPo, EachFaultIsRefusedWithItsLineInThePoFileAndNothingIsWritten)
         {"msgctxt past the last line", PoEntry("272", e0, "x"), 7, "msgctxt \"272\" is not a line number"},
         {"no msgctxt", "msgid \"" + e0 + "\"\nmsgstr \"x\"\n", 6, "no msgctxt"},
         {"two entries for one line", PoEntry("3", "a", "x") + PoEntry("3", "b", "y"), 11,
-         "a second entry for line 3 (the first is at line 7)"},
+         "(library line 3): a second entry for this line (the first is at "},
         {"one entry twice", PoEntry("3", "a", "x") + PoEntry("3", "a", "y"), 10, "duplicate message definition"},
         {"plural forms", "msgctxt \"0\"\nmsgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\nmsgstr[1] \"xs\"\n", 8,
          "plural forms"},
@@ -310,8 +310,10 @@ TEST(CliSetTextsPo, EachFaultIsRefusedWithItsLineInThePoFileAndNothingIsWritten)
         const TRun run = RunCli({"set-texts", lib, "german", po, "--po", "-o", out});
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Out, "");
-        const std::string where = "error: " + po + ":" + std::to_string(c.Line) + ": ";
+        // The file's line, then the library's where an entry names one.
+        const std::string where = "error: " + po + ":" + std::to_string(c.Line);
         EXPECT_EQ(run.Err.rfind(where, 0), 0u) << run.Err;
+        EXPECT_NE(std::string(": (").find(run.Err.substr(where.size(), 1)), std::string::npos) << run.Err;
         EXPECT_NE(run.Err.find(c.Fragment), std::string::npos) << run.Err;
         EXPECT_EQ(CountLines(run.Err, "error: "), 1) << run.Err;
     }
@@ -328,10 +330,10 @@ TEST(CliSetTextsPo, EveryProblemOfAFileIsReportedInOneRun) {
     const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
     EXPECT_EQ(run.Status, 1);
     const std::string e = "error: " + po;
-    EXPECT_EQ(run.Err, e + ":7: line 0: msgstr is 40 bytes in Windows-1252, longer than the line width of 32\n" +
+    EXPECT_EQ(run.Err, e + ":7 (library line 0): msgstr is 40 bytes in Windows-1252, longer than the line width of 32\n" +
                            e + ":15: msgctxt \"999\" is not a line number of this library (0 to 271)\n" +
-                           e + ":19: a second entry for line 1 (the first is at line 11)\n" +
-                           e + ":23: line 2: msgstr holds the control character U+0007\n");
+                           e + ":19 (library line 1): a second entry for this line (the first is at " + po + ":11)\n" +
+                           e + ":23 (library line 2): msgstr holds the control character U+0007\n");
 
     // A NUL byte and a second definition of an entry hide nothing else.
     WriteText(po, PoHeader() + PoEntry("0", "a", "Ein\\0") + PoEntry("1", "b", "x") + PoEntry("1", "b", "y") +
@@ -340,7 +342,7 @@ TEST(CliSetTextsPo, EveryProblemOfAFileIsReportedInOneRun) {
     EXPECT_EQ(more.Status, 1);
     EXPECT_EQ(CountLines(more.Err, "error: "), 3) << more.Err;
     for (const char* fragment : {":7: msgstr holds the control character U+0000", ":14: duplicate message definition",
-                                        ":19: line 2: msgstr is 40 bytes"})
+                                        ":19 (library line 2): msgstr is 40 bytes"})
         EXPECT_NE(more.Err.find(e + fragment), std::string::npos) << fragment << "\n" << more.Err;
     EXPECT_EQ(ReadBytes(lib), original);
 }
@@ -381,7 +383,7 @@ TEST(CliSetTextsPo, StandardInputAndTheOutputOptionForms) {
     const TRun bad = RunCliWithInput({"set-texts", lib, "de", "-", "--po", "--in-place"},
                                      PoHeader() + PoEntry("0", "x", std::string(40, 'x')));
     EXPECT_EQ(bad.Status, 1);
-    EXPECT_EQ(bad.Err.rfind("error: <stdin>:7: ", 0), 0u) << bad.Err;
+    EXPECT_EQ(bad.Err.rfind("error: <stdin>:7 (library line 0): ", 0), 0u) << bad.Err;
 
     // The plain form reads standard input too; -oFILE and --output FILE.
     const std::string text = RunCli({"texts", viaStdin, "de"}).Out;
@@ -538,7 +540,7 @@ TEST(CliSetTextsPo, FilesInOtherCharsetsAreReadAsGettextReadsThem) {
     } mislabelled[] = {
         {"CP1252", "R\xC3\xA9glages", "2: the file looks like UTF-8 but says CP1252: fix its Content-Type header"},
         {"ISO-8859-1", "\xE2\x82\xAC", "2: the file looks like UTF-8 but says ISO-8859-1: fix its Content-Type header"},
-        {"latin1", "it\x92s", "7: line 0: msgstr holds \"\xC2\x92\" (U+0092), which Windows-1252 cannot hold; the file is "
+        {"latin1", "it\x92s", "7 (library line 0): msgstr holds \"\xC2\x92\" (U+0092), which Windows-1252 cannot hold; the file is "
                              "likely in Windows-1252 though its header says latin1: fix its Content-Type header "
                              "(charset=CP1252)"},
     };
@@ -593,11 +595,11 @@ TEST(CliSetTextsPo, BeyondTenProblemsOfOneKindOneLineCountsTheRest) {
         return all;
     }();
     ASSERT_EQ(lines.size(), 10u + 1 + 2 + 10 + 1) << run.Err;
-    EXPECT_NE(lines[9].find("line 9: msgstr is 40 bytes"), std::string::npos) << lines[9];
+    EXPECT_NE(lines[9].find(" (library line 9): msgstr is 40 bytes"), std::string::npos) << lines[9];
     EXPECT_EQ(lines[10], "error: " + po + ": ... and 4 more lines with the same problem");
     EXPECT_NE(lines[11].find("msgctxt \"900\""), std::string::npos) << lines[11];
     EXPECT_NE(lines[12].find("msgctxt \"901\""), std::string::npos) << lines[12];
-    EXPECT_NE(lines[22].find("line 29: msgstr holds the control character U+0009"), std::string::npos) << lines[22];
+    EXPECT_NE(lines[22].find(" (library line 29): msgstr holds the control character U+0009"), std::string::npos) << lines[22];
     EXPECT_EQ(lines[23], "error: " + po + ": ... and 2 more lines with the same problem");
 
     // Warnings are cut short alike, and one more is one line.
@@ -695,7 +697,7 @@ TEST(CliSetTextsPo, EntryLinesAreRightWhateverStandsOnALine) {
         WriteText(po, PoHeader() + c.Body);
         const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
         EXPECT_EQ(run.Status, 1);
-        EXPECT_NE(run.Err.find("error: " + po + ":" + std::to_string(c.Line) + ": line 1: msgstr is 40 bytes"),
+        EXPECT_NE(run.Err.find("error: " + po + ":" + std::to_string(c.Line) + " (library line 1): msgstr is 40 bytes"),
                   std::string::npos)
             << run.Err;
     }
