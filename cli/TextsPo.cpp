@@ -224,19 +224,18 @@ std::optional<std::string> CheckLanguageHeader(const TLibDocument& doc, int slot
 // A file made for another variant is refused as a whole:
 // its entries would say nothing useful one by one.
 void RequireFileForThisVariant(const TLibDocument& doc, const TPoFileContents& file, const std::string& fileName,
-                               const std::string& libraryPath) {
+                               const std::string& libraryPath, const std::string& byEnglishCommand) {
     if (file.Variant && !file.Variant->empty() && *file.Variant != std::to_string(doc.VariantNumber))
         ThrowRefused(fileName + ": this PO file was made for a library of variant " + *file.Variant + ", and " +
                      libraryPath + " is variant " + std::to_string(doc.VariantNumber) +
-                     ", whose lines are numbered otherwise; bring the translations over with \"quorvane-cli texts " +
-                     libraryPath + " en --po -o t.pot\" and then \"msgmerge " + fileName +
-                     " t.pot -o new.po\"");
+                     ", whose lines are numbered otherwise; place its translations by their english text with \"" +
+                     byEnglishCommand + "\"");
 }
 
 }  // namespace
 
 TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, const std::string& fileName,
-                             const std::string& libraryPath) {
+                             const std::string& libraryPath, const TTextsPoOptions& options) {
     if (po.empty()) ThrowRefused(fileName + ": empty file");
     const TPoFileContents file = ParsePoFile(po);
     const auto at = [&](std::size_t line) {
@@ -248,7 +247,7 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
         return fileName + ":" + (poLine ? std::to_string(poLine) + " (" + library + "): " : " " + library + ": ");
     };
     const std::optional<std::string> languageWarning = CheckLanguageHeader(doc, slot, file, fileName);
-    RequireFileForThisVariant(doc, file, fileName, libraryPath);
+    if (!options.ByEnglishText) RequireFileForThisVariant(doc, file, fileName, libraryPath, options.ByEnglishCommand);
     // The file's own problems and those of its entries are refused together.
     std::vector<TFileProblem> errors;
     for (const TPoProblem& p : file.Errors) errors.push_back({at(p.Line) + p.Text, p.Kind});
@@ -263,6 +262,11 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
     if (languageWarning) warnings.push_back({*languageWarning, "language"});
     for (const TPoProblem& p : file.Warnings) warnings.push_back({at(p.Line) + p.Text, p.Kind});
     std::vector<std::optional<std::size_t>> entryOfLine(static_cast<std::size_t>(lineCount));  // line -> PO line of its entry
+    // By their english text, an entry goes into every line that has it.
+    std::map<std::string, std::vector<int>> linesOfEnglish;
+    if (options.ByEnglishText)
+        for (int line = 0; line < lineCount; ++line)
+            if (!english[std::size_t(line)].empty()) linesOfEnglish[english[std::size_t(line)]].push_back(line);
     std::map<int, std::string> newTexts;
     TTextsPoApplied applied;
     for (const TPoInEntry& e : file.Entries) {
@@ -272,41 +276,63 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
                               "plural"});
             continue;
         }
-        const auto number = e.Context ? ParseWholeNumber(*e.Context) : std::nullopt;
-        if (!number || *number >= lineCount) {
-            const std::string what = e.Context ? "msgctxt \"" + *e.Context + "\" is not"
-                                               : "the entry has no msgctxt, which must be";
-            errors.push_back({where + what + " a line number of this library (0 to " +
-                                  std::to_string(lineCount - 1) + ")",
-                              "msgctxt"});
-            continue;
+        std::vector<int> targets;
+        if (options.ByEnglishText) {
+            const auto found = linesOfEnglish.find(Utf8ToBytes(e.Id).value_or(std::string()));
+            if (found == linesOfEnglish.end()) {
+                ++applied.NotPlaced;
+                warnings.push_back({where + "msgid \"" + e.Id + "\" is the english text of no line of " +
+                                        libraryPath + "; not placed",
+                                    "not placed"});
+                continue;
+            }
+            targets = found->second;
+        } else {
+            const auto number = e.Context ? ParseWholeNumber(*e.Context) : std::nullopt;
+            if (!number || *number >= lineCount) {
+                const std::string what = e.Context ? "msgctxt \"" + *e.Context + "\" is not"
+                                                   : "the entry has no msgctxt, which must be";
+                errors.push_back({where + what + " a line number of this library (0 to " +
+                                      std::to_string(lineCount - 1) + ")",
+                                  "msgctxt"});
+                continue;
+            }
+            targets = {static_cast<int>(*number)};
         }
-        const int line = static_cast<int>(*number);
-        std::optional<std::size_t>& first = entryOfLine[std::size_t(line)];
-        if (first) {
-            errors.push_back({atLine(e.Line, line) + "a second entry for this line (the first is at " + fileName +
-                                  ":" + std::to_string(*first) + ")",
-                              "second entry"});
-            continue;
+        // The lines this entry is the first for; by english text, a second
+        // entry with the same text (another variant had it twice) keeps the first.
+        std::vector<int> claimed;
+        for (const int line : targets) {
+            std::optional<std::size_t>& first = entryOfLine[std::size_t(line)];
+            if (!first) {
+                first = e.Line;
+                claimed.push_back(line);
+            } else if (!options.ByEnglishText) {
+                errors.push_back({atLine(e.Line, line) + "a second entry for this line (the first is at " + fileName +
+                                      ":" + std::to_string(*first) + ")",
+                                  "second entry"});
+            }
         }
-        first = e.Line;
+        if (claimed.empty()) continue;
         if (e.Str.empty()) {
             ++applied.Untranslated;
             continue;
         }
         if (e.Fuzzy) {
-            applied.FuzzyLines.push_back(line);
+            applied.FuzzyLines.insert(applied.FuzzyLines.end(), claimed.begin(), claimed.end());
             continue;
         }
         std::vector<TLineProblem> problems;
         const auto bytes = LineBytes(e.Str, width, file.Charset, problems);
         for (const TLineProblem& p : problems)
-            errors.push_back({atLine(e.Line, line) + p.Text, p.Kind});
+            errors.push_back({atLine(e.Line, claimed.front()) + p.Text, p.Kind});
         if (!bytes) continue;
-        if (Utf8ToBytes(e.Id) != english[std::size_t(line)])
-            warnings.push_back({atLine(e.Line, line) + "the english text has changed since the file was made",
-                                "english changed"});
-        newTexts[line] = *bytes;
+        for (const int line : claimed) {
+            if (Utf8ToBytes(e.Id) != english[std::size_t(line)])
+                warnings.push_back({atLine(e.Line, line) + "the english text has changed since the file was made",
+                                    "english changed"});
+            newTexts[line] = *bytes;
+        }
     }
     if (!errors.empty()) ThrowRefused(WithoutFloods(errors, fileName));
 

@@ -457,8 +457,8 @@ TEST(CliSetTextsPo, AFileForAnotherLanguageOrVariantIsRefusedInOneLine) {
         {"\"Language: Spanish\\n\"", entry, "this PO file is for spanish (Language: Spanish), not german"},
         {"\"X-Quorvane-Variant: 15\\n\"", many,
          "this PO file was made for a library of variant 15, and LIB is variant 10, whose lines are numbered "
-         "otherwise; bring the translations over with \"quorvane-cli texts LIB en --po -o t.pot\" and then "
-         "\"msgmerge FILE t.pot -o new.po\""},
+         "otherwise; place its translations by their english text with \"quorvane-cli set-texts LIB german FILE "
+         "--po --from-variant -o OUT\""},
         // Languages the library lacks, in the forms locales take.
         {"\"Language: it\\n\"", entry, "this PO file is for italian (Language: it), not german"},
         {"\"Language: pt_BR\\n\"", entry, "this PO file is for portuguese (Language: pt_BR), not german"},
@@ -485,7 +485,8 @@ TEST(CliSetTextsPo, AFileForAnotherLanguageOrVariantIsRefusedInOneLine) {
             continue;
         }
         std::string expected = c.Error;
-        for (const auto& [name, value] : {std::pair<std::string, std::string>{"LIB", lib}, {"FILE", po}})
+        for (const auto& [name, value] :
+             {std::pair<std::string, std::string>{"LIB", lib}, {"FILE", po}, {"OUT", out}})
             for (std::size_t at; (at = expected.find(name)) != std::string::npos;) expected.replace(at, name.size(), value);
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Err, "error: " + po + ": " + expected + "\n");
@@ -505,6 +506,64 @@ TEST(CliSetTextsPo, AFileForAnotherLanguageOrVariantIsRefusedInOneLine) {
     EXPECT_EQ(odd.Status, 0) << odd.Err;
     EXPECT_EQ(odd.Err, "warning: " + unknown +
                            ":2: the Language header \"xq_ZZ\" names no language known here; the file is read as german\n");
+}
+
+// The command that a refusal's advice gives, between its last pair of
+// double quotes, with quorvane-cli as the one under test.
+std::string AdvisedCommand(const std::string& err) {
+    const std::size_t end = err.rfind('"');
+    const std::size_t begin = err.rfind('"', end - 1) + 1;
+    std::string command = err.substr(begin, end - begin);
+    const std::string program = "quorvane-cli ";
+    EXPECT_EQ(command.rfind(program, 0), 0u) << err;
+    return Quoted(QUORVANE_CLI_PATH) + " " + command.substr(program.size());
+}
+
+TEST(CliSetTextsPo, AFileOfAnotherVariantIsPlacedByItsEnglishTextAsTheRefusalAdvises) {
+    const std::string lib = SampleCopy(10);
+    // Lines 3 and 40 share an english text that stands at line 5 in the
+    // file's variant.
+    std::vector<std::string> english = ReadLanguage(lib, 1);
+    english[3] = english[40] = "Date and time";
+    WriteLanguage(lib, 1, english);
+    const std::vector<std::string> before = ReadLanguage(lib, 3);
+    const std::string dir = FreshPath("-dir");
+    std::filesystem::create_directory(dir);
+    const std::string po = dir + "/my german.po";
+    WriteText(po, PoHeaderWith("UTF-8", "\"Language: de\\n\"\"X-Quorvane-Variant: 15\\n\"") +
+                      PoEntry("5", "Date and time", "Datum und Uhrzeit") + PoEntry("6", "In no line here", "Nirgends") +
+                      PoEntry("9", english[7], "Firmware (de)") + PoEntry("8", english[8], ""));
+    std::vector<std::string> expected = before;
+    expected[3] = expected[40] = "Datum und Uhrzeit";
+    expected[7] = "Firmware (de)";
+    const std::string poLines = "msgctxt \"6\"";  // the unplaced entry's msgstr is 2 lines below
+    const std::size_t unplacedLine = std::size_t(CountLines(ReadText(po).substr(0, ReadText(po).find(poLines)), "")) + 3;
+
+    // From a file and from standard input, to -o and in place: the advice
+    // names the same file, output and way, and following it places the lines.
+    for (const bool fromStdin : {false, true})
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE(std::to_string(fromStdin) + std::to_string(inPlace));
+            const std::string target = inPlace ? FreshPath(".dfu") : lib;
+            if (inPlace) std::filesystem::copy_file(lib, target);
+            const std::string out = dir + "/out " + std::to_string(fromStdin) + ".dfu";
+            std::vector<std::string> args = {"set-texts", target, "german", fromStdin ? "-" : po, "--po"};
+            if (inPlace) args.push_back("--in-place");
+            else args.insert(args.end(), {"-o", out});
+            const TRun refused = RunCliWithInput(args, fromStdin ? std::optional(ReadText(po)) : std::nullopt);
+            ASSERT_EQ(refused.Status, 1);
+            EXPECT_EQ(refused.Err.find("<stdin>", refused.Err.find("with \"")), std::string::npos) << refused.Err;
+            const std::string command = AdvisedCommand(refused.Err) + (fromStdin ? " < " + Quoted(po) : "");
+            const std::string report = FreshPath(".out");
+            EXPECT_EQ(Shell(command + " > " + Quoted(report)), 0) << command;
+            EXPECT_EQ(ReadText(report), "german: 3 lines changed, 0 fuzzy skipped, 1 untranslated, 1 not placed\n");
+            EXPECT_EQ(ReadLanguage(inPlace ? target : out, 3), expected);
+        }
+    // What could not be placed is said.
+    const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--from-variant", "-o", FreshPath(".dfu")});
+    EXPECT_EQ(run.Err, "warning: " + po + ":" + std::to_string(unplacedLine) + ": msgid \"In no line here\" is the english "
+                       "text of no line of " + lib + "; not placed\n");
+    EXPECT_EQ(RunCli({"set-texts", lib, "de", po, "--from-variant", "-o", FreshPath(".dfu")}).Status, 2);
 }
 
 TEST(CliSetTextsPo, FilesInOtherCharsetsAreReadAsGettextReadsThem) {
