@@ -192,6 +192,8 @@ std::string FormatPoFile(const std::vector<std::pair<std::string, std::string>>&
     return temp.Read();
 }
 
+namespace {
+
 // Whether a problem libgettextpo reports leaves the entries it read as they
 // stand in the file, but for the one it names: a second definition of an
 // entry is left out, and the rest are sound.
@@ -211,6 +213,8 @@ std::map<std::string, std::vector<std::size_t>> MsgstrLinesByDomain(const TPoTex
         if (!leftOut.contains(e.MsgidLine)) lines[e.Domain].push_back(e.MsgstrLine);
     return lines;
 }
+
+}  // namespace
 
 TPoFileContents ParsePoFile(std::string_view bytes) {
     TPoFileContents contents;
