@@ -30,6 +30,7 @@ export class ListBox {
   clear() {
     this.texts = [];
     this.itemIndex = -1;
+    this.element.removeAttribute('aria-activedescendant');
     this.element.replaceChildren();
   }
 
@@ -50,6 +51,9 @@ export class ListBox {
   makeRow(i) {
     const div = document.createElement('div');
     div.className = 'row';
+    div.id = `line_${i}`;
+    div.setAttribute('role', 'option');
+    div.setAttribute('aria-selected', 'false');
     div.dataset.index = String(i);
     div.textContent = shown(this.texts[i]);
     return div;
@@ -69,10 +73,14 @@ export class ListBox {
 
   select(i) {
     if (i < 0 || i >= this.texts.length) return;
-    this.element.children[this.itemIndex]?.classList.remove('selected');
+    const last = this.element.children[this.itemIndex];
+    last?.classList.remove('selected');
+    last?.setAttribute('aria-selected', 'false');
     this.itemIndex = i;
     const row = this.element.children[i];
     row.classList.add('selected');
+    row.setAttribute('aria-selected', 'true');
+    this.element.setAttribute('aria-activedescendant', row.id);
     if (i < this.topIndex()) this.setTopIndex(i);
     else if (i >= this.topIndex() + this.visibleRows()) this.setTopIndex(i - this.visibleRows() + 1);
     if (this.onClick) this.onClick();
