@@ -45,7 +45,7 @@ export class ListBox {
 
   setRow(i, text) {
     this.texts[i] = text;
-    this.element.children[i].textContent = shown(text);
+    showText(this.element.children[i], text);
   }
 
   makeRow(i) {
@@ -55,7 +55,7 @@ export class ListBox {
     div.setAttribute('role', 'option');
     div.setAttribute('aria-selected', 'false');
     div.dataset.index = String(i);
-    div.textContent = shown(this.texts[i]);
+    showText(div, this.texts[i]);
     return div;
   }
 
@@ -95,6 +95,13 @@ export class ListBox {
     const target = Math.max(0, Math.min(moves[event.key], this.texts.length - 1));
     if (target !== at) this.select(target);
   }
+}
+
+// An empty row is still a row to a screen reader: it is named so.
+function showText(row, text) {
+  row.textContent = shown(text);
+  if (text.trim() === '') row.setAttribute('aria-label', 'empty line');
+  else row.removeAttribute('aria-label');
 }
 
 // Line texts on one line: control characters as a placeholder.
