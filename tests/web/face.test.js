@@ -184,3 +184,73 @@ for (const colorScheme of ['light', 'dark']) {
     await context.close();
   });
 }
+
+// The outline that shows where the keys go: at least 2 px, not "none".
+async function focusShown(page) {
+  return page.evaluate(() => {
+    const e = document.activeElement;
+    if (e === document.body) return { id: 'body', shown: false };
+    const style = getComputedStyle(e);
+    return { id: e.id || e.textContent.trim(), shown: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2 };
+  });
+}
+
+// Presses Tab until the control `id` has the focus; every control passed
+// on the way shows that it has it.
+async function tabTo(page, id) {
+  for (let i = 0; i < 20; ++i) {
+    await page.keyboard.press('Tab');
+    const focus = await focusShown(page);
+    if (focus.id === 'body') continue;  // the browser's own bar, between the page's last control and its first
+    expect(focus.shown, `focus on ${focus.id} is visible`).toBe(true);
+    if (focus.id === id) return;
+  }
+  throw new Error(`Tab never reaches ${id}`);
+}
+
+test('the whole work by keys: load, hex view announced, a picture, a line retyped and transferred, save', async ({ page }) => {
+  await openPage(page);
+  await expect(page.locator('#status_label')).toHaveAttribute('aria-live', 'polite');
+  await tabTo(page, 'help_link');
+  await page.keyboard.press('Enter');
+  await expect(page.locator('#help')).toBeVisible();
+  await page.keyboard.press('Escape');
+  await tabTo(page, 'choose_button');
+  await choose(page, () => page.keyboard.press('Enter'), fixture('v15.dfu'));
+  await expect(page).toHaveTitle('Quorvane   ->  v15.dfu');
+
+  // The start screen goes, and the keys go on in the hex view; its cursor
+  // is its active cell, named by offset and byte.
+  await expect(page.locator('#HexEditor1')).toBeFocused();
+  const grid = page.locator('#HexEditor1');
+  await expect(grid).toHaveAttribute('aria-activedescendant', 'hex_cursor');
+  await expect(page.locator('#hex_cursor')).toHaveAttribute('aria-label', 'offset 0, byte 44');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowRight');
+  await expect(page.locator('#hex_cursor')).toHaveAttribute('aria-label', 'offset 11, byte 61');
+  await expect(page.locator('#hex_cursor')).toHaveText('61');
+
+  await tabTo(page, 'images_button');
+  await page.keyboard.press('Enter');
+  await tabTo(page, 'nr_edit');
+  await page.keyboard.press('ArrowUp');
+  await expect(page.locator('#size_image1_label')).toHaveText('480 X 272');
+  await tabTo(page, 'languages_button');
+  await page.keyboard.press('Enter');
+  await tabTo(page, 'lang1_button');
+  await page.keyboard.press('Enter');
+  await tabTo(page, 'LanguageListBox');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  const list = page.locator('#LanguageListBox');
+  await expect(list).toHaveAttribute('aria-activedescendant', 'line_1');
+  await expect(page.locator('#line_1')).toHaveAttribute('aria-selected', 'true');
+  await tabTo(page, 'edt_line_maskedit');
+  await page.keyboard.press('End');
+  await page.keyboard.type('!');
+  await tabTo(page, 'transfer_language_button');
+  await page.keyboard.press('Enter');
+  await expect(page.locator('#status_label')).toContainText('modified');
+  await page.keyboard.press('Control+s');
+  await expect(page.locator('#status_label')).toContainText(/saved \d\d:\d\d$/);
+});

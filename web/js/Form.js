@@ -131,6 +131,8 @@ export class Form {
   // True when the library is supported; its status line is then empty until
   // updateStatusLine fills it.
   takeLoadedLib(fileName, bytes) {
+    // The keys that chose the file on the start screen go on in the library.
+    const keysOnStartScreen = $('start_screen').contains(document.activeElement);
     $('start_screen').hidden = true;
     if (this.HexViewSize !== 0) this.clearHexView();
     document.title = CaptionPrefix + fileName;
@@ -144,6 +146,7 @@ export class Form {
       for (const e of [this.save_button, this.images_button, this.languages_button]) e.disabled = true;
       this.setNumberEnabled(false);
       this.Label1.hidden = false;
+      if (keysOnStartScreen) this.load_button.focus();
       this.updateStatusLine();
       return false;
     }
@@ -163,6 +166,7 @@ export class Form {
     this.languages.forgetLanguage();
     this.Label1.hidden = true;
     this.showHexView();
+    if (keysOnStartScreen) $('HexEditor1').focus();
     this.clearStatusLine();
     return true;
   }
