@@ -4,7 +4,7 @@
 // light and dark: what must show, nothing overlapping or wider than the
 // window, no WCAG 2.1 A/AA violation that axe-core finds in any state of
 // the page, the warning colour readable, and the whole work done by keys.
-import { test, expect } from '@playwright/test';
+import { chromium, test, expect } from '@playwright/test';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { choose, fixture, loadLibrary, openPage, showPicture } from './support.js';
@@ -253,4 +253,36 @@ test('the whole work by keys: load, hex view announced, a picture, a line retype
   await expect(page.locator('#status_label')).toContainText('modified');
   await page.keyboard.press('Control+s');
   await expect(page.locator('#status_label')).toContainText(/saved \d\d:\d\d$/);
+});
+
+test('installable: Chromium finds nothing missing, the manifest names the icons, screenshots and the .dfu files it opens', async ({ request, baseURL }, testInfo) => {
+  // A profile of its own: Chromium offers no install in a private window,
+  // which every other test's context is.
+  const context = await chromium.launchPersistentContext(testInfo.outputPath('profile'), {
+    ...testInfo.project.use.launchOptions, headless: true, baseURL,
+  });
+  const page = context.pages()[0] ?? await context.newPage();
+  await openPage(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.context().newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  expect(installabilityErrors).toEqual([]);
+  const { errors, parsed } = await cdp.send('Page.getAppManifest', { manifestId: undefined }).then((m) => ({ ...m, parsed: m.data && JSON.parse(m.data) }));
+  expect(errors).toEqual([]);
+  expect(parsed.description).toContain("Change the pictures and texts of your device's library file");
+  // Every icon and screenshot is there, in the size it claims.
+  const pngSize = (bytes) => `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+  const sizes = [];
+  for (const { src, sizes: claimed, type } of [...parsed.icons, ...parsed.screenshots]) {
+    const response = await request.get(src);
+    expect(response.ok(), src).toBe(true);
+    if (type === 'image/png') expect(pngSize(await response.body()), src).toBe(claimed);
+    sizes.push(claimed);
+  }
+  for (const size of ['48x48', '96x96', '144x144', '180x180', '192x192', '512x512']) expect(sizes).toContain(size);
+  expect(parsed.screenshots.map((s) => s.form_factor).sort()).toEqual(['narrow', 'wide']);
+  expect(parsed.file_handlers).toEqual([
+    { action: './', accept: { 'application/x-quorvane-library': ['.dfu'] }, launch_type: 'single-client' },
+  ]);
+  await context.close();
 });
