@@ -209,6 +209,9 @@ async function tabTo(page, id) {
 }
 
 test('the whole work by keys: load, hex view announced, a picture, a line retyped and transferred, save', async ({ page }) => {
+  // Playwright catches file dialogs only once it listens for them; a key
+  // opens one sooner than a click would let it start listening.
+  page.on('filechooser', () => {});
   await openPage(page);
   await expect(page.locator('#status_label')).toHaveAttribute('aria-live', 'polite');
   await tabTo(page, 'help_link');
