@@ -7,7 +7,7 @@
 import { chromium, test, expect } from '@playwright/test';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { choose, fixture, loadLibrary, openPage, showPicture } from './support.js';
+import { choose, fileTransfer, fixture, loadLibrary, openPage, showPicture } from './support.js';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -59,13 +59,7 @@ async function expectSound(page, state) {
 
 // Drops `path` on the element `selector` as a file manager would.
 async function drop(page, path, selector) {
-  const base64 = readFileSync(path).toString('base64');
-  const name = path.split('/').pop();
-  const transfer = await page.evaluateHandle(([b, n]) => {
-    const t = new DataTransfer();
-    t.items.add(new File([Uint8Array.from(atob(b), (c) => c.charCodeAt(0))], n));
-    return t;
-  }, [base64, name]);
+  const transfer = await fileTransfer(page, path);
   await page.dispatchEvent(selector, 'dragenter', { dataTransfer: transfer });
   await expect(page.locator(selector)).toHaveClass(/dragging/);
   await page.dispatchEvent(selector, 'drop', { dataTransfer: transfer });

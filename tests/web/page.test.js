@@ -8,8 +8,8 @@ import { test, expect } from '@playwright/test';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  bmpPixels, canvasPixels, choose, downloadOf, fixture, hexRow, loadLibrary, openPage, runCli, savedFile, scratch,
-  showPicture,
+  bmpPixels, canvasPixels, choose, downloadOf, fileTransfer, fixture, hexRow, loadLibrary, openPage, runCli, savedFile,
+  scratch, showPicture,
 } from './support.js';
 
 const Dot = ' \u00B7 ';
@@ -444,13 +444,7 @@ test('a library dropped on the page is loaded; a picture dropped on the right ha
   runCli('export', fixture('v10.dfu'), '1', join(dir, 'one.bmp'));
   const size = bmpPixels(readFileSync(join(dir, 'one.bmp')));
   const drop = async (path, selector) => {
-    const base64 = readFileSync(path).toString('base64');
-    const name = path.split('/').pop();
-    const transfer = await page.evaluateHandle(([b, n]) => {
-      const t = new DataTransfer();
-      t.items.add(new File([Uint8Array.from(atob(b), (c) => c.charCodeAt(0))], n));
-      return t;
-    }, [base64, name]);
+    const transfer = await fileTransfer(page, path);
     const box = await page.locator(selector).boundingBox();
     await page.dispatchEvent(selector, 'drop',
       { dataTransfer: transfer, clientX: box.x + box.width / 2, clientY: box.y + box.height / 2 });
