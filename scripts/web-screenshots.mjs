@@ -3,8 +3,8 @@
 // The README's pictures of the browser page, taken in headless chromium at
 // 1366 x 768: the page at start, the hex view, the images page and the
 // languages page with the sample library of variant 15; then the hex view
-// on a 390 x 844 phone and in the dark theme. The start and the phone
-// pictures are also the installed page's screenshots in its manifest.
+// on a 390 x 844 phone and in the dark theme. The images page and the
+// phone pictures are also the installed page's screenshots in its manifest.
 // After the native build and `bash scripts/web.sh --build-only`:
 //   node scripts/web-screenshots.mjs [BUILD_DIR]
 import { execFileSync, spawn } from 'node:child_process';

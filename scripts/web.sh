@@ -41,7 +41,7 @@ mkdir -p "$site/icons" "$site/screenshots"
 for size in 48 72 96 128 144 152 180 192 256 384 512; do
   rsvg-convert --width=$size --height=$size --output="$site/icons/icon-$size.png" "$root/data/io.github.quorvane.Quorvane.svg"
 done
-cp "$root/docs/web-hex.png" "$site/screenshots/wide.png"
+cp "$root/docs/web-images.png" "$site/screenshots/wide.png"
 cp "$root/docs/web-phone.png" "$site/screenshots/narrow.png"
 echo "the page is in $site"
 
