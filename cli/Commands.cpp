@@ -19,7 +19,7 @@ constexpr std::string_view Program = "quorvane-cli";
 
 std::vector<TCommand> AllCommands() {
     std::vector<TCommand> all;
-    for (auto group : {InfoCommands, ImageCommands, TextCommands, ChecksumCommands})
+    for (auto group : {InfoCommands, ImageCommands, TextCommands, ChecksumCommands, MapCommands})
         for (TCommand& c : group()) all.push_back(std::move(c));
     return all;
 }
