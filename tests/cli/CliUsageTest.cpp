@@ -16,7 +16,7 @@ namespace {
 
 const std::vector<std::string> CommandNames = {"info",   "images",    "export",       "import",     "texts",
                                                "set-texts", "verify", "fix-checksum", "make-sample",
-                                               "map"};
+                                               "map", "diff"};
 
 TEST(CliHelp, ToolHelpListsEveryCommand) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}}) {
