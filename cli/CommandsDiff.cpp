@@ -146,7 +146,7 @@ int RunDiff(const TArguments& args, TOutput& out) {
         if (args.Has(JsonOption.Name)) {
             PrintJson(a, b, differences, out);
         } else {
-            for (const TDifference& d : differences) out << DescribeDifference(a, b, d) << '\n';
+            for (const std::string& line : DescribeDifferences(a, b, differences)) out << line << '\n';
         }
         // Output that cannot be written is trouble, not a difference.
         if (!out.Flush()) ThrowTrouble("cannot write standard output: " + std::string(std::strerror(errno)));
@@ -166,7 +166,9 @@ std::vector<TCommand> DiffCommands() {
          "suffix or outside every known region (\"unclaimed at 0x...: N bytes differ in\n"
          "0x...\xE2\x80\x93" "0x...\"); a picture's size; a picture's pixels (\"picture 3: 1,204 pixels\n"
          "differ in 40,10\xE2\x80\x93" "200,90\", the corners of the box around them); a text line\n"
-         "(\"german line 20: \"Helligkeit\" \xE2\x86\x92 \"Bildhelligkeit\"\"); the stored checksums.\n"
+         "(\"german line 20: \"Helligkeit\" \xE2\x86\x92 \"Bildhelligkeit\"\"; lines that differ only after\n"
+         "their text, which writing texts clears, in one line per language); the stored\n"
+         "checksums.\n"
          "Nothing is printed when the files are equal. --images DIR writes, for each\n"
          "picture whose pixels differ, DIR/picture_<n>.png: the picture in A, in B, and\n"
          "the differing pixels in red over a faded copy. With --json one object: same,\n"

@@ -146,12 +146,6 @@ private:
     std::vector<std::pair<std::int64_t, TDifference>> Found;
 };
 
-std::string Hex32Text(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08x", value);
-    return text;
-}
-
 std::string ChecksumText(const TLibDocument& doc) {
     const std::uint32_t stored = doc.File.StoredChecksum();
     return Hex32Text(stored) + (stored == doc.File.ComputedChecksum() ? " (ok)" : " (wrong)");
@@ -161,9 +155,7 @@ std::string LineText(const TLibDocument& doc, const TRegion& r) {
     return QuotedText(FieldText(doc.File.Data() + r.Offset, std::size_t(r.Size)));
 }
 
-std::string SizeOf(const TImageEntry& e) {
-    return std::to_string(e.Width) + " \xC3\x97 " + std::to_string(e.Height);
-}
+std::string SizeOf(const TImageEntry& e) { return PictureSizeText(e.Width, e.Height); }
 
 std::string NameWithPlace(const TLibDocument& doc, const TRegion& r) {
     const std::string name = RegionName(doc, r);
@@ -258,6 +250,32 @@ std::string DescribeDifference(const TLibDocument& a, const TLibDocument& b, con
         case TDifferenceKind::OnlyInNew: break;
     }
     return DescribeRegion(b, d.New) + ": only in the second library";
+}
+
+std::vector<std::string> DescribeDifferences(const TLibDocument& a, const TLibDocument& b,
+                                             const std::vector<TDifference>& differences) {
+    const auto onlyAfterText = [&](const TDifference& d) {
+        return d.Kind == TDifferenceKind::Line && LineText(a, d.Old) == LineText(b, d.New);
+    };
+    // The lines of each language that differ only after their text.
+    std::map<int, std::vector<int>> quiet;
+    for (const TDifference& d : differences)
+        if (onlyAfterText(d)) quiet[d.Old.Slot].push_back(d.Old.Line);
+    std::vector<std::string> lines;
+    for (const TDifference& d : differences) {
+        if (!onlyAfterText(d) || quiet[d.Old.Slot].size() == 1) {
+            lines.push_back(DescribeDifference(a, b, d));
+            continue;
+        }
+        std::vector<int>& numbers = quiet[d.Old.Slot];
+        if (numbers.empty()) continue;  // said with the first
+        std::string line = LanguageNameOf(a, d.Old.Slot) + ": only the bytes after the text differ in " +
+                           std::to_string(numbers.size()) + " lines: ";
+        for (std::size_t i = 0; i < numbers.size(); ++i) line += (i ? ", " : "") + std::to_string(numbers[i]);
+        lines.push_back(line);
+        numbers.clear();
+    }
+    return lines;
 }
 
 TColorRaster SideBySide(const TLibDocument& before, const TLibDocument& after, const TDifference& d) {

@@ -57,6 +57,14 @@ std::optional<std::string> WhyNotComparable(const TLibDocument& before, const TL
 // "unclaimed at 0x7fa2d: 3 bytes differ in 0x7fa30–0x7fa38".
 std::string DescribeDifference(const TLibDocument& before, const TLibDocument& after, const TDifference& d);
 
+// The differences as lines of text, in order, one per difference except
+// that a language's lines whose texts are the same and whose bytes after
+// the text differ (what writing the texts clears) are said in one line, in
+// place of the first: "german: only the bytes after the text differ in 33
+// lines: 4, 14, 24, ...".
+std::vector<std::string> DescribeDifferences(const TLibDocument& before, const TLibDocument& after,
+                                             const std::vector<TDifference>& differences);
+
 // The two pictures of a Pixels difference side by side with a third panel
 // marking the differing pixels (red over a faded copy of the first).
 TColorRaster SideBySide(const TLibDocument& before, const TLibDocument& after, const TDifference& d);

@@ -153,12 +153,6 @@ std::string Hex16(unsigned value) {
     return text;
 }
 
-std::string Hex32Text(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08x", value);
-    return text;
-}
-
 std::string SuffixText(const TLibFile& file, const TRegion& region) {
     const std::int64_t at = region.Offset;
     if (region.Size < DfuSuffixSize - ChecksumSize) return "DFU suffix";
@@ -179,9 +173,7 @@ std::string ModelText(const TLibFile& file) {
     return "model " + QuotedText(std::string_view(reinterpret_cast<const char*>(file.Data()) + ModelOffset, 2));
 }
 
-std::string SizeText(const TImageEntry& e) {
-    return std::to_string(e.Width) + " \xC3\x97 " + std::to_string(e.Height);
-}
+std::string SizeText(const TImageEntry& e) { return PictureSizeText(e.Width, e.Height); }
 
 // What follows the name of a part the file does not hold whole.
 std::string DamageText(const TLibDocument& doc, const TRegion& region) {
@@ -241,6 +233,16 @@ std::string_view RegionKindName(TRegionKind kind) {
 std::string LanguageNameOf(const TLibDocument& doc, int slot) {
     const auto name = LanguageName(doc.CurrentVariant.LanguageSet, slot);
     return name ? std::string(*name) : "language " + std::to_string(slot);
+}
+
+std::string PictureSizeText(std::int32_t width, std::int32_t height) {
+    return std::to_string(width) + " \xC3\x97 " + std::to_string(height);
+}
+
+std::string Hex32Text(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08x", value);
+    return text;
 }
 
 std::string_view PixelFormatName(const TLibDocument& doc) {

@@ -93,6 +93,12 @@ std::string QuotedText(std::string_view bytes);
 // The language name of `slot` in the library's set ("german"), or "language N".
 std::string LanguageNameOf(const TLibDocument& doc, int slot);
 
+// A picture's size in words: "480 × 272" (UTF-8).
+std::string PictureSizeText(std::int32_t width, std::int32_t height);
+
+// A checksum as the map and the comparison write it: "0x1a2b3c4d".
+std::string Hex32Text(std::uint32_t value);
+
 // "rgb565" or "rgb32", the library's pixel format.
 std::string_view PixelFormatName(const TLibDocument& doc);
 

@@ -100,13 +100,20 @@ TEST(CliDiff, AfterSetTextsExactlyTheRetypedLinesDiffer) {
     std::vector<std::string> retyped;
     for (const std::string& line : Lines(run.Out)) {
         if (line.rfind("checksum: ", 0) == 0) continue;
-        ASSERT_EQ(line.rfind("german line ", 0), 0u) << line;
-        // set-texts also clears what lay after a line's NUL: those lines say so.
-        const int number = std::stoi(line.substr(12));
-        if (line.find(", bytes after its end differ") != std::string::npos) {
-            EXPECT_TRUE(samples::SampleLineHasBytesAfterNul(variant, 3, number)) << line;
+        // set-texts also clears what lay after a line's NUL: one line says where.
+        const std::string quiet = "german: only the bytes after the text differ in ";
+        if (line.rfind(quiet, 0) == 0) {
+            std::istringstream numbers(line.substr(line.find(": ", quiet.size()) + 2));
+            int count = 0;
+            for (std::string number; std::getline(numbers, number, ',');) {
+                EXPECT_TRUE(samples::SampleLineHasBytesAfterNul(variant, 3, std::stoi(number))) << number;
+                ++count;
+            }
+            EXPECT_EQ(line, quiet + std::to_string(count) + " lines" + line.substr(line.find(": ", quiet.size())));
+            EXPECT_GT(count, 10);
             continue;
         }
+        ASSERT_EQ(line.rfind("german line ", 0), 0u) << line;
         retyped.push_back(line);
     }
     EXPECT_EQ(retyped, (std::vector<std::string>{

@@ -120,6 +120,30 @@ TEST(LibraryDiff, PicturesAreComparedByPixelsAndLinesByText) {
     EXPECT_EQ(DescribeDifference(before, widened, differences[0]), "picture 2: 64 \xC3\x97 64 \xE2\x86\x92 65 \xC3\x97 64");
 }
 
+TEST(LibraryDiff, LinesThatDifferOnlyAfterTheirTextAreSaidTogether) {
+    const int variant = 10;
+    const Bytes whole = samples::MakeSampleLibrary(variant);
+    const TLibDocument before = DocumentOf(whole);
+    // The sample leaves bytes after the NUL of every line 4, 14, 24, ...
+    ASSERT_TRUE(samples::SampleLineHasBytesAfterNul(variant, 3, 4));
+    const auto cleared = [&](std::vector<int> numbers, int retyped) {
+        Bytes bytes = whole;
+        for (const int line : numbers) {
+            const std::int64_t field = LineOffset(before, 3, line);
+            const std::size_t text = samples::SampleLineText(variant, 3, line).size();
+            std::fill(bytes.begin() + field + std::int64_t(text), bytes.begin() + field + 32, 0);
+        }
+        if (retyped >= 0) bytes[std::size_t(LineOffset(before, 3, retyped))] = 'G';
+        const TLibDocument after = DocumentOf(bytes);
+        return DescribeDifferences(before, after, CompareLibraries(before, after));
+    };
+    EXPECT_EQ(cleared({4}, -1),
+              std::vector<std::string>{"german line 4: \"german 004: Volume\", bytes after its end differ"});
+    EXPECT_EQ(cleared({4, 14, 24}, 20),
+              (std::vector<std::string>{"german: only the bytes after the text differ in 3 lines: 4, 14, 24",
+                                        "german line 20: \"german 020: Battery\" \xE2\x86\x92 \"German 020: Battery\""}));
+}
+
 TEST(LibraryDiff, AShorterFileSaysSoFirstAndListsWhatOnlyTheLongerHolds) {
     const Bytes whole = samples::MakeSampleLibrary(10);
     const TLibDocument before = DocumentOf(whole);
