@@ -294,6 +294,72 @@ std::string DescribeRegion(const TLibDocument& doc, const TRegion& region) {
     return text + DamageText(doc, region);
 }
 
+namespace {
+
+std::string PixelPlace(const TLibDocument& doc, const TRegion& r, std::int64_t offset) {
+    const TImageEntry& e = doc.ImageTable[r.Picture];
+    const std::int64_t bpp = BytesPerPixel(doc);
+    const std::int64_t pixel = (offset - r.ClaimedOffset) / bpp;
+    const std::int64_t first = r.ClaimedOffset + pixel * bpp;
+    std::string place = "picture " + std::to_string(r.Picture) + ", row " + std::to_string(pixel / e.Width) +
+                        ", x " + std::to_string(pixel % e.Width);
+    if (first < r.Offset || !doc.File.Holds(first, bpp)) return place;
+    const std::uint8_t* p = doc.File.Data() + first;
+    char value[32];
+    if (bpp == 4) {
+        const TColor c = DecodeRgb32({p[0], p[1], p[2], p[3]});
+        std::snprintf(value, sizeof value, ": rgb32 #%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c));
+    } else {
+        std::snprintf(value, sizeof value, ": rgb565 0x%04X", unsigned(p[0] | (p[1] << 8)));
+    }
+    return place + value;
+}
+
+std::string HeaderPlace(const TLibDocument& doc, const TRegion& r, std::int64_t offset) {
+    const TImageEntry& e = doc.ImageTable[r.Picture];
+    const std::int64_t at = offset - r.ClaimedOffset;
+    const std::string name = RegionName(doc, r);
+    if (at < 2) return name + ", bytes 0-1: marker " + HexNumber(doc.File.ReadU16(r.ClaimedOffset));
+    if (at < 4) return name + ", bytes 2-3: width " + std::to_string(e.Width);
+    if (at < 6) return name + ", bytes 4-5: height " + std::to_string(e.Height);
+    return name + ", byte " + std::to_string(at) + ", not read";
+}
+
+std::string LinePlace(const TLibDocument& doc, const TRegion& r, std::int64_t offset) {
+    const std::int64_t at = offset - r.ClaimedOffset;
+    const std::string_view text = FieldText(doc.File.Data() + r.Offset, std::size_t(r.Size));
+    const std::string name = RegionName(doc, r);
+    if (r.Offset != r.ClaimedOffset || at >= std::int64_t(text.size()))
+        return name + ", byte " + std::to_string(at) + ", after the text";
+    // The character as QuotedText shows it, between single quotes.
+    std::string shown = QuotedText(text.substr(std::size_t(at), 1));
+    shown = shown.substr(1, shown.size() - 2);
+    if (shown == "\\\"") shown = "\"";
+    return name + ", character " + std::to_string(at) + " '" + shown + "'";
+}
+
+}  // namespace
+
+std::string DescribePlace(const TLibDocument& doc, const TRegion& region, std::int64_t offset) {
+    switch (region.Kind) {
+        case TRegionKind::Pixels: return PixelPlace(doc, region, offset);
+        case TRegionKind::PictureHeader: return HeaderPlace(doc, region, offset);
+        case TRegionKind::Line: return LinePlace(doc, region, offset);
+        case TRegionKind::Checksum: {
+            if (!region.Whole()) break;
+            const bool ok = doc.File.StoredChecksum() == doc.File.ComputedChecksum();
+            return RegionName(doc, region) + (ok ? ": ok" : ": wrong, saving writes a fresh one");
+        }
+        case TRegionKind::Header:
+        case TRegionKind::Unclaimed:
+        case TRegionKind::Unknown:
+            return RegionName(doc, region) + ", byte " + std::to_string(offset - region.Offset) + " of " +
+                   std::to_string(region.Size);
+        default: break;
+    }
+    return DescribeRegion(doc, region);
+}
+
 std::string QuotedText(std::string_view bytes) {
     std::string quoted = "\"";
     for (const char c : bytes) {

@@ -85,6 +85,13 @@ std::string RegionName(const TLibDocument& doc, const TRegion& region);
 // name ("reaches past the end of the file: 4096 bytes at 0x1a2b").
 std::string DescribeRegion(const TLibDocument& doc, const TRegion& region);
 
+// Where `offset` lies inside `region` and what is there, for a tooltip or a
+// status line (UTF-8): "picture 5, row 12, x 40: rgb565 0x7BEF", "picture 5
+// header, bytes 2-3: width 480", "german line 20, character 4 'n'",
+// "german line 20, byte 30, after the text", "CRC-32 of the file: ok",
+// "header, byte 5"; the region's description for the rest.
+std::string DescribePlace(const TLibDocument& doc, const TRegion& region, std::int64_t offset);
+
 // A line's text between double quotes, safe to print: its bytes shown by the
 // Windows-1252 mapping, with \" \\ and \xNN for the quote, the backslash and
 // the control characters.

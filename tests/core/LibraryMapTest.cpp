@@ -290,6 +290,38 @@ TEST(LibraryMapWords, RegionsDescribeThemselves) {
     EXPECT_EQ(describeAt(LineOffset(doc, 3, 9) + 5), "german line 9 \"\"");
 }
 
+TEST(LibraryMapWords, PlacesInsideRegionsSayWhatIsThere) {
+    for (const int variant : {10, 15}) {
+        SCOPED_TRACE(variant);
+        const TLibDocument doc = DocumentOf(samples::MakeSampleLibrary(variant));
+        const TLibraryMap map = BuildLibraryMap(doc);
+        const auto placeAt = [&](std::int64_t offset) { return DescribePlace(doc, *map.At(offset), offset); };
+        const std::int64_t bpp = BytesPerPixel(doc);
+        const TColor drawn = samples::SamplePixel(1, 40, 12);
+        char value[32];
+        if (bpp == 4) {
+            const TColor c = DecodeRgb32(EncodeRgb32(drawn));
+            std::snprintf(value, sizeof value, "rgb32 #%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c));
+        } else {
+            std::snprintf(value, sizeof value, "rgb565 0x%04X", unsigned(EncodeRgb565(drawn)));
+        }
+        const std::int64_t pixel = ImageStart + 8 + (12 * doc.ImageTable[1].Width + 40) * bpp;
+        EXPECT_EQ(placeAt(pixel + bpp - 1), "picture 1, row 12, x 40: " + std::string(value));
+        EXPECT_EQ(placeAt(ImageStart + 3), "picture 1 header, bytes 2-3: width " + std::to_string(doc.ImageTable[1].Width));
+        EXPECT_EQ(placeAt(ImageStart + 7), "picture 1 header, byte 7, not read");
+        EXPECT_EQ(placeAt(5), "header, byte 5 of 27");
+        EXPECT_EQ(placeAt(doc.File.LibSize - 1), "CRC-32 of the file: ok");
+        const int german = LanguageSlot(doc.CurrentVariant.LanguageSet, "german");
+        EXPECT_EQ(placeAt(LineOffset(doc, german, 3) + 4), "german line 3, character 4 'a'");
+        EXPECT_EQ(placeAt(LineOffset(doc, german, 9) + 31), "german line 9, byte 31, after the text");
+    }
+    Bytes bytes = samples::MakeSampleLibrary(10);
+    bytes.back() ^= 1;
+    const TLibDocument wrong = DocumentOf(bytes);
+    EXPECT_EQ(DescribePlace(wrong, BuildLibraryMap(wrong).Regions.back(), wrong.File.LibSize - 1),
+              "CRC-32 of the file: wrong, saving writes a fresh one");
+}
+
 TEST(LibraryMapWords, QuotedTextIsSafeToPrint) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Einstellungen", "\"Einstellungen\""},
