@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for the library document on the largest sample library (variant
-// 15, about 7.7 MB): load, checksum, scan, one 480 x 272 picture and one
-// language, read and written.
+// 15, about 7.7 MB): load, checksum, scan, the map of its bytes, one
+// 480 x 272 picture and one language, read and written.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "core/LibDocument.h"
+#include "core/LibraryMap.h"
 #include "samples/SampleLibrary.h"
 
 namespace quorvane {
@@ -80,6 +81,31 @@ void BM_ScanImages(benchmark::State& state) {
     state.counters["pictures"] = doc.ImageCount;
 }
 BENCHMARK(BM_ScanImages);
+
+// The map of every byte, beside the load it follows.
+void BM_BuildLibraryMap(benchmark::State& state) {
+    const TLibDocument& doc = LoadedDocument();
+    std::size_t regions = 0;
+    for (auto _ : state) {
+        const TLibraryMap map = BuildLibraryMap(doc);
+        regions = map.Regions.size();
+        benchmark::DoNotOptimize(map.Regions.data());
+    }
+    state.counters["regions"] = double(regions);
+    state.SetBytesProcessed(state.iterations() * std::int64_t(doc.File.LibSize));
+}
+BENCHMARK(BM_BuildLibraryMap)->Unit(benchmark::kMicrosecond);
+
+void BM_LibraryMapAt(benchmark::State& state) {
+    const TLibraryMap map = BuildLibraryMap(LoadedDocument());
+    const std::int64_t size = LoadedDocument().File.LibSize;
+    std::int64_t offset = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(map.At(offset));
+        offset = (offset + 7919 * 131) % size;
+    }
+}
+BENCHMARK(BM_LibraryMapAt);
 
 void BM_DecodeImage480x272(benchmark::State& state) {
     const TLibDocument& doc = LoadedDocument();

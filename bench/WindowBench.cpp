@@ -3,7 +3,8 @@
 // Figures for the main window on the largest sample (variant 15, 7.7 MB):
 // the time from the file chosen in the open dialog to the hex view filled and
 // painted, the read included; the same without the read; and the memory a
-// loaded library costs on top of an empty window.
+// loaded library costs on top of an empty window; one frame of the hex view
+// with and without the tints of its regions.
 // Runs on the offscreen platform unless another is asked for.
 #include <benchmark/benchmark.h>
 
@@ -99,6 +100,26 @@ void BM_FileChoiceToHexViewPainted(benchmark::State& state) {
     state.counters["bytes_shown"] = double(form.HexEditor1->DataSize());
 }
 BENCHMARK(BM_FileChoiceToHexViewPainted)->Unit(benchmark::kMillisecond);
+
+// One frame of the hex view, loaded, painted with the tints of the map and
+// without them (arg 0): the cost of knowing every byte's region.
+void BM_HexViewFrame(benchmark::State& state) {
+    const std::string& path = SamplePath();
+    TForm1 form;
+    form.show();
+    if (!form.Lib.File.LoadLib(path)) state.SkipWithError("cannot read the sample");
+    form.TakeLoadedLib(QString::fromStdString(path));
+    // Lines of texts on screen, whose regions are small and many.
+    form.HexEditor1->Seek(form.Lib.CurrentVariant.TextBase + 4096);
+    if (state.range(0) == 0) form.HexEditor1->SetTints({});
+    QImage frame(form.HexEditor1->viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        form.HexEditor1->viewport()->render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["tints"] = double(form.HexEditor1->Tints().size());
+}
+BENCHMARK(BM_HexViewFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // For comparison: the read itself.
 void BM_LoadLib(benchmark::State& state) {

@@ -22,7 +22,7 @@ import tempfile
 import time
 
 
-def peak_memory(argv, runs=3):
+def peak_memory(argv, runs=3, status=0):
     """The largest peak resident set of argv over a few runs, in bytes, as
     /usr/bin/time reports it. (A process started straight from this script
     would count the script's own memory: the peak survives the exec.)"""
@@ -31,7 +31,9 @@ def peak_memory(argv, runs=3):
         fd, report = tempfile.mkstemp()
         os.close(fd)
         with open(os.devnull, "w") as null:
-            subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + argv, stdout=null, stderr=null, check=True)
+            done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + argv, stdout=null, stderr=null)
+        if done.returncode != status:
+            sys.exit(f"failed: {' '.join(argv)}")
         with open(report) as f:
             peaks.append(int(f.read().split()[-1]) * 1024)
         os.unlink(report)
@@ -56,23 +58,23 @@ def run(argv, status=0):
     return elapsed
 
 
-def compare(ours, peer, pairs, warmup=3, ours_status=0, measure_memory=True):
+def compare(ours, peer, pairs, warmup=3, ours_status=0, measure_memory=True, peer_status=0):
     for _ in range(warmup):
         run(ours, ours_status)
-        run(peer)
+        run(peer, peer_status)
     ours_t, peer_t, ratios = [], [], []
     for i in range(pairs):
         if i % 2 == 0:
             a = run(ours, ours_status)
-            b = run(peer)
+            b = run(peer, peer_status)
         else:
-            b = run(peer)
+            b = run(peer, peer_status)
             a = run(ours, ours_status)
         ours_t.append(a)
         peer_t.append(b)
         ratios.append(a / b)
     return (statistics.median(ours_t), statistics.median(peer_t),
-            statistics.median(ratios), peak_memory(ours) if measure_memory else None)
+            statistics.median(ratios), peak_memory(ours, status=ours_status) if measure_memory else None)
 
 
 def main():
@@ -90,17 +92,30 @@ def main():
     run([cli, "make-sample", "--variant", "15", lib])
     run([cli, "fix-checksum", lib, "-o", out])  # the target exists, as it does for dd
     size = os.path.getsize(lib)
-    cksum, dd, true = shutil.which("cksum"), shutil.which("dd"), "/bin/true"
+    cksum, dd, cmp, true = shutil.which("cksum"), shutil.which("dd"), shutil.which("cmp"), "/bin/true"
+    # A second library: a copy, and one translated (its german lines retyped,
+    # near the end of the file, so that cmp reads nearly all of both).
+    copy = os.path.join(args.dir, "sample15-copy.dfu")
+    translated = os.path.join(args.dir, "sample15-translated.dfu")
+    shutil.copyfile(lib, copy)
+    german = os.path.join(args.dir, "german.txt")
+    with open(german, "wb") as f:
+        lines = subprocess.run([cli, "texts", lib, "german"], check=True, capture_output=True).stdout.split(b"\n")
+        f.write(b"\n".join(line.replace(b"german", b"GERMAN") if i % 7 == 0 else line for i, line in enumerate(lines)))
+    run([cli, "set-texts", lib, "german", german, "-o", translated])
 
     # The process floor: the same program doing nothing with a file.
     floor = peak_memory([cli, "--help"])
     rows = [
         # name, ours, peer, time target, memory target in file sizes (None: none)
+        # and, when not 0, the exit statuses ours and the peer's must give
         ("verify LIB", [cli, "verify", lib], [cksum, lib], 1.0, 1.0),
         ("info LIB", [cli, "info", lib], [cksum, lib], 1.5, 1.0),
         ("fix-checksum LIB -o OUT", [cli, "fix-checksum", lib, "-o", out],
          [dd, f"if={lib}", f"of={out2}", "bs=8M", "conv=fsync"], 1.2, 1.0),
         ("--help", [cli, "--help"], [true], 2.0, None),
+        ("diff LIB COPY", [cli, "diff", lib, copy], [cmp, lib, copy], 2.0, None, 0, 0),
+        ("diff LIB TRANSLATED", [cli, "diff", lib, translated], [cmp, lib, translated], 2.0, None, 1, 1),
     ]
     print(f"quorvane-cli: {cli}")
     print(f"file: variant-15 sample, {size / 1e6:.2f} MB; {args.pairs} alternating pairs after 3 warm-up runs;"
@@ -109,8 +124,9 @@ def main():
     print("| command | quorvane | peer | peer's time | ratio (median of pairs) | target | peak memory above floor | target |")
     print("|---|---|---|---|---|---|---|---|")
     met = True
-    for name, ours, peer, target, memory in rows:
-        a, b, ratio, mem = compare(ours, peer, args.pairs)
+    for name, ours, peer, target, memory, *statuses in rows:
+        ours_status, peer_status = statuses or (0, 0)
+        a, b, ratio, mem = compare(ours, peer, args.pairs, ours_status=ours_status, peer_status=peer_status)
         above = max(mem - floor, 0)
         ok = ratio <= target and (memory is None or above <= memory * size)
         met &= ok

@@ -12,7 +12,11 @@ TOutput* WarningStream = nullptr;
 
 }  // namespace
 
-void ThrowUsage(const std::string& message) { throw TCliFailure(ExitUsage, message); }
+void ThrowUsage(const std::string& message) {
+    TCliFailure failure(ExitUsage, message);
+    failure.ShowsUsage = true;
+    throw failure;
+}
 void ThrowRefused(const std::string& message) { throw TCliFailure(ExitRefused, message); }
 
 void ThrowRefused(const std::vector<std::string>& messages) {

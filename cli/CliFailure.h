@@ -21,6 +21,8 @@ public:
     TCliFailure(int exitCode, const std::string& message)
         : std::runtime_error(message), ExitCode(exitCode), Messages{message} {}
     int ExitCode;
+    // A usage error: the dispatcher adds the command's synopsis to it.
+    bool ShowsUsage = false;
     // Each problem of a refusal that reports them all: one "error: " line each.
     std::vector<std::string> Messages;
 };

@@ -19,7 +19,7 @@ constexpr std::string_view Program = "quorvane-cli";
 
 std::vector<TCommand> AllCommands() {
     std::vector<TCommand> all;
-    for (auto group : {InfoCommands, ImageCommands, TextCommands, ChecksumCommands})
+    for (auto group : {InfoCommands, ImageCommands, TextCommands, ChecksumCommands, MapCommands, DiffCommands})
         for (TCommand& c : group()) all.push_back(std::move(c));
     return all;
 }
@@ -71,7 +71,7 @@ int Dispatch(std::span<const std::string> words, TOutput& out) {
     try {
         return command->Run(ParseArguments(rest, command->Options), out);
     } catch (const TCliFailure& failure) {
-        if (failure.ExitCode != ExitUsage) throw;
+        if (!failure.ShowsUsage) throw;
         throw TCliFailure(ExitUsage, std::string(failure.what()) + "; usage: " + std::string(Program) + " " +
                                          name + " " + std::string(command->Synopsis));
     }

@@ -30,6 +30,8 @@ std::vector<TCommand> InfoCommands();      // info, images
 std::vector<TCommand> ImageCommands();     // export, import
 std::vector<TCommand> TextCommands();      // texts, set-texts
 std::vector<TCommand> ChecksumCommands();  // verify, fix-checksum, make-sample
+std::vector<TCommand> MapCommands();       // map
+std::vector<TCommand> DiffCommands();      // diff
 
 // The whole tool: `words` are the arguments after the program name. Output
 // goes to `out`, the one "error: " line of a failure to `err`.

@@ -5,9 +5,10 @@
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
+#include "cli/Json.h"
 #include "cli/Library.h"
 #include "cli/Output.h"
-#include "core/CodePage1252.h"
+#include "core/LibraryMap.h"
 #include "core/LibraryReport.h"
 
 namespace quorvane::cli {
@@ -15,25 +16,6 @@ namespace quorvane::cli {
 namespace {
 
 constexpr TKnownOption JsonOption{"--json", false};
-
-// A JSON string of `bytes`, read by the Windows-1252 mapping.
-std::string JsonString(std::string_view bytes) {
-    std::string out = "\"";
-    for (char c : BytesToUtf8(bytes)) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20 || u == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 // The names of the language blocks the library holds, in slot order; none
 // without a variant row, since then there are no blocks.
@@ -43,10 +25,6 @@ std::vector<std::string> LanguageNames(const TLibDocument& doc) {
     for (int slot = 1; slot <= LanguageCount(doc.CurrentVariant.LanguageSet); ++slot)
         names.emplace_back(*LanguageName(doc.CurrentVariant.LanguageSet, slot));
     return names;
-}
-
-const char* PixelFormatName(const TLibDocument& doc) {
-    return ImageFormatOf(doc) == TImageFormat::ifRgb32 ? "rgb32" : "rgb565";
 }
 
 void PrintInfoJson(const TLibDocument& doc, TOutput& out) {

@@ -62,7 +62,7 @@ extern "C" void OnLostPages(int) {
 
 }  // namespace
 
-void OpenSupportedLibraryToRead(TLibDocument& doc, const std::string& path) {
+TIdentifyResult OpenLibraryToRead(TLibDocument& doc, const std::string& path) {
     const std::string message = "error: cannot read " + path + " whole: it changed while being read\n";
     LostPagesMessageSize = std::min(message.size(), sizeof LostPagesMessage);
     std::memcpy(LostPagesMessage, message.data(), LostPagesMessageSize);
@@ -72,7 +72,11 @@ void OpenSupportedLibraryToRead(TLibDocument& doc, const std::string& path) {
 
     const TFileResult mapped = doc.File.MapLib(path);
     if (!mapped) ThrowRefused(mapped.reason);
-    RequireSupported(doc, path, Interpret(doc));
+    return Interpret(doc);
+}
+
+void OpenSupportedLibraryToRead(TLibDocument& doc, const std::string& path) {
+    RequireSupported(doc, path, OpenLibraryToRead(doc, path));
 }
 
 void SaveLibrary(TLibDocument& doc, const std::string& path) {

@@ -27,6 +27,10 @@ void OpenSupportedLibrary(TLibDocument& doc, const std::string& path);
 // cut the file short meanwhile, the command ends with one error line.
 void OpenSupportedLibraryToRead(TLibDocument& doc, const std::string& path);
 
+// As OpenSupportedLibraryToRead, for commands that look at any file (map,
+// diff): a library of no known model is taken too, and the result says so.
+TIdentifyResult OpenLibraryToRead(TLibDocument& doc, const std::string& path);
+
 // SaveLib to `path` (a fresh checksum, written atomically); refused when it fails.
 void SaveLibrary(TLibDocument& doc, const std::string& path);
 

@@ -49,6 +49,16 @@ int LineCount(const TLibDocument& doc) {
     return v.LineWidth > 0 ? v.LanguageBlockSize / v.LineWidth : 0;
 }
 
+std::int64_t LineOffset(const TLibDocument& doc, int slot, int line) {
+    return LanguageBlockOffset(doc, slot) + std::int64_t(line) * doc.CurrentVariant.LineWidth;
+}
+
+std::string_view FieldText(const std::uint8_t* field, std::size_t width) {
+    const char* text = reinterpret_cast<const char*>(field);
+    const void* nul = std::memchr(text, 0, width);
+    return {text, nul ? std::size_t(static_cast<const char*>(nul) - text) : width};
+}
+
 bool LanguageBlockInside(const TLibDocument& doc, int slot) {
     return slot >= 1 && doc.File.Holds(LanguageBlockOffset(doc, slot), doc.CurrentVariant.LanguageBlockSize);
 }
@@ -57,14 +67,9 @@ std::vector<std::string> ReadLanguageLines(const TLibDocument& doc, int slot) {
     std::vector<std::string> texts;
     if (!LanguageBlockInside(doc, slot)) return texts;
     const std::size_t width = std::size_t(doc.CurrentVariant.LineWidth);
-    const char* field = reinterpret_cast<const char*>(doc.File.Data() + LanguageBlockOffset(doc, slot));
     const int lines = LineCount(doc);
     texts.reserve(std::size_t(lines));
-    for (int i = 0; i < lines; ++i, field += width) {
-        const void* nul = std::memchr(field, 0, width);
-        const std::size_t length = nul ? std::size_t(static_cast<const char*>(nul) - field) : width;
-        texts.emplace_back(field, length);
-    }
+    for (int i = 0; i < lines; ++i) texts.emplace_back(FieldText(doc.File.Data() + LineOffset(doc, slot, i), width));
     return texts;
 }
 
@@ -73,8 +78,8 @@ bool WriteLanguageLines(TLibDocument& doc, int slot, const std::vector<std::stri
     const int lines = LineCount(doc);
     if (texts.size() < std::size_t(lines)) return false;
     const std::size_t width = std::size_t(doc.CurrentVariant.LineWidth);
-    std::uint8_t* field = doc.File.Data() + LanguageBlockOffset(doc, slot);
-    for (int i = 0; i < lines; ++i, field += width) {
+    for (int i = 0; i < lines; ++i) {
+        std::uint8_t* field = doc.File.Data() + LineOffset(doc, slot, i);
         const std::string t = FitLine(doc, texts[std::size_t(i)]);
         std::memcpy(field, t.data(), t.size());
         std::memset(field + t.size(), 0, width - t.size());

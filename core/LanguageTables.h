@@ -34,6 +34,13 @@ std::int64_t LanguageBlockOffset(const TLibDocument& doc, int slot);
 // Lines in one block: LanguageBlockSize / LineWidth, 0 while no row is chosen.
 int LineCount(const TLibDocument& doc);
 
+// File offset of the field of line `line` (from 0) of the block of `slot`.
+std::int64_t LineOffset(const TLibDocument& doc, int slot, int line);
+
+// The text of a field of `width` bytes: the bytes before its first NUL, all
+// of them when there is none.
+std::string_view FieldText(const std::uint8_t* field, std::size_t width);
+
 // True when the whole block of `slot` lies inside the loaded bytes. A block
 // that does not (a short or damaged file, or the values of an earlier
 // library's variant still in force) is neither read nor written.

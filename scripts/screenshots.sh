@@ -6,6 +6,8 @@
 # does (click "load lib", type the path, Enter), and saves
 #   docs/window-start.png   the window at start
 #   docs/window-hex.png     the hex view after the load
+#   docs/window-hex-regions.png  the hex view's tints, a tooltip and the place
+#                           under the cursor in the status line
 #   docs/window-images.png  the images page with its first picture
 #   docs/window-menu-file.png  the File menu open
 #   docs/window-menu-edit.png  the Edit menu open after a transfer, naming its step
@@ -90,6 +92,16 @@ if [ "${1:-}" = "--on-display" ]; then
   import -window "$win" "$root/docs/window-hex.png"
   menu_shot 20 "$root/docs/window-menu-file.png"
 
+  # The map in the hex view: a click in it, two pages down to the first
+  # picture's header and pixels, the pointer resting on a pixel for its
+  # tooltip (a window of its own), the status line naming the cursor's place.
+  at 300 120
+  xdotool key Next Next
+  xdotool mousemove --window "$win" 420 $((270 + bar))
+  sleep 2
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$root/docs/window-hex-regions.png"
+
   at 319 22                                                  # "images   (13)"
   at 447 14                                                  # the up-down's upper arrow: picture 1
   sleep 0.5
@@ -159,6 +171,7 @@ mkdir -m 0700 "$work/runtime"
 mkdir -p "$root/docs"
 XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s '-screen 0 1024x768x24' \
   bash "$0" --on-display "$build" "$work"
-echo "written: docs/window-start.png docs/window-hex.png docs/window-menu-file.png docs/window-images.png" \
+echo "written: docs/window-start.png docs/window-hex.png docs/window-hex-regions.png docs/window-menu-file.png" \
+  "docs/window-images.png" \
   "docs/window-languages.png docs/window-menu-edit.png docs/window-languages-german.png" \
   "docs/window-changed-on-disk.png docs/window-images-refused.png"

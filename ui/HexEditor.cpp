@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 
 #include "ui/toolkit/Errors.h"
@@ -80,6 +81,8 @@ void THexEditor::DeleteSelection() {
         // An emptied view keeps no memory of the library it showed.
         std::vector<std::uint8_t>().swap(data_);
         std::vector<bool>().swap(changed_);
+        std::vector<TTint>().swap(tints_);
+        DescribePlace = nullptr;
     }
     ClearSelection();
     cursor_ = std::clamp<std::int64_t>(from, 0, std::max<std::int64_t>(DataSize() - 1, 0));
@@ -89,6 +92,7 @@ void THexEditor::DeleteSelection() {
 
 void THexEditor::InsertBytes(std::int64_t offset, const std::uint8_t* bytes, std::int64_t count) {
     if (offset < 0 || offset > DataSize() || count < 0) throw EToolkitError("Invalid insert position");
+    if (data_.empty()) cursorMovedByUser_ = false;  // new bytes: nothing pointed at yet
     data_.insert(data_.begin() + offset, bytes, bytes + count);
     if (!changed_.empty()) changed_.insert(changed_.begin() + offset, std::size_t(count), false);
     UpdateScrollBars();
@@ -163,11 +167,40 @@ QString THexEditor::CursorDescription() const {
 
 void THexEditor::CursorMoved() {
     if (const QString said = CursorDescription(); accessibleDescription() != said) setAccessibleDescription(said);
+    emit CursorPlaceChanged();
+}
+
+void THexEditor::SetTints(std::vector<TTint> tints) {
+    tints_ = std::move(tints);
+    viewport()->update();
+}
+
+QString THexEditor::CursorPlace() const {
+    if (!cursorMovedByUser_ || !hasFocus() || !DescribePlace || data_.empty()) return {};
+    return DescribePlace(cursor_);
+}
+
+bool THexEditor::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const std::int64_t offset = OffsetAt(help->pos());
+    const bool overByte = !data_.empty() && offset < DataSize() &&
+                          (HexCellRect(offset).contains(help->pos()) || CharCellRect(offset).contains(help->pos()));
+    if (DescribePlace && overByte) {
+        QToolTip::showText(help->globalPos(), DescribePlace(offset), viewport(), HexCellRect(offset).united(CharCellRect(offset)));
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 void THexEditor::Clear() {
     std::vector<std::uint8_t>().swap(data_);
     std::vector<bool>().swap(changed_);
+    std::vector<TTint>().swap(tints_);
+    DescribePlace = nullptr;
+    cursorMovedByUser_ = false;
     ClearSelection();
     cursor_ = 0;
     dragAnchor_ = -1;
@@ -271,6 +304,13 @@ void THexEditor::paintEvent(QPaintEvent*) {
     const std::int64_t end = std::min(RowCount(), top + VisibleRows() + 1);
     const int hex = HexColumn(), chars = CharColumn();
     const int scrollX = horizontalScrollBar()->value();
+    // The tint of the first byte on screen; later bytes walk on from it.
+    auto tint = std::upper_bound(tints_.begin(), tints_.end(), top * bytesPerLine_,
+                                 [](std::int64_t offset, const TTint& t) { return offset < t.Offset; });
+    const auto tintOf = [&](std::int64_t offset) -> QColor {
+        while (tint != tints_.end() && tint->Offset <= offset) ++tint;
+        return tint == tints_.begin() ? QColor() : std::prev(tint)->Colour;
+    };
 
     for (std::int64_t row = top; row < end; ++row) {
         const QString line = LineText(row);
@@ -299,6 +339,8 @@ void THexEditor::paintEvent(QPaintEvent*) {
             } else if (Changed(offset)) {
                 background = Colors.ChangedBackground;
                 text = charText = Colors.ChangedText;
+            } else {
+                background = tintOf(offset);
             }
             if (background.isValid()) painter.fillRect(hexCell, background);
             if (background.isValid() && !isCursor) painter.fillRect(charCell, background);
@@ -328,6 +370,7 @@ void THexEditor::EnsureCursorVisible() {
 
 void THexEditor::MoveCursor(std::int64_t offset, bool extendSelection) {
     if (data_.empty()) return;
+    cursorMovedByUser_ = true;
     offset = std::clamp<std::int64_t>(offset, 0, DataSize() - 1);
     if (extendSelection) {
         if (!HasSelection()) selStart_ = cursor_;
@@ -403,6 +446,7 @@ void THexEditor::mouseMoveEvent(QMouseEvent* event) {
     selStart_ = dragAnchor_;
     selEnd_ = offset;
     cursor_ = offset;
+    cursorMovedByUser_ = true;
     EnsureCursorVisible();
     Refresh();
 }

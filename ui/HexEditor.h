@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace quorvane::ui {
@@ -95,6 +96,24 @@ public:
     // Empties the control and releases its memory; never fails.
     void Clear();
 
+    // Tints behind the bytes: runs in offset order, each from its Offset up
+    // to the next run's; an invalid colour leaves the background. The
+    // cursor, the selection and changed bytes are drawn over them. Emptying
+    // the control drops them, and DescribePlace.
+    struct TTint {
+        std::int64_t Offset;
+        QColor Colour;
+    };
+    void SetTints(std::vector<TTint> tints);
+    const std::vector<TTint>& Tints() const { return tints_; }
+    // The words for what lies at a byte, shown as the tooltip over it and
+    // given by CursorPlace; none while unset.
+    std::function<QString(std::int64_t)> DescribePlace;
+    // What lies at the cursor once the user has moved it with the keys or
+    // the mouse since the bytes were put in, while the control has the
+    // focus; empty otherwise.
+    QString CursorPlace() const;
+
     // What row `row` shows, as one line of fixed-width characters: the offset
     // and separator, a blank, the hex pairs each followed by a blank, and the
     // characters. Painting draws exactly these characters, cell by cell.
@@ -106,7 +125,13 @@ public:
     QRect HexCellRect(std::int64_t offset) const;
     QRect CharCellRect(std::int64_t offset) const;
 
+signals:
+    // The cursor moved, the bytes changed or the focus came or went: what
+    // CursorPlace says may have changed.
+    void CursorPlaceChanged();
+
 protected:
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -139,6 +164,8 @@ private:
     std::vector<std::uint8_t> data_;
     // One flag per byte, allocated only when ShowBytes changed a byte.
     std::vector<bool> changed_;
+    std::vector<TTint> tints_;
+    bool cursorMovedByUser_ = false;
     int bytesPerLine_ = 16;
     std::int64_t selStart_ = -1;
     std::int64_t selEnd_ = -1;

@@ -42,6 +42,7 @@ enum : int {
     KeepDamage = 70,
     KeepChecksum = 60,
     KeepModified = 50,
+    KeepPlace = 45,
     KeepSaved = 40,
     KeepModel = 30,
     KeepDetail = 20,
@@ -160,6 +161,7 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
     images_panel->setEnabled(true);
     languages_panel->setEnabled(true);
     HexEditor1->InsertBytes(0, Lib.File.Data(), Lib.File.LibSize);
+    ShowMapInHexView();
     HexEditor1->Seek(0);
     HexEditor1->show();
     HexViewSize = Lib.File.LibSize;
@@ -196,6 +198,7 @@ void TForm1::LibBytesChanged() {
 void TForm1::ShowDocumentInHexView() {
     if (HexViewSize == 0) return;  // emptied by a refused load: nothing to show
     HexEditor1->ShowBytes(Lib.File.Data(), Lib.File.LibSize);
+    ShowMapInHexView();
     HexViewSize = Lib.File.LibSize;
 }
 
@@ -229,6 +232,7 @@ void TForm1::UpdateStatusLine() {
                          KeepDiskChange});
         alarm = true;
     }
+    if (!LoadedFileName.isEmpty() && !HexPlace.isEmpty()) parts.push_back({HexPlace, KeepPlace});
     if (HoldsSupportedLib() && IsModified())
         parts.push_back({QStringLiteral("modified"), KeepModified});
     else if (HoldsSupportedLib() && !SavedAt.isEmpty())

@@ -204,6 +204,16 @@ public:
     // "Quorvane   ->  " and the window's file, with " *" while modified.
     void UpdateCaption();
     void ShowDocumentInHexView();
+    // The hex view's tints and tooltips from the map of the document's bytes,
+    // and the place under its cursor in the status line while it has the
+    // focus (HexViewMap.cpp).
+    void ShowMapInHexView();
+    void HexPlaceChanged();
+    QString HexPlace;
+    // The hex view's signal reaches HexPlaceChanged through this object,
+    // which is destroyed before HexPlace (members go in reverse order) and
+    // so before the window's widgets are taken down and their focus moves.
+    QObject HexPlaceWatch;
 
     // ---- Steps ----
     // The load after the file has been read into the document: caption,

@@ -117,6 +117,7 @@ void TForm1::CreateTopBar() {
         .EvenColumn = ToQColor(clNavy),
     };
     HexEditor1->setFont(FormFont(MonoFont, 13));
+    QObject::connect(HexEditor1, &THexEditor::CursorPlaceChanged, &HexPlaceWatch, [this] { HexPlaceChanged(); });
 
     images_panel = new TPanel(form);
     Place(images_panel, 7, 56, 727, 296);

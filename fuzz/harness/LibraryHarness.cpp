@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/LibDocument.h"
+#include "core/LibraryDiff.h"
+#include "core/LibraryMap.h"
 #include "fuzz/harness/FuzzHarness.h"
 #include "samples/SampleLibrary.h"
 
@@ -125,6 +127,24 @@ std::string ExerciseLanguages(TLibDocument& doc, TRanges& mayChange) {
     return {};
 }
 
+// The map: every byte in one region, in order, each found by its first and
+// last byte and put in words there; the library equal to itself.
+std::string ExerciseMap(const TLibDocument& doc) {
+    const TLibraryMap map = BuildLibraryMap(doc);
+    std::int64_t next = 0;
+    for (const TRegion& r : map.Regions) {
+        if (r.Offset != next || r.Size <= 0) return "map: a gap, an overlap or an empty region at " + std::to_string(next);
+        if (map.At(r.Offset) != &r || map.At(r.End() - 1) != &r) return "map: a region not found at its own bytes";
+        if (DescribeRegion(doc, r).empty() || DescribePlace(doc, r, r.Offset).empty() ||
+            DescribePlace(doc, r, r.End() - 1).empty())
+            return "map: a region without words";
+        next = r.End();
+    }
+    if (next != doc.File.LibSize) return "map: the regions end at " + std::to_string(next);
+    if (!CompareLibraries(doc, doc).empty()) return "compared with itself, the library differs";
+    return {};
+}
+
 std::string Exercise(TLibDocument& doc, const std::uint8_t* data, std::size_t size) {
     doc.File.Assign(Bytes(data, data + size));
     const std::int32_t libSize = doc.File.LibSize;
@@ -135,6 +155,7 @@ std::string Exercise(TLibDocument& doc, const std::uint8_t* data, std::size_t si
         TFence fence(doc.File);
         Interpret(doc);
         if (doc.ImageCount < 0 || doc.ImageCount > MaxImages) fault = "ImageCount out of range";
+        if (fault.empty()) fault = ExerciseMap(doc);
         if (fault.empty()) fault = ExercisePictures(doc, mayChange);
         if (fault.empty()) fault = ExerciseLanguages(doc, mayChange);
         if (fault.empty()) {

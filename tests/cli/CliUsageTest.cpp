@@ -15,7 +15,8 @@ namespace quorvane::clitest {
 namespace {
 
 const std::vector<std::string> CommandNames = {"info",   "images",    "export",       "import",     "texts",
-                                               "set-texts", "verify", "fix-checksum", "make-sample"};
+                                               "set-texts", "verify", "fix-checksum", "make-sample",
+                                               "map", "diff"};
 
 TEST(CliHelp, ToolHelpListsEveryCommand) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}}) {

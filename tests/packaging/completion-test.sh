@@ -39,12 +39,17 @@ offers() {
   fi
 }
 
-offers "info images export import texts set-texts verify fix-checksum make-sample --help --version" quorvane-cli ""
+offers "info images export import texts set-texts verify fix-checksum make-sample map diff --help --version" quorvane-cli ""
 offers "set-texts" quorvane-cli set
 offers "--json --help" quorvane-cli info a.dfu --
 offers "--from-variant --help --in-place --output= --po -o -v --verbose" quorvane-cli set-texts a.dfu -
 offers "--all --help --in-place --output= -o" quorvane-cli import a.dfu -
 offers "1 10 11 15 16 17" quorvane-cli make-sample --variant 1
+offers "--at --help --json" quorvane-cli map a.dfu -
+offers "" quorvane-cli map a.dfu --at ""
+offers "--help --images --json" quorvane-cli diff a.dfu a.dfu -
+offers "a.dfu sub" quorvane-cli diff a.dfu ""
+offers "sub" quorvane-cli diff a.dfu a.dfu --images ""
 
 # Languages: the library's own when it can be read, else every name.
 offers "english french german chinese en fr de zh" quorvane-cli texts "$sample" ""
