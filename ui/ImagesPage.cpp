@@ -15,7 +15,9 @@ namespace quorvane::ui {
 
 namespace {
 
-const QString BitmapFilter = QStringLiteral("Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*");
+// A picture is written as the type its name ends in.
+const QString BitmapFilter =
+    QStringLiteral("Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
 // Both kinds of picture at once first: a PNG is never hidden behind a filter.
 const QString ImportFilter = QStringLiteral(
     "Pictures (*.bmp *.png)|*.bmp;*.png|Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");

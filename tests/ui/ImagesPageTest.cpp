@@ -22,7 +22,8 @@ using quorvane::ui::testing::TFormHarness;
 
 namespace {
 
-const QString BitmapFilter = QStringLiteral("Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*");
+const QString BitmapFilter =
+    QStringLiteral("Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
 // The import offers both kinds of picture at once first, then each alone.
 const QString ImportFilter = QStringLiteral(
     "Pictures (*.bmp *.png)|*.bmp;*.png|Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
