@@ -135,8 +135,12 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
 
     if (IdentifyVariant(Lib) == TIdentifyResult::Refused) {
         Lib.ImageCount = 0;  // the table describes bytes no longer held
-        // The pages may stay on screen, but nothing on them may change bytes
-        // they no longer describe.
+        // The pages may stay on screen, but show nothing of the library
+        // before, and nothing on them may change bytes they no longer
+        // describe. The notice stands above them.
+        EmptyPages();
+        images_button->setText(QStringLiteral("images   (\?\?\?)"));
+        Label1->raise();
         images_panel->setEnabled(false);
         languages_panel->setEnabled(false);
         HexEditor1->hide();
@@ -150,12 +154,10 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
     }
     if (Lib.VariantNumber != 0) SetLineEditorMask();
 
-    nr_edit->SetText(QStringLiteral("0"));
+    EmptyPages();
     ScanImages(Lib);
     UpDown_nr->Max = Lib.ImageCount;
     images_button->setText(QString::asprintf("images   (%d)", Lib.ImageCount));
-    ResetLanguagesPage();
-    DiscardImport();
 
     images_panel->setEnabled(true);
     languages_panel->setEnabled(true);
@@ -164,13 +166,28 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
     HexEditor1->show();
     HexViewSize = Lib.File.LibSize;
 
-    CurrentLanguage = 0;
-    ListTopIndex = 0;
     Label1->hide();
     ShowHexView();
     UpdateStatusLine();
     RememberRecentFile(fileName);
     UpdateMenu();
+}
+
+void TForm1::EmptyPages() {
+    // The images page as at the start: no picture chosen, nothing to transfer.
+    nr_edit->SetText(QStringLiteral("0"));
+    UpDown_nr->Max = 0;
+    Image1->Clear();
+    Image1scaled->Clear();
+    for (QWidget* w : {static_cast<QWidget*>(size_image1_label), static_cast<QWidget*>(scaled_image1_label),
+                       static_cast<QWidget*>(transfer_bitmap_button)})
+        w->hide();
+    export_bmp_button->show();
+    import_bmp_button->show();
+    ResetLanguagesPage();
+    DiscardImport();
+    CurrentLanguage = 0;
+    ListTopIndex = 0;
 }
 
 void TForm1::save_buttonClick() { SaveAs(); }
