@@ -94,6 +94,7 @@ void TForm1::CheckFileOnDisk() {
     if (now == DiskChange) return;
     DiskChange = now;
     UpdateStatusLine();
+    UpdateMenu();  // Reload from Disk, and its key, follow the file
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -183,6 +183,7 @@ void TForm1::EmptyPages() {
                        static_cast<QWidget*>(transfer_bitmap_button)})
         w->hide();
     export_bmp_button->show();
+    export_bmp_button->setEnabled(false);  // until a picture with pixels is shown
     import_bmp_button->show();
     ResetLanguagesPage();
     DiscardImport();
