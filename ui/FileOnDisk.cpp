@@ -18,6 +18,21 @@
 
 namespace quorvane::ui {
 
+namespace {
+
+// The folders holding a link among the folders of `fileName`'s path: a link
+// pointed elsewhere changes none of the folders it led to, only its own.
+QStringList FoldersOfLinksOnThePath(const QString& fileName) {
+    QStringList folders;
+    for (QFileInfo folder(QFileInfo(fileName).absolutePath()); !folder.isRoot();
+         folder = QFileInfo(folder.absolutePath())) {
+        if (folder.isSymLink()) folders << folder.absolutePath();
+    }
+    return folders;
+}
+
+}  // namespace
+
 bool TForm1::HoldsSupportedLib() const { return !LoadedFileName.isEmpty() && IsSupportedModel(Lib.ModelCode); }
 
 bool TForm1::CanSaveInPlace() const { return HoldsSupportedLib(); }
@@ -83,6 +98,7 @@ void TForm1::TakeFileOnDisk(const QString& fileName) {
     // The folder too: a file replaced by renaming another over it, or
     // removed and written again, is a new file the first watch does not see.
     DiskWatcher.addPath(QFileInfo(fileName).absolutePath());
+    for (const QString& folder : FoldersOfLinksOnThePath(fileName)) DiskWatcher.addPath(folder);
 }
 
 void TForm1::CheckFileOnDisk() {

@@ -228,6 +228,32 @@ private slots:
         QVERIFY(w.Bytes() == back);
     }
 
+    // A folder of the path that is a link, pointed at another folder: the
+    // file at the path is another one, and the status line says so on its own.
+    void folderLinkPointedElsewhereIsAChangeOnDisk() {
+        TWindow w;
+        QTemporaryDir root;
+        const QDir dir(root.path());
+        QVERIFY(dir.mkdir(QStringLiteral("a")) && dir.mkdir(QStringLiteral("b")));
+        std::vector<std::uint8_t> library = samples::MakeSampleLibrary(Small);
+        auto write = [&](const QString& name, const std::vector<std::uint8_t>& bytes) {
+            QFile f(dir.filePath(name));
+            return f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char*>(bytes.data()),
+                                                           qint64(bytes.size())) == qint64(bytes.size());
+        };
+        QVERIFY(write(QStringLiteral("a/lib.dfu"), library));
+        library.resize(library.size() - 16);
+        QVERIFY(write(QStringLiteral("b/lib.dfu"), library));
+        QVERIFY(QFile::link(QStringLiteral("a"), dir.filePath(QStringLiteral("current"))));
+        w.h.Load(w.form, dir.filePath(QStringLiteral("current/lib.dfu")));
+        QVERIFY(!w.form.StatusText.contains(QStringLiteral("changed on disk")));
+        // As "ln -sfn b current" does: a new link renamed over the old one.
+        QVERIFY(QFile::link(QStringLiteral("b"), dir.filePath(QStringLiteral("next"))));
+        QVERIFY(std::rename(QFile::encodeName(dir.filePath(QStringLiteral("next"))).constData(),
+                            QFile::encodeName(dir.filePath(QStringLiteral("current"))).constData()) == 0);
+        QTRY_VERIFY2(w.form.StatusText.contains(QStringLiteral("changed on disk")), qPrintable(w.form.StatusText));
+    }
+
     // Undo and redo name the step they would take back or make again.
     void undoAndRedoNameTheirStep() {
         TWindow w;
