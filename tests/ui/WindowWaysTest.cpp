@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include "core/LibDocument.h"
@@ -252,6 +253,40 @@ private slots:
         QVERIFY(std::rename(QFile::encodeName(dir.filePath(QStringLiteral("next"))).constData(),
                             QFile::encodeName(dir.filePath(QStringLiteral("current"))).constData()) == 0);
         QTRY_VERIFY2(w.form.StatusText.contains(QStringLiteral("changed on disk")), qPrintable(w.form.StatusText));
+    }
+
+    // Return and Enter press a focused picture-number arrow as they press
+    // every button, as the F1 table says; Space too.
+    void returnPressesThePictureNumberArrows() {
+        TWindow w;
+        w.Load(Small);
+        w.form.images_buttonClick();
+        auto* up = w.form.UpDown_nr->findChild<QToolButton*>(QStringLiteral("up"));
+        auto* down = w.form.UpDown_nr->findChild<QToolButton*>(QStringLiteral("down"));
+        const struct {
+            QToolButton* arrow;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* number;
+        } presses[] = {{up, Qt::Key_Return, {}, "1"},
+                       {up, Qt::Key_Enter, Qt::KeypadModifier, "2"},
+                       {up, Qt::Key_Space, {}, "3"},
+                       {down, Qt::Key_Return, {}, "2"}};
+        for (const auto& press : presses) {
+            press.arrow->setFocus();
+            QCOMPARE(QApplication::focusWidget(), press.arrow);
+            QTest::keyClick(press.arrow, press.key, press.modifiers);
+            QCOMPARE(w.form.nr_edit->Text(), QString::fromLatin1(press.number));
+        }
+        QVERIFY(Ink(w.form.Image1) > 0);  // picture 2 is painted
+        QTest::keyClick(&w.form, Qt::Key_F1);
+        QDialog* keys = OpenDialog("KeyboardShortcutsDialog");
+        QVERIFY(keys);
+        auto* table = keys->findChild<QTableWidget*>();
+        QVERIFY(!table->findItems(QStringLiteral("Press the button or picture-number arrow that has the focus"),
+                                  Qt::MatchExactly)
+                     .isEmpty());
+        keys->close();
     }
 
     // Undo and redo name the step they would take back or make again.
