@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTime>
 #include <array>
+#include <filesystem>
 
 #include "core/LanguageTables.h"
 #include "ui/FileNames.h"
@@ -37,7 +38,10 @@ bool TForm1::HoldsSupportedLib() const { return !LoadedFileName.isEmpty() && IsS
 
 bool TForm1::CanSaveInPlace() const { return HoldsSupportedLib(); }
 
-bool TForm1::CanReload() const { return !LoadedFileName.isEmpty() && QFileInfo::exists(LoadedFileName); }
+bool TForm1::CanReload() const {
+    std::error_code failed;
+    return !LoadedFileName.isEmpty() && std::filesystem::exists(LocalPath(LoadedFileName), failed);
+}
 
 void TForm1::SaveInPlace() {
     if (CanSaveInPlace()) SaveLibTo(LoadedFileName);

@@ -13,6 +13,7 @@
 #include "core/LibraryReport.h"
 #include "ui/toolkit/ErrorSentence.h"
 #include "ui/FileNames.h"
+#include "ui/toolkit/FileNameText.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace quorvane::ui {
@@ -264,7 +265,7 @@ void TForm1::UpdateStatusLine() {
 
 void TForm1::UpdateCaption() {
     if (LoadedFileName.isEmpty()) return;
-    SetCaption(this, CaptionPrefix + LoadedFileName + (IsModified() ? QStringLiteral(" *") : QString()));
+    SetCaption(this, CaptionPrefix + WithVisibleControls(LoadedFileName) + (IsModified() ? QStringLiteral(" *") : QString()));
 }
 
 void TForm1::ClearHexView() {
