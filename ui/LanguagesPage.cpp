@@ -88,8 +88,10 @@ void TForm1::CreateLanguagesPage() {
     Place(pending_label, 374, 132, 347, 15);
     pending_label->hide();
 
-    QWidget* order[] = {LanguageListBox, edt_line_maskedit, transfer_language_button, lang1_button,
-                        lang3_button,    lang4_button,      lang5_button,             lang2_button};
+    // As on screen: the language buttons left to right above the list, then
+    // the editor and the transfer button beside it.
+    QWidget* order[] = {lang1_button,    lang2_button,      lang3_button,            lang4_button, lang5_button,
+                        LanguageListBox, edt_line_maskedit, transfer_language_button};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
     connect(lang1_button, &QPushButton::clicked, this, &TForm1::lang1_buttonClick);

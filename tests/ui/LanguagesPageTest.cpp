@@ -112,17 +112,16 @@ private slots:
         QCOMPARE(form.edt_line_maskedit->geometry(), QRect(374, 66, 347, 23));
         QCOMPARE(form.LanguageListBox->geometry(), QRect(5, 48, 364, 243));
 
-        // The focus chain through the page's controls.
-        const std::vector<QWidget*> expected = {form.LanguageListBox, form.edt_line_maskedit,
-                                                form.transfer_language_button, form.lang1_button,
-                                                form.lang3_button, form.lang4_button, form.lang5_button,
-                                                form.lang2_button};
+        // The focus chain through the page's controls, as on screen.
+        const std::vector<QWidget*> expected = {form.lang1_button,    form.lang2_button,      form.lang3_button,
+                                                form.lang4_button,    form.lang5_button,      form.LanguageListBox,
+                                                form.edt_line_maskedit, form.transfer_language_button};
         std::vector<QWidget*> chain;
-        QWidget* w = form.LanguageListBox;
+        QWidget* w = form.lang1_button;
         do {
             if (std::find(expected.begin(), expected.end(), w) != expected.end()) chain.push_back(w);
             w = w->nextInFocusChain();
-        } while (w != form.LanguageListBox);
+        } while (w != form.lang1_button);
         QVERIFY(chain == expected);
     }
 

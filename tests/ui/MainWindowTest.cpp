@@ -262,13 +262,12 @@ private slots:
     void tabOrderFollowsTheForm() {
         // Following the focus chain of the controls that take the focus, with
         // a control on a panel (or an up-down's arrow) counted as its holder,
-        // gives the form's order.
+        // gives the order on screen: the top bar left to right, then the pages.
         TForm1 form;
         std::vector<QWidget*> expected;
         for (QWidget* w : {(QWidget*)form.load_button, (QWidget*)form.save_button, (QWidget*)form.images_button,
-                           (QWidget*)form.UpDown_nr, (QWidget*)form.languages_panel,
-                           (QWidget*)form.languages_button, (QWidget*)form.images_panel,
-                           (QWidget*)form.nr_edit, (QWidget*)form.HexEditor1})
+                           (QWidget*)form.nr_edit, (QWidget*)form.UpDown_nr, (QWidget*)form.languages_button,
+                           (QWidget*)form.images_panel, (QWidget*)form.languages_panel, (QWidget*)form.HexEditor1})
             if (w->focusPolicy() != Qt::NoFocus || !w->findChildren<QWidget*>().isEmpty()) expected.push_back(w);
         std::vector<QWidget*> chain;
         QWidget* w = form.load_button;

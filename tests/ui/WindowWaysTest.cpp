@@ -289,6 +289,42 @@ private slots:
         keys->close();
     }
 
+    // Tab goes through the controls in the order the screen shows them: the
+    // top bar left to right, then the page under it, and round again.
+    void tabFollowsTheScreen_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("order");  // from "load lib" on, by caption or name
+        const QStringList bar = {"load lib", "save lib", "images   (8)"};
+        QTest::newRow("hex view") << "hex" << bar + QStringList{"languages", "hex view"};
+        QTest::newRow("images") << "images"
+                                << bar + QStringList{"number", "up", "down", "languages", "import bmp"};  // export greyed
+        QTest::newRow("languages") << "languages"
+                                   << bar + QStringList{"languages", "english", "german", "french", "spanish", "list"};
+    }
+    void tabFollowsTheScreen() {
+        QFETCH(QString, page);
+        QFETCH(QStringList, order);
+        TWindow w;
+        TForm1& f = w.form;
+        w.Load(Small);
+        if (page == QLatin1String("images")) f.images_buttonClick();
+        if (page == QLatin1String("languages")) f.languages_buttonClick();
+        auto nameOf = [&](QWidget* c) -> QString {
+            if (c == f.nr_edit) return QStringLiteral("number");
+            if (c == f.HexEditor1) return QStringLiteral("hex view");
+            if (c == f.LanguageListBox) return QStringLiteral("list");
+            if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty()) return b->text();
+            return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+        };
+        f.load_button->setFocus();
+        QStringList seen;
+        for (int i = 0; i <= order.size(); ++i) {
+            seen << nameOf(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen, order + QStringList{"load lib"});
+    }
+
     // Undo and redo name the step they would take back or make again.
     void undoAndRedoNameTheirStep() {
         TWindow w;
