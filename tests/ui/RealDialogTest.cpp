@@ -3,6 +3,7 @@
 // The window's save dialogs as the user meets them: Qt's own dialog, a name
 // typed into it and Return pressed, then every file of the folder read back.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -29,25 +30,40 @@ QFileDialog* ShownDialog() {
 
 // Once the real dialog is up: chooses its filter entry `entry` with the
 // keyboard, types `name` over the name field's text and presses Return.
-// `typed` is set when it was done.
+// `typed` is set when it was done. The folder is read in the background and
+// the suggested file selected once it is, which would win over a name typed
+// before: the name is typed again until the dialog would choose it, as a user
+// sees the field and the list agree before pressing Return.
 void TypeIntoTheDialog(const QString& name, int entry, bool& typed) {
     auto* poll = new QTimer;
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [poll, name, entry, &typed] {
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, name, entry, &typed] {
         QFileDialog* dialog = ShownDialog();
         if (!dialog) return;
-        poll->stop();
-        poll->deleteLater();
         auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        for (int i = 0; types && i < entry; ++i) QTest::keyClick(types, Qt::Key_Down);
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!field) {
+        auto stop = [&] {
+            poll->stop();
+            poll->deleteLater();
+            delete waited;
+        };
+        if (!field || !types || waited->elapsed() > 10000) {
+            stop();
             dialog->reject();
             return;
         }
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, name);
+        if (types->currentIndex() != entry) types->setFocus();
+        while (types->currentIndex() < entry) QTest::keyClick(types, Qt::Key_Down);
+        const QStringList chosen = dialog->selectedFiles();
+        if (field->text() != name || chosen.size() != 1 || QFileInfo(chosen.first()).fileName() != name) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, name);
+            return;  // pressed once the dialog agrees
+        }
+        stop();
         QTest::keyClick(field, Qt::Key_Return);
         typed = true;
     });
