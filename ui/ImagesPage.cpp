@@ -15,7 +15,9 @@ namespace quorvane::ui {
 
 namespace {
 
-const QString BitmapFilter = QStringLiteral("Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*");
+// A picture is written as the type its name ends in.
+const QString BitmapFilter =
+    QStringLiteral("Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
 // Both kinds of picture at once first: a PNG is never hidden behind a filter.
 const QString ImportFilter = QStringLiteral(
     "Pictures (*.bmp *.png)|*.bmp;*.png|Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
@@ -35,7 +37,8 @@ bool TransferFits(const TForm1& form) {
     if (n < 1 || n > form.Lib.ImageCount || !form.PictureImported()) return false;
     const TImageEntry& e = form.Lib.ImageTable[n];
     const QImage& imported = form.Image2->Picture();
-    return imported.width() == e.Width && imported.height() == e.Height && PixelAreaInside(form.Lib, n);
+    return imported.width() == e.Width && imported.height() == e.Height && PixelAreaInside(form.Lib, n) &&
+           PixelAreaFitsSlot(form.Lib, n);
 }
 
 }  // namespace
@@ -115,6 +118,7 @@ void TForm1::nr_editChange() {
             w->show();
         transfer_bitmap_button->setEnabled(TransferFits(*this));
         ShowTransferNote();
+        export_bmp_button->setEnabled(ExportRefusal().isEmpty());
         return;
     }
     // CurrentImage keeps its value: export still names the picture last shown.

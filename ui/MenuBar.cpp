@@ -13,6 +13,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/WindowKeys.h"
+#include "ui/toolkit/FileNameText.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace quorvane::ui {
@@ -189,8 +190,9 @@ void TForm1::FillRecentMenu() {
     for (int i = 0; i < files.size(); ++i) {
         const QString file = files[i];
         // "&1 /home/ann/lib.dfu": a digit to choose it by; a "&" of the path shown as such.
-        QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(file).replace(
-            QLatin1Char('&'), QStringLiteral("&&"))));
+        // A tab would start the entry's key column: control characters shown.
+        QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            WithVisibleControls(file).replace(QLatin1Char('&'), QStringLiteral("&&"))));
         connect(entry, &QAction::triggered, this, [this, file] { OpenRecent(file); });
     }
     recent->setEnabled(!files.isEmpty());

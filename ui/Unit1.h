@@ -226,6 +226,9 @@ public:
     void ApplyScaling(TImage* full, TImage* scaled, TLabel* label, int w, int h);
     void DiscardImport();
     void ResetLanguagesPage();
+    // What a load leaves on the pages, also after a refused one: no picture,
+    // no import, no language list, no retyped line.
+    void EmptyPages();
     bool PictureImported() const;
     void ChooseLanguage(int slot);
     void FillLanguageList();

@@ -137,9 +137,10 @@ void TForm1::CreateTopBar() {
 void TForm1::SetTopBarTabOrder() {
     // Qt chains only widgets that take the focus. A control that holds
     // others (a page's panel, the up-down's arrows) stands in the order for
-    // those of them that do, in the order they already have.
-    QWidget* order[] = {load_button, save_button, images_button, UpDown_nr, languages_panel,
-                        languages_button, images_panel, nr_edit, HexEditor1};
+    // those of them that do, in the order they already have. As on screen:
+    // the top bar left to right, then the page under it.
+    QWidget* order[] = {load_button,      save_button,  images_button,   nr_edit,   UpDown_nr,
+                        languages_button, images_panel, languages_panel, HexEditor1};
     std::vector<QWidget*> chain;
     for (QWidget* w : order)
         for (QWidget* c = nextInFocusChain(); c != this; c = c->nextInFocusChain())

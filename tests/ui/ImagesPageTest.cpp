@@ -22,7 +22,8 @@ using quorvane::ui::testing::TFormHarness;
 
 namespace {
 
-const QString BitmapFilter = QStringLiteral("Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*");
+const QString BitmapFilter =
+    QStringLiteral("Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
 // The import offers both kinds of picture at once first, then each alone.
 const QString ImportFilter = QStringLiteral(
     "Pictures (*.bmp *.png)|*.bmp;*.png|Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
@@ -543,7 +544,10 @@ private slots:
         QVERIFY(page.h.Errors.isEmpty());
         QCOMPARE(f.Image1->Picture().size(), size);
         page.Import(WritePicture(page.h, "slot.bmp", size.width(), size.height(), LowBitsPattern));
-        QVERIFY(f.transfer_bitmap_button->isEnabled());
+        // A picture larger than its slot: greyed before the click, with the reason under it.
+        QCOMPARE(f.transfer_bitmap_button->isEnabled(), fits);
+        QCOMPARE(f.transfer_note_label->text(),
+                 fits ? QString() : QStringLiteral("picture 1 is larger than its slot of 524288 bytes"));
         const std::vector<std::uint8_t> before = page.Bytes();
 
         QTest::mouseClick(f.transfer_bitmap_button, Qt::LeftButton);
@@ -555,9 +559,7 @@ private slots:
             QVERIFY(page.h.Errors.isEmpty());
             QVERIFY(after != before);
         } else {
-            QCOMPARE(page.h.Errors.size(), 1);
-            QVERIFY2(page.h.Errors[0].contains(QStringLiteral("(480 X 300) does not fit its slot of 524288 bytes")),
-                     qPrintable(page.h.Errors[0]));
+            QVERIFY(page.h.Errors.isEmpty());  // no box after the click: the note said it
             QVERIFY(after == before);
         }
         TLibDocument reread;

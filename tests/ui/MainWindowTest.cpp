@@ -262,13 +262,12 @@ private slots:
     void tabOrderFollowsTheForm() {
         // Following the focus chain of the controls that take the focus, with
         // a control on a panel (or an up-down's arrow) counted as its holder,
-        // gives the form's order.
+        // gives the order on screen: the top bar left to right, then the pages.
         TForm1 form;
         std::vector<QWidget*> expected;
         for (QWidget* w : {(QWidget*)form.load_button, (QWidget*)form.save_button, (QWidget*)form.images_button,
-                           (QWidget*)form.UpDown_nr, (QWidget*)form.languages_panel,
-                           (QWidget*)form.languages_button, (QWidget*)form.images_panel,
-                           (QWidget*)form.nr_edit, (QWidget*)form.HexEditor1})
+                           (QWidget*)form.nr_edit, (QWidget*)form.UpDown_nr, (QWidget*)form.languages_button,
+                           (QWidget*)form.images_panel, (QWidget*)form.languages_panel, (QWidget*)form.HexEditor1})
             if (w->focusPolicy() != Qt::NoFocus || !w->findChildren<QWidget*>().isEmpty()) expected.push_back(w);
         std::vector<QWidget*> chain;
         QWidget* w = form.load_button;
@@ -347,7 +346,7 @@ private slots:
         QCOMPARE(form.ClientArea->childAt(form.Label1->geometry().center()), form.Label1);  // nothing covers the notice
         QVERIFY(RedPixels(form, form.Label1->geometry()) > 100);
         QVERIFY(OnlyLoadEnabled(form));
-        QCOMPARE(form.images_button->text(), QStringLiteral("images   (%1)").arg(samples::SamplePictureSizes(10).size()));
+        QCOMPARE(form.images_button->text(), QStringLiteral("images   (\?\?\?)"));  // no count of the library before
         QCOMPARE(form.Lib.ImageCount, 0);
         // The document holds the refused file's bytes.
         QVERIFY(std::vector<std::uint8_t>(form.Lib.File.Data(), form.Lib.File.Data() + form.Lib.File.LibSize) ==
@@ -367,29 +366,61 @@ private slots:
         QTest::newRow("images page") << true;
         QTest::newRow("languages page") << false;
     }
+    // The page shown stays, greyed, but empty as a load leaves it: nothing of
+    // the library before (its picture, the import and its note, the list and
+    // the retyped lines discarded), with the notice standing above it.
     void refusedLoadLeavesAShowingPageOnScreen() {
         QFETCH(bool, images);
         TFormHarness h;
+        const QString refused = h.SampleWith(10, "refused.dfu", RefuseModel);
+        // The page as a window shows it that only opened it before the refused load.
+        auto openPage = [&](TForm1& form) {
+            form.show();
+            h.Load(form, h.Sample(10));
+            images ? form.images_buttonClick() : form.languages_buttonClick();
+        };
+        TForm1 plain;
+        openPage(plain);
+        h.Load(plain, refused);
+
         TForm1 form;
-        form.show();
-        h.Load(form, h.Sample(10));
-        images ? form.images_buttonClick() : form.languages_buttonClick();
+        openPage(form);
+        if (images) {
+            form.nr_edit->setText(QStringLiteral("7"));
+            QImage wrong(5, 3, QImage::Format_RGB32);
+            wrong.fill(Qt::blue);
+            QVERIFY(wrong.save(h.PathOf("wrong.bmp"), "BMP"));
+            h.Answer(h.PathOf("wrong.bmp"));
+            form.import_bmp_buttonClick();
+            QVERIFY(form.transfer_note_label->isVisible());
+        } else {
+            form.lang1_buttonClick();
+            form.LanguageListBox->setCurrentRow(3);
+            form.LanguageListBoxClick();
+            QTest::keyClicks(form.edt_line_maskedit, QStringLiteral("XYZ"));
+            QVERIFY(form.pending_label->isVisible());
+            h.AnswerQuestion(QStringLiteral("Discard"));
+        }
         QWidget* page = images ? form.images_panel : form.languages_panel;
         QWidget* other = images ? form.languages_panel : form.images_panel;
         QVERIFY(page->isVisible());
 
-        const QString refused = h.SampleWith(10, "refused.dfu", RefuseModel);
         h.Load(form, refused);
+        QVERIFY(h.AllAnswered());
         QVERIFY(page->isVisible());
         QVERIFY(!other->isVisible());
         QVERIFY(!form.HexEditor1->isVisible());
-        // The notice is shown but lies beneath the page: none of its red
-        // shows through.
-        QVERIFY(form.Label1->isVisible());
-        QVERIFY(form.ClientArea->childAt(form.Label1->geometry().center()) != form.Label1);
-        QCOMPARE(RedPixels(form, form.rect()), 0);
         QVERIFY(OnlyLoadEnabled(form));
         QCOMPARE(form.windowTitle(), Prefix + refused);
+        QCOMPARE(form.images_button->text(), QStringLiteral("images   (\?\?\?)"));
+        QVERIFY(!form.Image1->HasPicture() && !form.PictureImported());
+        QCOMPARE(form.LanguageListBox->Count(), 0);
+        // The notice is shown above the page, in red.
+        QVERIFY(form.Label1->isVisible());
+        QCOMPARE(form.ClientArea->childAt(form.Label1->geometry().center()), form.Label1);
+        QVERIFY(RedPixels(form, form.Label1->geometry()) > 100);
+        // Painted as the page of the window that showed nothing on it.
+        QCOMPARE(form.ClientArea->grab().toImage(), plain.ClientArea->grab().toImage());
     }
 
     void secondLoadWhileAPageShowsBringsTheHexViewBack() {

@@ -10,6 +10,7 @@
 #include "imagefiles/ImageFiles.h"
 #include "ui/toolkit/ErrorSentence.h"
 #include "ui/toolkit/Errors.h"
+#include "ui/toolkit/FileNameText.h"
 
 namespace quorvane::ui {
 
@@ -103,7 +104,7 @@ void TImage::LoadFromFile(const QString& path) {
                                 .toLocal8Bit()
                                 .toStdString());
     const TImageReadResult read = ReadImageFile(
-        QFile::encodeName(path).toStdString(),
+        LocalFileName(path),
         extension == QStringLiteral("png") ? TImageFileType::ftPng : TImageFileType::ftBmp);
     if (!read.Raster)
         throw EToolkitError(FailureSentence(QStringLiteral("Cannot read the picture"), path, read.Error).toLocal8Bit().toStdString());
@@ -116,7 +117,7 @@ void TImage::LoadFromFile(const QString& path) {
 void TImage::SaveToFile(const QString& path) const {
     if (picture_.isNull()) return;
     // Written whole to a temporary file and then renamed, like a library.
-    const std::string file = QFile::encodeName(path).toStdString();
+    const std::string file = LocalFileName(path);
     const TFileResult written = WriteImageFile(file, RasterOf(picture_, picture_.width(), picture_.height()), ImageFileTypeForName(file));
     if (!written)
         throw EToolkitError(
