@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/InputOutput.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,34 +70,95 @@ void RequireOutputIsNotInput(const std::string& output, const std::string& input
                      "); writing it would destroy it, so nothing was written");
 }
 
-TTempFile::TTempFile() {
-    std::error_code error;
-    std::filesystem::path dir = std::filesystem::temp_directory_path(error);
-    if (error) dir = "/tmp";
-    std::string pattern = (dir / "quorvane-XXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) ThrowRefused("cannot make a temporary file in " + dir.string() + ": " + std::strerror(errno));
-    ::close(fd);
-    FilePath = pattern;
-    InterruptPlace = NoteTemporaryFile(FilePath.c_str());
+namespace {
+
+std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+}  // namespace
+
+TFileInMemory::TFileInMemory(std::string_view bytes) {
+    Fd = ::memfd_create("quorvane-po", MFD_CLOEXEC);
+    if (Fd < 0) ThrowRefused("cannot hold the PO file in memory: " + ErrorText(errno));
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(Fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : EIO;
+            ::close(Fd);
+            ThrowRefused("cannot hold the PO file in memory: " + ErrorText(error));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    FilePath = DescriptorPath(Fd);
 }
 
-TTempFile::~TTempFile() {
-    ::unlink(FilePath.c_str());
-    ForgetTemporaryFile(InterruptPlace);
+TFileInMemory::~TFileInMemory() { ::close(Fd); }
+
+TFileToMemory::TFileToMemory() {
+    int data[2], stop[2];
+    if (::pipe2(data, O_CLOEXEC) != 0) ThrowRefused("cannot make the PO file: " + ErrorText(errno));
+    if (::pipe2(stop, O_CLOEXEC) != 0) {
+        const int error = errno;
+        ::close(data[0]);
+        ::close(data[1]);
+        ThrowRefused("cannot make the PO file: " + ErrorText(error));
+    }
+    ReadEnd = data[0];
+    WriteEnd = data[1];
+    StopRead = stop[0];
+    StopWrite = stop[1];
+    FilePath = DescriptorPath(WriteEnd);
+    Drainer = std::thread([this] { Drain(); });
 }
 
-void TTempFile::Write(std::string_view bytes) const {
-    const TFileResult written =
-        WriteWholeFileAtomically(FilePath, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    if (!written) ThrowRefused(written.reason);
+TFileToMemory::~TFileToMemory() {
+    Stop();
+    for (int fd : {ReadEnd, WriteEnd, StopRead, StopWrite})
+        if (fd >= 0) ::close(fd);
 }
 
-std::string TTempFile::Read() const {
-    std::vector<std::uint8_t> bytes;
-    const TFileResult read = ReadWholeFile(FilePath, MaxLibSize, bytes);
-    if (!read) ThrowRefused(read.reason);
-    return std::string(bytes.begin(), bytes.end());
+void TFileToMemory::Drain() {
+    char buffer[1 << 16];
+    const auto readSome = [&] {
+        const ssize_t n = ::read(ReadEnd, buffer, sizeof buffer);
+        if (n > 0) Gathered.append(buffer, static_cast<std::size_t>(n));
+        else if (n < 0 && errno != EINTR && errno != EAGAIN) DrainError = errno;
+        return n;
+    };
+    for (;;) {
+        pollfd watched[2] = {{ReadEnd, POLLIN, 0}, {StopRead, POLLIN, 0}};
+        if (::poll(watched, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            DrainError = errno;
+            return;
+        }
+        if (watched[0].revents & (POLLIN | POLLHUP)) {
+            if (readSome() <= 0 && DrainError) return;
+            continue;
+        }
+        if (watched[1].revents) {
+            // The writer is done: all it wrote waits in the pipe (a writer
+            // whose library lost track of its descriptor never closes it).
+            ::fcntl(ReadEnd, F_SETFL, O_NONBLOCK);
+            while (readSome() > 0) {
+            }
+            return;
+        }
+    }
+}
+
+void TFileToMemory::Stop() {
+    if (!Drainer.joinable()) return;
+    const char done = 1;
+    while (::write(StopWrite, &done, 1) < 0 && errno == EINTR) {
+    }
+    Drainer.join();
+}
+
+std::string TFileToMemory::Take() {
+    Stop();
+    if (DrainError) ThrowRefused("cannot make the PO file: " + ErrorText(DrainError));
+    return std::move(Gathered);
 }
 
 }  // namespace quorvane::cli

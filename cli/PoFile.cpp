@@ -195,7 +195,7 @@ std::string FormatPoFile(const std::vector<std::pair<std::string, std::string>>&
         }
     }
     // libgettextpo writes only to named files.
-    const TTempFile temp;
+    TFileToMemory temp;
     std::vector<TPoProblem> errors;
     TReport report;
     report.Errors = &errors;
@@ -203,7 +203,7 @@ std::string FormatPoFile(const std::vector<std::pair<std::string, std::string>>&
     if (!GuardedWrite(file.get(), temp.Path().c_str()) || !errors.empty())
         ThrowRefused("the PO file cannot be made: " + (errors.empty() ? std::string("libgettextpo failed")
                                                                        : errors.front().Text));
-    return temp.Read();
+    return temp.Take();
 }
 
 TPoFileContents ParsePoFile(std::string_view bytes) {
@@ -217,8 +217,7 @@ TPoFileContents ParsePoFile(std::string_view bytes) {
                                    "nul"});
     if (!contents.Errors.empty()) return contents;
     // libgettextpo reads only named files.
-    const TTempFile temp;
-    temp.Write(bytes);
+    const TFileInMemory temp(bytes);
     TReport report;
     report.Errors = &contents.Errors;
     report.Warnings = &contents.Warnings;

@@ -38,7 +38,7 @@ long WriteSome(int fd, const void* buf, std::size_t count) {
 }
 
 std::string Because(const std::string& what, const std::string& path, int error) {
-    return what + " " + path + ": " + std::strerror(error);
+    return what + " " + path + ": " + ErrorText(error);
 }
 
 // Closes a descriptor when the scope ends, unless released first.
@@ -94,6 +94,13 @@ mode_t DefaultFileMode() {
 }
 
 }  // namespace
+
+std::string ErrorText(int error) {
+    // A write past RLIMIT_FSIZE ("ulimit -f") fails with EFBIG, whose own
+    // words ("File too large") do not say which limit was met.
+    if (error == EFBIG) return "the file size limit is reached (ulimit -f), or the file system holds no larger file";
+    return std::strerror(error);
+}
 
 void SetWriteFunctionForTesting(TWriteFunction write) { WriteFunction() = std::move(write); }
 void SetReadFunctionForTesting(TReadFunction read) { ReadFunction() = std::move(read); }

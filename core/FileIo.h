@@ -76,6 +76,10 @@ using TPutBytes = std::function<bool(const std::uint8_t* data, std::size_t count
 TFileResult WriteFileAtomicallyInPieces(const std::string& path,
                                         const std::function<void(const TPutBytes& put)>& produce);
 
+// What a failed call's `error` (an errno value) means, for messages: the
+// system's words, but for EFBIG the cause the user can act on.
+std::string ErrorText(int error);
+
 // The temporary file of the save under way ("" when there is none), for a
 // signal handler that ends the program in the middle of a save to remove.
 const char* PendingTemporaryFile();

@@ -5,6 +5,7 @@
 // one picture cannot be written, a run ended by a signal, a link to a file
 // that does not exist yet.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -150,6 +151,37 @@ TEST(CliSafety, ExportAllChecksEveryTargetBeforeWritingAny) {
     EXPECT_EQ(FolderState(dir), before);
 }
 
+// The child's files may grow to `bytes` at most (ulimit -f); a write beyond
+// raises SIGXFSZ, or fails with EFBIG when the signal is ignored.
+void LimitFileSize(rlim_t bytes, bool ignoreSignal) {
+    const struct rlimit limit {bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, ignoreSignal ? SIG_IGN : SIG_DFL);
+}
+
+// A file size limit below the PO file's size cuts neither the file nor its
+// target short: the copy that libgettextpo writes is kept in memory, and the
+// target, which the limit does stop, stays as it was.
+TEST(CliSafety, AFileSizeLimitCutsNoPoFileShort) {
+    const std::string dir = WorkFolder();
+    const std::string lib = dir + "/lib.dfu", po = dir + "/de.po";
+    const std::string whole = ReadText(po);
+    constexpr rlim_t Limit = 8192;
+    ASSERT_GT(whole.size(), Limit);
+    const auto before = FolderState(dir);
+    const auto limited = [] { LimitFileSize(Limit, true); };
+    // Standard output is a pipe here, which the limit does not stop.
+    const TRun toPipe = RunCliStarted({"texts", lib, "de", "--po"}, {.InChild = limited});
+    EXPECT_EQ(toPipe.Status, 0) << toPipe.Err;
+    EXPECT_EQ(toPipe.Out.size(), whole.size());
+    EXPECT_TRUE(toPipe.Out == whole);
+    const TRun toFile = RunCliStarted({"texts", lib, "de", "--po", "-o", po}, {.InChild = limited});
+    EXPECT_EQ(toFile.Status, 1);
+    EXPECT_TRUE(IsOneErrorLine(toFile.Err)) << toFile.Err;
+    EXPECT_NE(toFile.Err.find(po + ": the file size limit is reached"), std::string::npos) << toFile.Err;
+    EXPECT_EQ(FolderState(dir), before);
+}
+
 // -o LINK where LINK names a file that does not exist yet: the file is made
 // where the link points, and the link stays a link.
 TEST(CliSafety, AnOutputLinkToAFileNotYetThereWritesItsTarget) {
@@ -231,8 +263,7 @@ TEST(CliSafety, ARunEndedBySignalLeavesNoTemporaryFileAndTheTargetAsItWas) {
     po.replace(po.find("msgstr \"german"), 14, "msgstr \"German");
     WriteText(dir + "/de-new.po", po);
     const std::vector<TInterrupted> cases = {
-        {{"set-texts", "LIB", "de", "PO", "--po", "--in-place"}, SIGTERM, 1},  // the PO file's copy for libgettextpo
-        {{"set-texts", "LIB", "de", "PO", "--po", "--in-place"}, SIGINT, 2},   // the library
+        {{"set-texts", "LIB", "de", "PO", "--po", "--in-place"}, SIGTERM, 1},  // the library
         {{"set-texts", "LIB", "de", "TXT", "--in-place"}, SIGHUP, 1},
         {{"fix-checksum", "LIB", "--in-place"}, SIGINT, 1},
         {{"texts", "LIB", "de", "--po", "-o", "PO"}, SIGTERM, 1},
