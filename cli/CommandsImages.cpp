@@ -87,6 +87,7 @@ int ExportAll(const TLibDocument& doc, const std::string& libraryPath, const std
         const std::string name = PictureFileName(n, e, ".bmp");
         const std::string path = (std::filesystem::path(dir) / name).string();
         RequireOutputIsNotInput(path, libraryPath, "library");
+        RequireOutputIsNotStandardOutput(path);
         if (const auto why = WhyNotWritable(path)) problems.push_back(*why);
         targets.push_back({name, path, EncodeForExport(doc, n, path)});
     }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "cli/CliFailure.h"
 #include "cli/Interruption.h"
@@ -56,18 +57,48 @@ void WriteOutput(const std::string& path, std::string_view bytes, TOutput& out) 
         out.Write(bytes);
         return;
     }
+    RequireOutputIsNotStandardOutput(path);
     const TFileResult written =
         WriteWholeFileAtomically(path, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     if (!written) ThrowRefused(written.reason);
 }
 
+namespace {
+
+// The file `path` names, or for "-" the one open as `standardStream`.
+std::optional<struct stat> FileOf(std::string_view path, int standardStream) {
+    struct stat st {};
+    const int found = path == StandardStream ? ::fstat(standardStream, &st) : ::stat(std::string(path).c_str(), &st);
+    if (found != 0) return std::nullopt;
+    return st;
+}
+
+bool SameFile(const std::optional<struct stat>& a, const std::optional<struct stat>& b) {
+    return a && b && a->st_dev == b->st_dev && a->st_ino == b->st_ino;
+}
+
+[[noreturn]] void ThrowStandardOutputIsInput(const std::string& input, const std::string& role) {
+    ThrowRefused("standard output is the " + role + " being read (" + InputName(input) +
+                 "); what is printed would damage it, so nothing was written");
+}
+
+}  // namespace
+
 void RequireOutputIsNotInput(const std::string& output, const std::string& input, const std::string& role) {
-    if (output == StandardStream || input == StandardStream) return;
-    struct stat out {}, in {};
-    if (::stat(output.c_str(), &out) != 0 || ::stat(input.c_str(), &in) != 0) return;
-    if (out.st_dev == in.st_dev && out.st_ino == in.st_ino)
-        ThrowRefused(output + ": this is the " + role + " being read (" + input +
+    const auto in = FileOf(input, STDIN_FILENO);
+    if (SameFile(FileOf(output, STDOUT_FILENO), in)) {
+        if (output == StandardStream) ThrowStandardOutputIsInput(input, role);
+        ThrowRefused(output + ": this is the " + role + " being read (" + InputName(input) +
                      "); writing it would destroy it, so nothing was written");
+    }
+    if (output != StandardStream && SameFile(FileOf(StandardStream, STDOUT_FILENO), in))
+        ThrowStandardOutputIsInput(input, role);
+}
+
+void RequireOutputIsNotStandardOutput(const std::string& output) {
+    if (output != StandardStream && SameFile(FileOf(output, STDOUT_FILENO), FileOf(StandardStream, STDOUT_FILENO)))
+        ThrowRefused("standard output is " + output +
+                     ", which this command writes; what is printed would go into it, so nothing was written");
 }
 
 namespace {

@@ -31,8 +31,14 @@ void WriteOutput(const std::string& path, std::string_view bytes, TOutput& out);
 // Refused when `output` is the same file as the input `input` (the same
 // device and inode, however symbolic or hard links lead there), which writing
 // it would destroy; `role` says what the input is ("library", "PO file").
-// Standard streams and names of no existing file pass.
+// "-" stands for standard output as `output` and standard input as `input`.
+// Standard output, where the command prints, may not be `input` either.
+// Names of no existing file pass.
 void RequireOutputIsNotInput(const std::string& output, const std::string& input, const std::string& role);
+
+// Refused when standard output is the file `output` that the command writes:
+// what it prints would go into that file.
+void RequireOutputIsNotStandardOutput(const std::string& output);
 
 // Bytes handed to a library that reads only named files: a file in memory,
 // named by its descriptor (/proc/self/fd/N), so that no temporary folder is

@@ -91,6 +91,44 @@ TEST(CliSafety, AnOutputThatIsAnInputOfAnotherKindIsRefusedThroughLinks) {
     EXPECT_EQ(fs::read_symlink(dir + "/lib-link.dfu"), "lib.dfu");
 }
 
+// Standard input and standard output are files too: the same refusals hold
+// when they are redirected to the files the command reads or writes.
+TEST(CliSafety, StandardInputAndOutputAreComparedWithEveryFile) {
+    const std::string dir = WorkFolder();
+    const std::string lib = dir + "/lib.dfu", po = dir + "/de.po", txt = dir + "/de.txt", bmp = dir + "/p1.bmp";
+    const std::string pictures = dir + "/pictures";
+    ASSERT_EQ(RunCli({"export", lib, "--all", pictures}).Status, 0);
+    const std::string picture = pictures + "/image_1_480x272.bmp";
+    ASSERT_TRUE(Exists(picture));
+    const struct {
+        std::vector<std::string> Args;
+        TStart Start;
+        std::string Error;  // how the one error line begins
+    } cases[] = {
+        {{"set-texts", lib, "de", "-", "--po", "-o", po}, {.StdinFile = po},
+         po + ": this is the PO file being read (<stdin>)"},
+        {{"import", lib, "1", "-", "-o", bmp}, {.StdinFile = bmp}, bmp + ": this is the picture being read (<stdin>)"},
+        {{"texts", lib, "de"}, {.StdoutFile = lib}, "standard output is the library being read (" + lib + ")"},
+        {{"info", lib}, {.StdoutFile = lib}, "standard output is the library being read (" + lib + ")"},
+        {{"set-texts", lib, "de", txt, "-o", dir + "/new.dfu"}, {.StdoutFile = txt},
+         "standard output is the text file being read (" + txt + ")"},
+        {{"import", lib, "--all", pictures, "-o", dir + "/new.dfu"}, {.StdoutFile = picture},
+         "standard output is the picture being read (" + picture + ")"},
+        {{"fix-checksum", lib, "-o", txt}, {.StdoutFile = txt}, "standard output is " + txt + ", which this command writes"},
+        {{"export", lib, "1", bmp}, {.StdoutFile = bmp}, "standard output is " + bmp + ", which this command writes"},
+        {{"export", lib, "--all", pictures}, {.StdoutFile = picture},
+         "standard output is " + picture + ", which this command writes"},
+    };
+    const auto before = FolderState(dir);
+    for (const auto& c : cases) {
+        const TRun run = RunCliStarted(c.Args, c.Start);
+        EXPECT_EQ(run.Status, 1) << Shown(c.Args);
+        EXPECT_TRUE(IsOneErrorLine(run.Err)) << Shown(c.Args) << "-> " << run.Err;
+        EXPECT_EQ(run.Err.rfind("error: " + c.Error, 0), 0u) << Shown(c.Args) << "-> " << run.Err;
+        EXPECT_EQ(FolderState(dir), before) << Shown(c.Args);
+    }
+}
+
 // The summary goes out before the library is replaced: when standard output
 // cannot take it, the library stays as it was.
 TEST(CliSafety, AFullStandardOutputLeavesTheLibraryUntouched) {
