@@ -91,6 +91,24 @@ TEST(CliSafety, AnOutputThatIsAnInputOfAnotherKindIsRefusedThroughLinks) {
     EXPECT_EQ(fs::read_symlink(dir + "/lib-link.dfu"), "lib.dfu");
 }
 
+// Two files on different devices may share an inode number (the roots of
+// /proc and /sys have inode 1): they are still two files.
+TEST(CliSafety, FilesOnTwoDevicesWithOneInodeNumberAreNotTheSame) {
+    std::optional<std::pair<std::string, std::string>> pair;
+    const std::vector<std::string> roots = {"/proc", "/sys", "/dev", "/dev/pts", "/dev/shm", "/sys/fs/cgroup"};
+    for (const std::string& a : roots)
+        for (const std::string& b : roots) {
+            struct stat sa {}, sb {};
+            if (!pair && ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_ino == sb.st_ino &&
+                sa.st_dev != sb.st_dev)
+                pair.emplace(a, b);
+        }
+    if (!pair) GTEST_SKIP() << "no two mounted folders here share an inode number";
+    const TRun run = RunCli({"texts", pair->first, "de", "-o", pair->second});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "error: cannot open " + pair->first + ": it is a folder\n");
+}
+
 // Standard input and standard output are files too: the same refusals hold
 // when they are redirected to the files the command reads or writes.
 TEST(CliSafety, StandardInputAndOutputAreComparedWithEveryFile) {
