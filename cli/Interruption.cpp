@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <vector>
 
 #include "core/FileIo.h"
 
@@ -28,11 +29,29 @@ extern "C" void OnInterrupt(int signal) {
 
 }  // namespace
 
+namespace {
+
+// Whether the caller left `signal` ignored, which the program keeps.
+bool Ignored(int signal) {
+    struct sigaction current {};
+    return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+}  // namespace
+
 void RemoveTemporaryFilesOnInterrupt() {
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     sigfillset(&action.sa_mask);  // one handler at a time
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    // Every signal whose default action ends the program, but for those of a
+    // fault in the program itself (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT,
+    // SIGTRAP, SIGSYS), whose handling belongs to a debugger or sanitizer.
+    std::vector<int> ending = {SIGHUP, SIGINT,    SIGQUIT, SIGTERM, SIGPIPE, SIGUSR1, SIGUSR2,
+                               SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ending.push_back(signal);
+    for (int signal : ending)
+        if (!Ignored(signal)) ::sigaction(signal, &action, nullptr);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int NoteTemporaryFile(const char* path) {

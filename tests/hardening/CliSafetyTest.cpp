@@ -283,6 +283,7 @@ struct TInterrupted {
     std::vector<std::string> Args;  // "LIB", "PO", "TXT" stand for the work files
     int Signal;
     int AtWrite;  // the write that raises it, counted from 1
+    bool IgnoredByCaller = false;  // as nohup leaves SIGHUP, sh a background job's SIGINT
 };
 
 int InterruptedRun(const TInterrupted& c, const std::string& dir, const std::string& tmp) {
@@ -298,6 +299,9 @@ int InterruptedRun(const TInterrupted& c, const std::string& dir, const std::str
             }
             return ::write(fd, data, count);
         });
+        const struct rlimit noCore {0, 0};  // SIGQUIT's default would dump one
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        if (c.IgnoredByCaller) std::signal(c.Signal, SIG_IGN);
         cli::RemoveTemporaryFilesOnInterrupt();
         std::vector<std::string> args;
         for (const std::string& a : c.Args)
@@ -323,6 +327,11 @@ TEST(CliSafety, ARunEndedBySignalLeavesNoTemporaryFileAndTheTargetAsItWas) {
         {{"set-texts", "LIB", "de", "TXT", "--in-place"}, SIGHUP, 1},
         {{"fix-checksum", "LIB", "--in-place"}, SIGINT, 1},
         {{"texts", "LIB", "de", "--po", "-o", "PO"}, SIGTERM, 1},
+        {{"set-texts", "LIB", "de", "PO", "--po", "--in-place"}, SIGQUIT, 1},
+        {{"fix-checksum", "LIB", "--in-place"}, SIGPIPE, 1},
+        {{"texts", "LIB", "de", "--po", "-o", "PO"}, SIGUSR1, 1},
+        {{"set-texts", "LIB", "de", "TXT", "--in-place"}, SIGUSR2, 1},
+        {{"fix-checksum", "LIB", "--in-place"}, SIGALRM, 1},
     };
     for (const TInterrupted& c : cases) {
         SCOPED_TRACE(Shown(c.Args) + strsignal(c.Signal));
@@ -333,6 +342,52 @@ TEST(CliSafety, ARunEndedBySignalLeavesNoTemporaryFileAndTheTargetAsItWas) {
         EXPECT_EQ(FolderState(dir), before);
         EXPECT_TRUE(fs::is_empty(tmp)) << fs::directory_iterator(tmp)->path();
     }
+}
+
+// A signal the caller ignores stays ignored: the run goes on to its end.
+// SIGKILL cannot be caught, but the PO file's copy was never a file.
+TEST(CliSafety, AnIgnoredSignalStaysIgnoredAndAKillLeavesNoCopyOfThePoFile) {
+    const std::string dir = WorkFolder();
+    WriteText(dir + "/de-new.po", ReadText(dir + "/de.po"));
+    const std::vector<TInterrupted> ignored = {
+        {{"set-texts", "LIB", "de", "TXT", "--in-place"}, SIGHUP, 1, true},
+        {{"fix-checksum", "LIB", "--in-place"}, SIGINT, 1, true},
+        {{"set-texts", "LIB", "de", "PO", "--po", "--in-place"}, SIGTERM, 1, true},
+    };
+    for (const TInterrupted& c : ignored) {
+        SCOPED_TRACE(Shown(c.Args) + strsignal(c.Signal));
+        const std::string tmp = FreshPath("-tmp");
+        fs::create_directory(tmp);
+        EXPECT_EQ(InterruptedRun(c, dir, tmp), -100);  // finished, with success
+    }
+    const std::string tmp = FreshPath("-tmp");
+    fs::create_directory(tmp);
+    EXPECT_EQ(InterruptedRun({{"set-texts", "LIB", "de", "PO", "--po", "--in-place"}, SIGKILL, 1}, dir, tmp), SIGKILL);
+    EXPECT_TRUE(fs::is_empty(tmp)) << fs::directory_iterator(tmp)->path();
+}
+
+// A write past the file size limit (ulimit -f) is refused with that cause,
+// whether the caller ignores SIGXFSZ or leaves it to end the program, and the
+// temporary file beside the target is gone.
+TEST(CliSafety, TheFileSizeLimitIsARefusal) {
+    const std::string dir = WorkFolder();
+    const std::string lib = dir + "/lib.dfu";
+    const std::vector<std::vector<std::string>> commands = {
+        {"fix-checksum", lib, "--in-place"},
+        {"set-texts", lib, "de", dir + "/de.txt", "-o", dir + "/new.dfu"},
+        {"export", lib, "1", dir + "/new.bmp"},
+        {"texts", lib, "de", "--po", "-o", dir + "/new.po"},
+    };
+    const auto before = FolderState(dir);
+    for (const bool ignoreSignal : {false, true})
+        for (const auto& args : commands) {
+            SCOPED_TRACE(Shown(args) + (ignoreSignal ? "SIGXFSZ ignored" : "SIGXFSZ at its default"));
+            const TRun run = RunCliStarted(args, {.InChild = [=] { LimitFileSize(4096, ignoreSignal); }});
+            EXPECT_EQ(run.Status, 1) << "signal " << run.Signal;
+            EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
+            EXPECT_NE(run.Err.find(": the file size limit is reached (ulimit -f)"), std::string::npos) << run.Err;
+            EXPECT_EQ(FolderState(dir), before);
+        }
 }
 
 }  // namespace
