@@ -222,7 +222,8 @@ TFileResult WriteFileAtomicallyInPieces(const std::string& requested,
     const std::string path = ResolveSaveTarget(requested);
     mode_t mode = DefaultFileMode();
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    const bool replacing = ::stat(path.c_str(), &st) == 0;
+    if (replacing) {
         if (S_ISDIR(st.st_mode))
             return TFileResult::Failure("cannot save " + requested + ": it is a folder");
         if (!S_ISREG(st.st_mode))
@@ -263,6 +264,20 @@ TFileResult WriteFileAtomicallyInPieces(const std::string& requested,
         return TFileResult::Failure("cannot write " + requested + ": the file copied changed while being read");
     }
     if (writeError != 0) return fail("cannot write", writeError);
+    // The file replaced keeps its owner and group, as an editor keeps them;
+    // where this user cannot give them to the new file, it is not replaced.
+    // (The owner goes before the mode, since a change of owner clears the
+    // set-user-ID bit.)
+    if (replacing) {
+        struct stat made {};
+        if (::fstat(file.fd, &made) != 0) return fail("cannot write", errno);
+        if ((made.st_uid != st.st_uid || made.st_gid != st.st_gid) && ::fchown(file.fd, st.st_uid, st.st_gid) != 0) {
+            fail("cannot save", errno);
+            return TFileResult::Failure("cannot save " + requested + ": it belongs to user " +
+                                        std::to_string(st.st_uid) + " and group " + std::to_string(st.st_gid) +
+                                        ", which this user cannot give to the file written in its place");
+        }
+    }
     if (::fchmod(file.fd, mode) != 0) return fail("cannot write", errno);
     if (::fsync(file.fd) != 0) return fail("cannot write", errno);
     if (::close(file.Release()) != 0) return fail("cannot write", errno);

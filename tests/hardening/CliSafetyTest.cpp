@@ -147,6 +147,48 @@ TEST(CliSafety, StandardInputAndOutputAreComparedWithEveryFile) {
     }
 }
 
+// --in-place replaces the library by a new file, which gets the owner, group
+// and mode of the one it replaces (only root can give a file to another user).
+TEST(CliSafety, InPlaceKeepsTheOwnerGroupAndModeOfTheLibrary) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another owner";
+    const std::string dir = WorkFolder();
+    const std::string lib = dir + "/lib.dfu";
+    const std::vector<std::vector<std::string>> commands = {
+        {"set-texts", lib, "de", dir + "/de.po", "--po", "--in-place"},
+        {"fix-checksum", lib, "--in-place"},
+        {"import", lib, "1", dir + "/p1.bmp", "--in-place"},
+    };
+    constexpr uid_t Owner = 4321;
+    constexpr gid_t Group = 8765;
+    for (const auto& args : commands) {
+        ASSERT_EQ(::chown(lib.c_str(), Owner, Group), 0);
+        ASSERT_EQ(::chmod(lib.c_str(), 0604), 0);
+        const TRun run = RunCli(args);
+        EXPECT_EQ(run.Status, 0) << Shown(args) << "-> " << run.Err;
+        struct stat st {};
+        ASSERT_EQ(::stat(lib.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, Owner) << Shown(args);
+        EXPECT_EQ(st.st_gid, Group) << Shown(args);
+        EXPECT_EQ(st.st_mode & 07777, 0604u) << Shown(args);
+    }
+    // Another user may write root's file, but not give a new file to root:
+    // refused, and the library stays as it was.
+    const std::string shared = FreshPath("-shared");
+    fs::create_directory(shared);
+    fs::copy_file(lib, shared + "/lib.dfu");
+    ASSERT_EQ(::chmod(TempDir().c_str(), 0711), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod((shared + "/lib.dfu").c_str(), 0666), 0);
+    const auto before = FolderState(shared);
+    const TRun other = RunCliStarted({"fix-checksum", shared + "/lib.dfu", "--in-place"}, {.InChild = [] {
+                                         if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(125);
+                                     }});
+    EXPECT_EQ(other.Status, 1) << other.Err;
+    EXPECT_EQ(other.Err, "error: cannot save " + shared + "/lib.dfu: it belongs to user 0 and group 0, which this "
+                         "user cannot give to the file written in its place\n");
+    EXPECT_EQ(FolderState(shared), before);
+}
+
 // The summary goes out before the library is replaced: when standard output
 // cannot take it, the library stays as it was.
 TEST(CliSafety, AFullStandardOutputLeavesTheLibraryUntouched) {
