@@ -219,7 +219,19 @@ TEST(CliSafety, AFullStandardOutputLeavesTheLibraryUntouched) {
     }
 }
 
-TEST(CliSafety, ExportAllChecksEveryTargetBeforeWritingAny) {
+// The names export --all writes for the work folder's library, in order.
+std::vector<std::string> ExportedNames(const std::string& lib) {
+    const TRun run = RunCli({"export", lib, "--all", FreshPath("-names")});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    std::vector<std::string> names;
+    for (std::size_t at = 0, end; (end = run.Out.find('\n', at)) != std::string::npos; at = end + 1)
+        names.push_back(run.Out.substr(at, end - at));
+    return names;
+}
+
+// A working folder's pictures are not replaced unless --force says so, and
+// every target is checked where it really is before the first is written.
+TEST(CliSafety, ExportAllReplacesNoFileUnlessForcedAndChecksEveryTargetFirst) {
     const std::string dir = WorkFolder();
     const std::string lib = dir + "/lib.dfu";
     const std::string pictures = dir + "/pictures";
@@ -229,24 +241,107 @@ TEST(CliSafety, ExportAllChecksEveryTargetBeforeWritingAny) {
     // standard output lists only the files written.
     EXPECT_EQ(first.Err, "warning: skipped picture 6: 0 x 16 has no pixels\n");
     EXPECT_EQ(first.Out.find("skipped"), std::string::npos) << first.Out;
-    // One target is a folder, another read-only: nothing is written, not even
-    // the pictures before them, which are gone from the folder.
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(pictures)) names.push_back(e.path().string());
-    std::sort(names.begin(), names.end());
-    ASSERT_GE(names.size(), 4u);
-    fs::remove(names[0]);
-    fs::remove(names[1]);
-    fs::remove(names[3]);
-    fs::create_directory(names[3]);
-    ASSERT_EQ(::chmod(names[2].c_str(), 0444), 0);
+    const std::vector<std::string> names = ExportedNames(lib);
+    ASSERT_GE(names.size(), 5u);
+    const std::string edited = pictures + "/" + names[0];
+    WriteText(edited, "edited");
     const auto before = FolderState(dir);
-    const TRun run = RunCli({"export", lib, "--all", pictures});
-    EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Out, "");
-    EXPECT_NE(run.Err.find("error: " + names[2] + ": the file is read-only\n"), std::string::npos) << run.Err;
-    EXPECT_NE(run.Err.find("error: " + names[3] + ": not a regular file"), std::string::npos) << run.Err;
+    const TRun again = RunCli({"export", lib, "--all", pictures});
+    EXPECT_EQ(again.Status, 1);
+    EXPECT_EQ(again.Out, "");
+    for (const std::string& name : names)
+        EXPECT_NE(again.Err.find("error: " + pictures + "/" + name + ": already there; --force replaces it\n"),
+                  std::string::npos)
+            << name << " in " << again.Err;
     EXPECT_EQ(FolderState(dir), before);
+
+    // With --force: a folder under a picture's name, a read-only file and a
+    // link into a read-only folder are refused, before anything is written.
+    const std::string locked = dir + "/locked";
+    fs::create_directory(locked);
+    fs::remove(pictures + "/" + names[1]);
+    fs::create_directory(pictures + "/" + names[1]);
+    ASSERT_EQ(::chmod((pictures + "/" + names[2]).c_str(), 0444), 0);
+    fs::remove(pictures + "/" + names[3]);
+    ASSERT_EQ(::symlink((locked + "/elsewhere.bmp").c_str(), (pictures + "/" + names[3]).c_str()), 0);
+    if (!MakeReadOnly(locked, true)) GTEST_SKIP() << "no way to make a folder read-only for root here";
+    const auto refused = FolderState(dir);
+    const TRun forced = RunCli({"export", lib, "--all", pictures, "--force"});
+    MakeReadOnly(locked, false);
+    EXPECT_EQ(forced.Status, 1);
+    EXPECT_EQ(forced.Out, "");
+    EXPECT_NE(forced.Err.find("error: " + pictures + "/" + names[1] + ": this is a folder, not a picture file\n"),
+              std::string::npos)
+        << forced.Err;
+    EXPECT_NE(forced.Err.find("error: " + pictures + "/" + names[2] + ": the file is read-only\n"), std::string::npos)
+        << forced.Err;
+    EXPECT_NE(forced.Err.find("error: " + pictures + "/" + names[3] + ": cannot write into the folder " + locked),
+              std::string::npos)
+        << forced.Err;
+    EXPECT_EQ(FolderState(dir), refused);
+
+    fs::remove(pictures + "/" + names[1]);
+    fs::remove(pictures + "/" + names[3]);
+    ASSERT_EQ(::chmod((pictures + "/" + names[2]).c_str(), 0644), 0);
+    const TRun replaced = RunCli({"export", lib, "--all", pictures, "--force"});
+    EXPECT_EQ(replaced.Status, 0) << replaced.Err;
+    EXPECT_NE(ReadText(edited), "edited");
+}
+
+// A folder that cannot take new files is one refusal, not one per picture.
+TEST(CliSafety, ExportAllIntoAReadOnlyFolderIsOneRefusal) {
+    const std::string dir = WorkFolder();
+    const std::string locked = dir + "/locked";
+    fs::create_directory(locked);
+    if (!MakeReadOnly(locked, true)) GTEST_SKIP() << "no way to make a folder read-only for root here";
+    const TRun run = RunCli({"export", dir + "/lib.dfu", "--all", locked});
+    MakeReadOnly(locked, false);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "error: cannot write into the folder " + locked + ": " +
+                           (::geteuid() == 0 ? "Operation not permitted" : "Permission denied") + "\n");
+    EXPECT_TRUE(fs::is_empty(locked));
+}
+
+// export --all that fails part-way, at standard output or at a full disk,
+// leaves no picture and no folder of its own behind.
+TEST(CliSafety, ExportAllThatFailsLeavesNothingOfItsOwn) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const std::string dir = WorkFolder();
+    const std::string lib = dir + "/lib.dfu";
+    const auto before = FolderState(dir);
+    const TRun toFull = RunCliWithStdoutTo({"export", lib, "--all", dir + "/new/pictures"}, "/dev/full");
+    EXPECT_EQ(toFull.Status, 1);
+    EXPECT_NE(toFull.Err.find("error: cannot write standard output: No space left on device; nothing was written\n"),
+              std::string::npos)
+        << toFull.Err;
+    EXPECT_EQ(FolderState(dir), before);
+
+    // The disk fills up at the fourth picture: into a new folder, and into
+    // one that holds a file of the user's.
+    fs::create_directory(dir + "/mine");
+    WriteText(dir + "/mine/notes.txt", "mine");
+    const auto withMine = FolderState(dir);
+    for (const std::string target : {dir + "/new/pictures", dir + "/mine"}) {
+        SCOPED_TRACE(target);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            int writes = 0;
+            SetWriteFunctionForTesting([&](int fd, const void* data, std::size_t count) -> long {
+                if (++writes < 4) return ::write(fd, data, count);
+                errno = ENOSPC;
+                return -1;
+            });
+            const int null = ::open("/dev/null", O_WRONLY);
+            cli::TOutput out(null, cli::TOutput::TBuffering::FullyBuffered);
+            cli::TOutput err(null, cli::TOutput::TBuffering::FullyBuffered);
+            const std::vector<std::string> args = {"export", lib, "--all", target};
+            ::_exit(cli::RunCli(args, out, err));
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        EXPECT_EQ(FolderState(dir), withMine);
+    }
 }
 
 // The child's files may grow to `bytes` at most (ulimit -f); a write beyond
