@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -104,6 +105,38 @@ std::optional<std::string> WhyNotReplaceable(const std::string& path) {
     return std::nullopt;
 }
 
+std::string Lowercase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The files of `dir` by their names in lowercase, the way import --all
+// matches them (none when it cannot be read, which the writes then say).
+std::map<std::string, std::string> FilesByLowercaseName(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        files.emplace(Lowercase(name), name);
+    }
+    return files;
+}
+
+// Another file that import --all would take for the picture whose file is
+// `name` (the same name in another case, or the .png of a .bmp), which would
+// then find two files for it.
+std::optional<std::string> OtherFileForPicture(const std::map<std::string, std::string>& files,
+                                               const std::string& name) {
+    const std::string lower = Lowercase(name);
+    const std::string stem = lower.substr(0, lower.size() - 4);
+    for (const std::string& twin : {stem + ".bmp", stem + ".png"}) {
+        const auto it = files.find(twin);
+        if (it != files.end() && it->second != name) return it->second;
+    }
+    return std::nullopt;
+}
+
 struct TExportTarget {
     std::string Name;
     std::string Path;
@@ -141,6 +174,7 @@ int ExportAll(const TLibDocument& doc, const std::string& libraryPath, const std
     for (int n = 1; n <= doc.ImageCount; ++n) RequirePicture(doc, libraryPath, std::to_string(n));
     const TFolderPlan plan = PlanFolder(dir);
     RequireWritableFolder(plan.Existing, dir);
+    const auto files = plan.ToMake.empty() ? FilesByLowercaseName(dir) : std::map<std::string, std::string>{};
     std::vector<TExportTarget> targets;
     std::vector<std::string> problems;
     for (int n = 1; n <= doc.ImageCount; ++n) {
@@ -159,6 +193,10 @@ int ExportAll(const TLibDocument& doc, const std::string& libraryPath, const std
             if (const auto why = WhyNotReplaceable(target.Path)) problems.push_back(*why);
             else if (!force) problems.push_back(target.Path + ": already there; --force replaces it");
         }
+        if (const auto other = OtherFileForPicture(files, target.Name))
+            problems.push_back((std::filesystem::path(dir) / *other).string() + ": another file for picture " +
+                               std::to_string(n) + ", which import --all would take besides " + target.Name +
+                               "; remove or rename it");
         target.Bytes = EncodeForExport(doc, n, target.Path);
         targets.push_back(std::move(target));
     }
@@ -257,10 +295,12 @@ std::vector<TCommand> ImageCommands() {
          "DIR (made when missing) as image_<n>_<w>x<h>.bmp and lists the names written;\n"
          "a picture without pixels is skipped with a warning on standard error. Files\n"
          "already in DIR under those names are refused, each named, unless --force is\n"
-         "given (then they are replaced). Every picture and every target (followed\n"
-         "through links) is checked before the first file or folder is made; the list\n"
-         "is printed first (when standard output cannot take it, nothing is written),\n"
-         "and a write that fails later removes the files and folders this run made.\n",
+         "given (then they are replaced); another file that import --all would take\n"
+         "for a picture written (its .png, its name in another case) is refused. Every\n"
+         "picture and every target (followed through links) is checked before the\n"
+         "first file or folder is made; the list is printed first (when standard\n"
+         "output cannot take it, nothing is written), and a write that fails later\n"
+         "removes the files and folders this run made.\n",
          {AllOption, ForceOption}, RunExport},
         {"import", "LIB N IMAGE | LIB --all DIR (-o OUT | --in-place)",
          "Replace the pixels of picture N, or of all pictures, by BMP or PNG files.",

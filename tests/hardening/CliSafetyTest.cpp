@@ -245,15 +245,29 @@ TEST(CliSafety, ExportAllReplacesNoFileUnlessForcedAndChecksEveryTargetFirst) {
     ASSERT_GE(names.size(), 5u);
     const std::string edited = pictures + "/" + names[0];
     WriteText(edited, "edited");
+    // An older PNG of a picture, which import --all would take besides its
+    // new BMP, is in the way with or without --force.
+    const std::string png = pictures + "/" + names[4].substr(0, names[4].size() - 4) + ".PNG";
+    WriteText(png, "older");
     const auto before = FolderState(dir);
-    const TRun again = RunCli({"export", lib, "--all", pictures});
-    EXPECT_EQ(again.Status, 1);
-    EXPECT_EQ(again.Out, "");
-    for (const std::string& name : names)
-        EXPECT_NE(again.Err.find("error: " + pictures + "/" + name + ": already there; --force replaces it\n"),
+    for (const bool force : {false, true}) {
+        std::vector<std::string> args = {"export", lib, "--all", pictures};
+        if (force) args.push_back("--force");
+        const TRun again = RunCli(args);
+        EXPECT_EQ(again.Status, 1);
+        EXPECT_EQ(again.Out, "");
+        for (const std::string& name : names)
+            EXPECT_EQ(again.Err.find("error: " + pictures + "/" + name + ": already there; --force replaces it\n") !=
+                          std::string::npos,
+                      !force)
+                << name << " in " << again.Err;
+        EXPECT_NE(again.Err.find("error: " + png + ": another file for picture 5, which import --all would take "
+                                 "besides " + names[4] + "; remove or rename it\n"),
                   std::string::npos)
-            << name << " in " << again.Err;
-    EXPECT_EQ(FolderState(dir), before);
+            << again.Err;
+        EXPECT_EQ(FolderState(dir), before);
+    }
+    fs::remove(png);
 
     // With --force: a folder under a picture's name, a read-only file and a
     // link into a read-only folder are refused, before anything is written.
@@ -509,6 +523,7 @@ TEST(CliSafety, AnIgnoredSignalStaysIgnoredAndAKillLeavesNoCopyOfThePoFile) {
 TEST(CliSafety, TheFileSizeLimitIsARefusal) {
     const std::string dir = WorkFolder();
     const std::string lib = dir + "/lib.dfu";
+    // Each refusal names the user's file, not the temporary one beside it.
     const std::vector<std::vector<std::string>> commands = {
         {"fix-checksum", lib, "--in-place"},
         {"set-texts", lib, "de", dir + "/de.txt", "-o", dir + "/new.dfu"},
@@ -518,11 +533,13 @@ TEST(CliSafety, TheFileSizeLimitIsARefusal) {
     const auto before = FolderState(dir);
     for (const bool ignoreSignal : {false, true})
         for (const auto& args : commands) {
+            const std::string& target = args[1] == lib && args.back() == "--in-place" ? lib : args.back();
             SCOPED_TRACE(Shown(args) + (ignoreSignal ? "SIGXFSZ ignored" : "SIGXFSZ at its default"));
             const TRun run = RunCliStarted(args, {.InChild = [=] { LimitFileSize(4096, ignoreSignal); }});
             EXPECT_EQ(run.Status, 1) << "signal " << run.Signal;
             EXPECT_TRUE(IsOneErrorLine(run.Err)) << run.Err;
-            EXPECT_NE(run.Err.find(": the file size limit is reached (ulimit -f)"), std::string::npos) << run.Err;
+            EXPECT_NE(run.Err.find(" " + target + ": the file size limit is reached (ulimit -f)"), std::string::npos)
+                << run.Err;
             EXPECT_EQ(FolderState(dir), before);
         }
 }
