@@ -164,7 +164,8 @@ void TFileToMemory::Drain() {
             return;
         }
         if (watched[0].revents & (POLLIN | POLLHUP)) {
-            if (readSome() <= 0 && DrainError) return;
+            // At the end (every writer gone) nothing more can come.
+            if (const ssize_t n = readSome(); n == 0 || (n < 0 && DrainError)) return;
             continue;
         }
         if (watched[1].revents) {

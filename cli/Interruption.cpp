@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstring>
 #include <vector>
 
 #include "core/FileIo.h"
@@ -14,22 +13,12 @@ namespace quorvane::cli {
 
 namespace {
 
-// Plain arrays: the handler may only read memory and call unlink.
-constexpr int Places = 4;
-char Paths[Places][4096];
-volatile std::sig_atomic_t InUse[Places];
-
+// May only read memory and call unlink.
 extern "C" void OnInterrupt(int signal) {
     if (const char* saving = PendingTemporaryFile(); saving[0] != '\0') ::unlink(saving);
-    for (int i = 0; i < Places; ++i)
-        if (InUse[i]) ::unlink(Paths[i]);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
-
-}  // namespace
-
-namespace {
 
 // Whether the caller left `signal` ignored, which the program keeps.
 bool Ignored(int signal) {
@@ -52,21 +41,6 @@ void RemoveTemporaryFilesOnInterrupt() {
     for (int signal : ending)
         if (!Ignored(signal)) ::sigaction(signal, &action, nullptr);
     std::signal(SIGXFSZ, SIG_IGN);
-}
-
-int NoteTemporaryFile(const char* path) {
-    for (int i = 0; i < Places; ++i) {
-        if (InUse[i]) continue;
-        std::strncpy(Paths[i], path, sizeof Paths[i] - 1);
-        Paths[i][sizeof Paths[i] - 1] = '\0';
-        InUse[i] = 1;
-        return i;
-    }
-    return -1;
-}
-
-void ForgetTemporaryFile(int place) {
-    if (place >= 0 && place < Places) InUse[place] = 0;
 }
 
 }  // namespace quorvane::cli

@@ -29,9 +29,9 @@ TRun RunCliWith(const std::vector<std::string>& args, const std::optional<std::s
 
 // How RunCliStarted starts the program.
 struct TStart {
-    std::optional<std::string> StdinFile;   // standard input reads it (none: the test's own)
-    std::optional<std::string> StdoutFile;  // standard output appends to it (none: a pipe read into Out)
-    std::function<void()> InChild;          // limits and signal dispositions, set in the child
+    std::optional<std::string> StdinFile = {};   // standard input reads it (none: the test's own)
+    std::optional<std::string> StdoutFile = {};  // standard output appends to it (none: a pipe read into Out)
+    std::function<void()> InChild = {};          // limits and signal dispositions, set in the child
 };
 TRun RunCliStarted(const std::vector<std::string>& args, const TStart& start);
 

@@ -335,7 +335,7 @@ TEST(CliSafety, ExportAllThatFailsLeavesNothingOfItsOwn) {
     fs::create_directory(dir + "/mine");
     WriteText(dir + "/mine/notes.txt", "mine");
     const auto withMine = FolderState(dir);
-    for (const std::string target : {dir + "/new/pictures", dir + "/mine"}) {
+    for (const std::string& target : {dir + "/new/pictures", dir + "/mine"}) {
         SCOPED_TRACE(target);
         const pid_t pid = ::fork();
         if (pid == 0) {
