@@ -113,8 +113,8 @@ std::string Lowercase(std::string text) {
 
 // The files of `dir` by their names in lowercase, the way import --all
 // matches them (none when it cannot be read, which the writes then say).
-std::map<std::string, std::string> FilesByLowercaseName(const std::string& dir) {
-    std::map<std::string, std::string> files;
+std::multimap<std::string, std::string> FilesByLowercaseName(const std::string& dir) {
+    std::multimap<std::string, std::string> files;
     std::error_code error;
     for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
@@ -126,13 +126,14 @@ std::map<std::string, std::string> FilesByLowercaseName(const std::string& dir) 
 // Another file that import --all would take for the picture whose file is
 // `name` (the same name in another case, or the .png of a .bmp), which would
 // then find two files for it.
-std::optional<std::string> OtherFileForPicture(const std::map<std::string, std::string>& files,
+std::optional<std::string> OtherFileForPicture(const std::multimap<std::string, std::string>& files,
                                                const std::string& name) {
     const std::string lower = Lowercase(name);
     const std::string stem = lower.substr(0, lower.size() - 4);
     for (const std::string& twin : {stem + ".bmp", stem + ".png"}) {
-        const auto it = files.find(twin);
-        if (it != files.end() && it->second != name) return it->second;
+        const auto [first, last] = files.equal_range(twin);
+        for (auto it = first; it != last; ++it)
+            if (it->second != name) return it->second;
     }
     return std::nullopt;
 }
@@ -162,8 +163,10 @@ void WriteTargets(const std::vector<TExportTarget>& targets, const TFolderPlan& 
             if (!t.Existed) made.push_back(t.Path);
         }
     } catch (const TCliFailure& failure) {
+        if (made.empty()) throw;
         undo();
-        throw TCliFailure(failure.ExitCode, failure.what() + std::string("; the pictures written before were removed"));
+        throw TCliFailure(failure.ExitCode, failure.what() + std::string("; the files and folders this run had made "
+                                                                         "were removed"));
     }
 }
 
@@ -174,7 +177,7 @@ int ExportAll(const TLibDocument& doc, const std::string& libraryPath, const std
     for (int n = 1; n <= doc.ImageCount; ++n) RequirePicture(doc, libraryPath, std::to_string(n));
     const TFolderPlan plan = PlanFolder(dir);
     RequireWritableFolder(plan.Existing, dir);
-    const auto files = plan.ToMake.empty() ? FilesByLowercaseName(dir) : std::map<std::string, std::string>{};
+    const auto files = plan.ToMake.empty() ? FilesByLowercaseName(dir) : std::multimap<std::string, std::string>{};
     std::vector<TExportTarget> targets;
     std::vector<std::string> problems;
     for (int n = 1; n <= doc.ImageCount; ++n) {
@@ -214,10 +217,10 @@ int RunExport(const TArguments& args, TOutput& out) {
     const auto dir = args.Value(AllOption.Name);
     RequirePositionals(args, dir ? 1 : 3);
     const std::string& path = args.Positionals[0];
+    if (args.Has(ForceOption.Name) && !dir) ThrowUsage("--force goes with --all");
     TLibDocument doc;
     if (!dir) RequireOutputIsNotInput(args.Positionals[2], path, "library");
     OpenSupportedLibrary(doc, path);
-    if (args.Has(ForceOption.Name) && !dir) ThrowUsage("--force goes with --all");
     if (dir) return ExportAll(doc, path, *dir, args.Has(ForceOption.Name), out);
     const int n = RequirePicture(doc, path, args.Positionals[1]);
     const TImageEntry& e = doc.ImageTable[n];
