@@ -15,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopIdentity.h"
 #include "app/Display.h"
+#include "ui/Translations.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/Errors.h"
@@ -31,6 +32,7 @@ int RunWindow(int& argc, char** argv, const std::string& file) {
     try {
         application.SetTitle(QStringLiteral("Quorvane"));
         quorvane::app::SetDesktopIdentity();
+        quorvane::ui::UseStartLanguage();
         quorvane::ui::TForm1 Form1;
         if (const QScreen* screen = application.primaryScreen())  // centred when shown
             Form1.move(screen->availableGeometry().center() - Form1.rect().center());

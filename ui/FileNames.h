@@ -11,7 +11,7 @@
 
 namespace quorvane::ui {
 
-inline const QString LibFilter = QStringLiteral("Lib files (*.dfu)|*.dfu|All files (*.*)|*.*");
+inline const char* const LibFilter = QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Lib files (*.dfu)|*.dfu|All files (*.*)|*.*");
 
 inline std::string LocalPath(const QString& path) { return LocalFileName(path); }
 

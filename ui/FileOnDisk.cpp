@@ -49,7 +49,7 @@ void TForm1::SaveInPlace() {
 
 void TForm1::SaveAs() {
     if (!CanSaveInPlace()) return;
-    SaveDialog1.Filter = LibFilter;
+    SaveDialog1.Filter = tr(LibFilter);
     // Always at the window's file: never in the folder of an earlier dialog,
     // which may be a failed target such as /proc.
     SaveDialog1.FileName = LoadedFileName;
@@ -62,9 +62,9 @@ bool TForm1::SaveLibTo(const QString& path) {
     if (ownFile && DiskStamp.Compare(path) == TDiskChange::Changed) {
         enum { Replace, Cancel };
         const QString question =
-            QStringLiteral("%1 was changed on disk since it was loaded. Replace it with the library shown here?")
+            tr("%1 was changed on disk since it was loaded. Replace it with the library shown here?")
                 .arg(QFileInfo(path).fileName());
-        if (AskQuestion(this, question, {QStringLiteral("Replace"), QStringLiteral("Cancel")}, Cancel) != Replace)
+        if (AskQuestion(this, question, {tr("Replace"), tr("Cancel")}, Cancel) != Replace)
             return false;
     }
     // The save stores a fresh checksum in the document; a failed save puts
@@ -78,7 +78,7 @@ bool TForm1::SaveLibTo(const QString& path) {
     const TFileResult saved = Lib.File.SaveLib(LocalPath(path));
     if (!saved) {
         if (hasChecksum) std::copy(checksum.begin(), checksum.end(), Lib.File.Data() + end - 4);
-        ShowError(this, FailureSentence(QStringLiteral("Cannot save the library"), path, saved.reason));
+        ShowError(this, FailureSentence(tr("Cannot save the library"), path, saved.reason));
         return false;
     }
     LoadedFileName = path;
@@ -142,9 +142,9 @@ void TForm1::ReloadFromDisk() {
     }
     if (IsModified()) {
         enum { Reload, Cancel };
-        const QString question = QStringLiteral("Discard the transfers not saved and load %1 again from disk?")
+        const QString question = tr("Discard the transfers not saved and load %1 again from disk?")
                                      .arg(QFileInfo(LoadedFileName).fileName());
-        if (AskQuestion(this, question, {QStringLiteral("Reload"), QStringLiteral("Cancel")}, Cancel) != Reload)
+        if (AskQuestion(this, question, {tr("Reload"), tr("Cancel")}, Cancel) != Reload)
             return;
     }
     const bool onLanguagesPage = languages_panel->isVisible();

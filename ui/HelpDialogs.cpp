@@ -26,19 +26,24 @@ struct TKeyRow {
 };
 
 // The keys that belong to no menu entry: those of the controls themselves.
-const TKeyRow ControlKeys[] = {
-    {QStringLiteral("Alt+letter"), QStringLiteral("Open the menu whose underlined letter it is")},
-    {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Next, previous control")},
-    {QStringLiteral("Space, Return"), QStringLiteral("Press the button or picture-number arrow that has the focus")},
-    {QStringLiteral("Up, Down"), QStringLiteral("Number box: previous, next picture")},
-    {QStringLiteral("Up, Down, Page Up, Page Down"), QStringLiteral("Language list: move the selected line")},
-    {QStringLiteral("Arrows, Page Up, Page Down"), QStringLiteral("Hex view: move the cursor")},
-    {QStringLiteral("Home, End"), QStringLiteral("Hex view: start, end of the line; line editor: start, end of the text")},
-    {QStringLiteral("Ctrl+Home, Ctrl+End"), QStringLiteral("Hex view: first, last byte")},
-    {QStringLiteral("Shift+movement"), QStringLiteral("Hex view, line editor: select")},
-    {QStringLiteral("Backspace, Delete"), QStringLiteral("Line editor: blank a position or the selection")},
-    {QStringLiteral("Ctrl+V, Ctrl+X"), QStringLiteral("Line editor: paste, cut")},
-    {QStringLiteral("Ctrl+C, Ctrl+A"), QStringLiteral("Line editor: copy, select all")},
+// Translated when shown: the table is made before the language is chosen.
+struct TKeyText {
+    const char* Keys;
+    const char* Does;
+};
+const TKeyText ControlKeys[] = {
+    {QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Alt+letter"), QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Open the menu whose underlined letter it is")},
+    {QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Tab, Shift+Tab"), QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Next, previous control")},
+    {QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Space, Return"), QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Press the button or picture-number arrow that has the focus")},
+    {QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Up, Down"), QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Number box: previous, next picture")},
+    {QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Up, Down, Page Up, Page Down"), QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Language list: move the selected line")},
+    {QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Arrows, Page Up, Page Down"), QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Hex view: move the cursor")},
+    {QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Home, End"), QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Hex view: start, end of the line; line editor: start, end of the text")},
+    {QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Ctrl+Home, Ctrl+End"), QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Hex view: first, last byte")},
+    {QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Shift+movement"), QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Hex view, line editor: select")},
+    {QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Backspace, Delete"), QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Line editor: blank a position or the selection")},
+    {QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Ctrl+V, Ctrl+X"), QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Line editor: paste, cut")},
+    {QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Ctrl+C, Ctrl+A"), QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Line editor: copy, select all")},
 };
 
 QDialog* MakeDialog(QWidget* owner, const QString& title, const QString& name) {
@@ -71,15 +76,15 @@ void TForm1::ShowKeyboardShortcuts() {
             // The entry as the menu names it, without the step it would undo now.
             QString does = EntryText(entry);
             if (entry == Menu->Undo || entry == Menu->Redo) does = does.section(QLatin1Char(' '), 0, 0);
-            if (entry == Menu->Copy || entry == Menu->SelectAll) does += QStringLiteral(" (hex view)");
+            if (entry == Menu->Copy || entry == Menu->SelectAll) does += tr(" (hex view)");
             rows.push_back({keys.join(QStringLiteral(", ")), EntryText(menu->menuAction()) + QStringLiteral(" \u203A ") + does});
         }
-    rows.insert(rows.end(), std::begin(ControlKeys), std::end(ControlKeys));
+    for (const TKeyText& row : ControlKeys) rows.push_back({tr(row.Keys), tr(row.Does)});
 
-    QDialog* dialog = MakeDialog(this, QStringLiteral("Keyboard Shortcuts"), QStringLiteral("KeyboardShortcutsDialog"));
+    QDialog* dialog = MakeDialog(this, tr("Keyboard Shortcuts"), QStringLiteral("KeyboardShortcutsDialog"));
     auto* table = new QTableWidget(int(rows.size()), 2, dialog);
     table->setObjectName(QStringLiteral("KeyboardShortcutsTable"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Keys"), QStringLiteral("What they do")});
+    table->setHorizontalHeaderLabels({tr("Keys"), tr("What they do")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int i = 0; i < int(rows.size()); ++i) {
@@ -88,19 +93,19 @@ void TForm1::ShowKeyboardShortcuts() {
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setAccessibleName(QStringLiteral("Keyboard shortcuts"));
+    table->setAccessibleName(tr("Keyboard shortcuts"));
     table->setMinimumSize(560, 420);
     AddAbove(dialog, table);
     dialog->show();
 }
 
 void TForm1::ShowAbout() {
-    QDialog* dialog = MakeDialog(this, QStringLiteral("About Quorvane"), QStringLiteral("AboutDialog"));
+    QDialog* dialog = MakeDialog(this, tr("About Quorvane"), QStringLiteral("AboutDialog"));
     auto* text = new QLabel(dialog);
     text->setObjectName(QStringLiteral("AboutText"));
     text->setTextFormat(Qt::PlainText);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    text->setText(QStringLiteral("Quorvane %1\n\n"
+    text->setText(tr("Quorvane %1\n\n"
                                  "Edits the pictures and texts inside a device's .dfu library and saves it "
                                  "with a fresh checksum.\n\n"
                                  "Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). "
@@ -118,7 +123,7 @@ void TForm1::ShowAbout() {
                                      LIBGETTEXTPO_VERSION & 0xFF)));
     text->setWordWrap(true);
     text->setMinimumWidth(420);
-    text->setAccessibleName(QStringLiteral("About Quorvane"));
+    text->setAccessibleName(tr("About Quorvane"));
     AddAbove(dialog, text);
     dialog->show();
 }

@@ -158,11 +158,11 @@ void THexEditor::CopyToClipboard() const {
 }
 
 QString THexEditor::CursorDescription() const {
-    if (data_.empty()) return QStringLiteral("empty");
+    if (data_.empty()) return tr("empty");
     auto hex = [](std::int64_t value, int digits) {
         return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
     };
-    return QStringLiteral("offset 0x%1, byte 0x%2").arg(hex(cursor_, 1), hex(data_[std::size_t(cursor_)], 2));
+    return tr("offset 0x%1, byte 0x%2").arg(hex(cursor_, 1), hex(data_[std::size_t(cursor_)], 2));
 }
 
 void THexEditor::CursorMoved() {

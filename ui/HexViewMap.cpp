@@ -8,6 +8,7 @@
 #include "core/LibraryMap.h"
 #include "ui/HexEditor.h"
 #include "ui/HexRegionTints.h"
+#include "ui/CoreTexts.h"
 #include "ui/Unit1.h"
 
 namespace quorvane::ui {
@@ -24,7 +25,7 @@ void TForm1::ShowMapInHexView() {
         // Only while the document holds the bytes the map was made of.
         const TRegion* region = map->At(offset);
         if (!region || map->Regions.back().End() != Lib.File.LibSize) return QString();
-        return QString::fromStdString(DescribePlace(Lib, *region, offset));
+        return CoreText(DescribePlace(Lib, *region, offset));
     };
     HexPlaceChanged();
 }

@@ -29,9 +29,9 @@ void TForm1::RedoKeyPressed() { UndoStack.redo(); }
 
 bool TForm1::MaySaveOrDiscardChanges() {
     if (!IsModified()) return true;
-    const QString question = QStringLiteral("Save the changes to %1?").arg(QFileInfo(LoadedFileName).fileName());
+    const QString question = tr("Save the changes to %1?").arg(QFileInfo(LoadedFileName).fileName());
     enum { Save, Discard, Cancel };
-    switch (AskQuestion(this, question, {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")})) {
+    switch (AskQuestion(this, question, {tr("Save"), tr("Discard"), tr("Cancel")})) {
         case Save:
             // To the window's file, as Ctrl+S saves.
             SaveInPlace();

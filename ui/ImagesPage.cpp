@@ -16,10 +16,10 @@ namespace quorvane::ui {
 namespace {
 
 // A picture is written as the type its name ends in.
-const QString BitmapFilter =
-    QStringLiteral("Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
+const char* const BitmapFilter =
+    QT_TRANSLATE_NOOP("quorvane::ui::TForm1", "Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
 // Both kinds of picture at once first: a PNG is never hidden behind a filter.
-const QString ImportFilter = QStringLiteral(
+const char* const ImportFilter = QT_TRANSLATE_NOOP("quorvane::ui::TForm1",
     "Pictures (*.bmp *.png)|*.bmp;*.png|Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
 
 // The inner area of each half's panel; a larger picture is shown at two
@@ -45,7 +45,7 @@ bool TransferFits(const TForm1& form) {
 
 void TForm1::CreateImagesPage() {
     TPanel* page = images_panel;
-    const QString scaledCaption = QStringLiteral("(scaled)");
+    const QString scaledCaption = tr("(scaled)");
 
     panel_image1 = new TPanel(page);
     Place(panel_image1, 22, 7, 322, 242);
@@ -83,13 +83,13 @@ void TForm1::CreateImagesPage() {
     for (TLabel* label : {size_image1_label, size_image2_label, scaled_image1_label, scaled_image2_label})
         label->hide();
 
-    export_bmp_button = new TButton(QStringLiteral("export bmp"), page);
+    export_bmp_button = new TButton(tr("export bmp"), page);
     Place(export_bmp_button, 147, 266, 75, 21);
-    transfer_bitmap_button = new TButton(QStringLiteral("<<     transfer bmp    <<"), page);
+    transfer_bitmap_button = new TButton(tr("<<     transfer bmp    <<"), page);
     Place(transfer_bitmap_button, 294, 256, 145, 21);
     transfer_bitmap_button->hide();
     transfer_bitmap_button->setEnabled(false);
-    import_bmp_button = new TButton(QStringLiteral("import bmp"), page);
+    import_bmp_button = new TButton(tr("import bmp"), page);
     Place(import_bmp_button, 512, 266, 75, 21);
 
     QWidget* order[] = {panel_image1, panel_image2, export_bmp_button, transfer_bitmap_button,
@@ -144,7 +144,7 @@ void TForm1::ShowImage(int n) {
         scaled_image1_label->hide();
         Image1->show();
         Image1scaled->hide();
-        ShowError(this, QStringLiteral("Picture %1 (%2) lies partly outside the file: it cannot be shown")
+        ShowError(this, tr("Picture %1 (%2) lies partly outside the file: it cannot be shown")
                             .arg(n)
                             .arg(SizeCaption(e.Width, e.Height)));
         return;
@@ -179,7 +179,7 @@ void TForm1::export_bmp_buttonClick() {
     }
     // Before any picture has been shown this names entry 0, all zero.
     const TImageEntry& e = Lib.ImageTable[std::clamp(CurrentImage, 0, MaxImages)];
-    SaveDialog2.Filter = BitmapFilter;
+    SaveDialog2.Filter = tr(BitmapFilter);
     SaveDialog2.InitialDir = QFileInfo(LoadedFileName).absolutePath();
     SaveDialog2.FileName = QString::asprintf("image_%d_%dx%d.bmp", CurrentImage, e.Width, e.Height);
     if (!SaveDialog2.Execute()) return;
@@ -188,7 +188,7 @@ void TForm1::export_bmp_buttonClick() {
 }
 
 void TForm1::import_bmp_buttonClick() {
-    OpenDialog2.Filter = ImportFilter;
+    OpenDialog2.Filter = tr(ImportFilter);
     // Beside the library, or where the last picture came from.
     OpenDialog2.InitialDir = QFileInfo(LoadedFileName).absolutePath();
     if (!OpenDialog2.Execute()) return;
@@ -218,14 +218,14 @@ void TForm1::transfer_bitmap_buttonClick() {
     const int n = CurrentImage;
     const TImageEntry& e = Lib.ImageTable[n];
     if (!PixelAreaFitsSlot(Lib, n)) {
-        ShowError(this, QStringLiteral("Picture %1 (%2) does not fit its slot of %3 bytes: "
+        ShowError(this, tr("Picture %1 (%2) does not fit its slot of %3 bytes: "
                                        "the transfer would overwrite the next picture's header")
                             .arg(n)
                             .arg(SizeCaption(e.Width, e.Height))
                             .arg(ImageHeaderSize + WritableSize(Lib, n)));
         return;
     }
-    RecordTransfer(QStringLiteral("transfer of picture %1").arg(n), PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
+    RecordTransfer(tr("transfer of picture %1").arg(n), PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
                    [&] { EncodeImage(Lib, n, Image2->Pixels(e.Width, e.Height)); });
     // Shown as the library now holds it: a 16-bit library drops the low bits.
     LibBytesChanged();

@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 
+#include "ui/CoreTexts.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/MessageBox.h"
@@ -28,8 +29,28 @@ QString LineMask(int positions, QChar blank = QChar(u'\u2017')) {
     return QStringLiteral("<>") + QString(positions, QLatin1Char('c')) + QStringLiteral(";0;") + blank;
 }
 
+// A language's name as its button says it, in 70 pixels: a language whose
+// word for it is longer says it shortened ("Franz.").
+struct TButtonCaption {
+    const char* Name;
+    const char* Comment;
+};
+const TButtonCaption ButtonCaptions[] = {
+    QT_TRANSLATE_NOOP3("quorvane::ui::TForm1", "english", "language button"),
+    QT_TRANSLATE_NOOP3("quorvane::ui::TForm1", "chinese", "language button"),
+    QT_TRANSLATE_NOOP3("quorvane::ui::TForm1", "german", "language button"),
+    QT_TRANSLATE_NOOP3("quorvane::ui::TForm1", "french", "language button"),
+    QT_TRANSLATE_NOOP3("quorvane::ui::TForm1", "spanish", "language button"),
+};
+
+QString ButtonCaption(std::string_view name) {
+    for (const TButtonCaption& caption : ButtonCaptions)
+        if (name == caption.Name) return TForm1::tr(caption.Name, caption.Comment);
+    return QString::fromLatin1(name);
+}
+
 TButton* MakeLanguageButton(QWidget* parent, const QString& caption, int left) {
-    auto* b = new TButton(caption, parent);
+    auto* b = new TButton(ButtonCaption(caption.toStdString()), parent);
     Place(b, left, 9, 70, 20);
     b->setEnabled(false);
     return b;
@@ -46,7 +67,7 @@ std::array<TButton*, MaxLanguages> LanguageButtons(const TForm1& f) {
 void SetLabelCaption(TLabel* label, const QString& caption) { SetAutoSizedCaption(label, ShownAsOneLine(caption)); }
 
 QString LanguageCaption(int set, int slot) {
-    return QString::fromLatin1(LanguageName(set, slot).value_or(std::string_view()));
+    return CoreText(QString::fromLatin1(LanguageName(set, slot).value_or(std::string_view())));
 }
 
 }  // namespace
@@ -67,7 +88,7 @@ void TForm1::CreateLanguagesPage() {
     LanguageListBox->SetItemHeight(15);
     Place(LanguageListBox, 5, 48, 364, 243);
 
-    sel_line_label = new TLabel(QStringLiteral("Select text"), page);
+    sel_line_label = new TLabel(tr("Select text"), page);
     sel_line_label->setTextFormat(Qt::PlainText);  // line texts are never markup
     sel_line_label->setFont(LineFont());
     Place(sel_line_label, 376, 48, 77, 15);
@@ -79,7 +100,7 @@ void TForm1::CreateLanguagesPage() {
     edt_line_maskedit->SetText(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWx"));
     edt_line_maskedit->setEnabled(false);
 
-    transfer_language_button = new TButton(QStringLiteral("transfer language"), page);
+    transfer_language_button = new TButton(tr("transfer language"), page);
     Place(transfer_language_button, 492, 102, 93, 21);
     transfer_language_button->hide();
 
@@ -110,7 +131,7 @@ void TForm1::languages_buttonClick() {
     for (TButton* b : buttons) b->setEnabled(true);
     const int set = Lib.CurrentVariant.LanguageSet;
     const int count = LanguageCount(set);
-    for (int slot = 1; slot <= count; ++slot) buttons[slot - 1]->setText(LanguageCaption(set, slot));
+    for (int slot = 1; slot <= count; ++slot) buttons[slot - 1]->setText(ButtonCaption(LanguageName(set, slot).value_or(std::string_view())));
     for (int slot = count + 1; slot <= MaxLanguages; ++slot) buttons[slot - 1]->hide();
     // The device's chinese texts are not single-byte text: never listed.
     if (const int chinese = LanguageSlot(set, "chinese")) buttons[chinese - 1]->setEnabled(false);
@@ -132,8 +153,8 @@ void TForm1::ChooseLanguage(int slot) {
     CurrentLanguage = slot;
     ResetLanguageButtonFonts();
     SetBold(LanguageButtons(*this)[slot - 1], true);
-    transfer_language_button->setText(QStringLiteral("transfer ") +
-                                      LanguageCaption(Lib.CurrentVariant.LanguageSet, slot));
+    transfer_language_button->setText(tr("transfer %1").arg(
+                                      LanguageCaption(Lib.CurrentVariant.LanguageSet, slot)));
     FillLanguageList();
     LanguageListBox->SetTopIndex(ListTopIndex);
     transfer_language_button->hide();
@@ -148,7 +169,7 @@ void TForm1::FillLanguageList() {
     for (const std::string& text : ListedLines) LanguageListBox->Append(BytesToQString(text));
     edt_line_maskedit->setEnabled(false);
     edt_line_maskedit->SetText(QString());
-    SetLabelCaption(sel_line_label, QStringLiteral("Select text"));
+    SetLabelCaption(sel_line_label, tr("Select text"));
     english_line_label->hide();
 }
 
@@ -191,7 +212,7 @@ void TForm1::transfer_language_buttonClick() {
     // A list shorter than the block (a block outside a damaged file gives an
     // empty list) is refused by the document and nothing is written.
     if (!LanguageBlockInside(Lib, CurrentLanguage)) return;
-    RecordTransfer(QStringLiteral("transfer of ") + LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage),
+    RecordTransfer(tr("transfer of %1").arg(LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage)),
                    LanguageBlockOffset(Lib, CurrentLanguage), Lib.CurrentVariant.LanguageBlockSize,
                    [&] { WriteLanguageLines(Lib, CurrentLanguage, texts); });
     LibBytesChanged();
@@ -243,10 +264,7 @@ void TForm1::ShowPendingLineEdits() {
         return;
     }
     const QString language = LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage);
-    pending_label->setText(pending == 1 ? QStringLiteral("1 retyped line not transferred to %1 yet").arg(language)
-                                        : QStringLiteral("%1 retyped lines not transferred to %2 yet")
-                                              .arg(pending)
-                                              .arg(language));
+    pending_label->setText(tr("%n retyped line(s) not transferred to %1 yet", nullptr, pending).arg(language));
     pending_label->show();
     transfer_language_button->show();
 }
@@ -255,8 +273,8 @@ bool TForm1::MayLeavePendingLineEdits() {
     if (PendingLineCount() == 0) return true;
     const QString language = LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage);
     enum { Transfer, Discard, Cancel };
-    switch (AskQuestion(this, QStringLiteral("Transfer the changes to %1?").arg(language),
-                        {QStringLiteral("Transfer"), QStringLiteral("Discard"), QStringLiteral("Cancel")})) {
+    switch (AskQuestion(this, tr("Transfer the changes to %1?").arg(language),
+                        {tr("Transfer"), tr("Discard"), tr("Cancel")})) {
     case Transfer: transfer_language_buttonClick(); return true;
     case Discard: return true;
     default: return false;
@@ -279,7 +297,7 @@ void TForm1::ResetLanguagesPage() {
     ListedLines.clear();
     ResetLanguageButtonFonts();
     transfer_language_button->hide();
-    SetLabelCaption(sel_line_label, QStringLiteral("Select language"));
+    SetLabelCaption(sel_line_label, tr("Select language"));
     edt_line_maskedit->SetText(QString());
     pending_label->hide();
     english_line_label->hide();

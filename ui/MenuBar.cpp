@@ -12,6 +12,7 @@
 #include <QSettings>
 
 #include "ui/Unit1.h"
+#include "ui/Translations.h"
 #include "ui/WindowKeys.h"
 #include "ui/toolkit/FileNameText.h"
 #include "ui/toolkit/MessageBox.h"
@@ -79,52 +80,54 @@ void TForm1::CreateMenuBar() {
     // leave the window without the height it was given for the bar.
     m.Bar->setNativeMenuBar(false);
 
-    m.File = m.Bar->addMenu(QStringLiteral("&File"));
-    m.Open = AddEntry(m.File, QStringLiteral("&Open\u2026"), {keys::Open}, this, [this] { load_buttonClick(); });
-    m.OpenRecent = m.File->addMenu(QStringLiteral("Open &Recent"));
+    m.File = m.Bar->addMenu(tr("&File"));
+    m.Open = AddEntry(m.File, tr("&Open\u2026"), {keys::Open}, this, [this] { load_buttonClick(); });
+    m.OpenRecent = m.File->addMenu(tr("Open &Recent"));
     m.File->addSeparator();
-    m.Save = AddEntry(m.File, QStringLiteral("&Save"), {keys::Save}, this, [this] { SaveInPlace(); });
-    m.SaveAs = AddEntry(m.File, QStringLiteral("Save &As\u2026"), {keys::SaveAs}, this, [this] { SaveAs(); });
-    m.Reload = AddEntry(m.File, QStringLiteral("Re&load from Disk"), {keys::Reload}, this, [this] { ReloadFromDisk(); });
+    m.Save = AddEntry(m.File, tr("&Save"), {keys::Save}, this, [this] { SaveInPlace(); });
+    m.SaveAs = AddEntry(m.File, tr("Save &As\u2026"), {keys::SaveAs}, this, [this] { SaveAs(); });
+    m.Reload = AddEntry(m.File, tr("Re&load from Disk"), {keys::Reload}, this, [this] { ReloadFromDisk(); });
     m.File->addSeparator();
-    m.ExportPicture = AddEntry(m.File, QStringLiteral("&Export Picture\u2026"), {}, this,
+    m.ExportPicture = AddEntry(m.File, tr("&Export Picture\u2026"), {}, this,
                                [this] { export_bmp_buttonClick(); });
-    m.ImportPicture = AddEntry(m.File, QStringLiteral("&Import Picture\u2026"), {}, this,
+    m.ImportPicture = AddEntry(m.File, tr("&Import Picture\u2026"), {}, this,
                                [this] { import_bmp_buttonClick(); });
     m.File->addSeparator();
     // As closing the window does: the questions about unsaved work first.
-    m.Quit = AddEntry(m.File, QStringLiteral("&Quit"), {keys::Quit}, this, [this] { close(); });
+    m.Quit = AddEntry(m.File, tr("&Quit"), {keys::Quit}, this, [this] { close(); });
 
-    m.Edit = m.Bar->addMenu(QStringLiteral("&Edit"));
+    m.Edit = m.Bar->addMenu(tr("&Edit"));
     // "Undo transfer of picture 5": the stack names its next step.
-    m.Undo = UndoStack.createUndoAction(m.Edit, QStringLiteral("&Undo"));
+    m.Undo = UndoStack.createUndoAction(m.Edit, tr("&Undo"));
     m.Undo->setShortcut(keys::Undo);
     m.Edit->addAction(m.Undo);
-    m.Redo = UndoStack.createRedoAction(m.Edit, QStringLiteral("&Redo"));
+    m.Redo = UndoStack.createRedoAction(m.Edit, tr("&Redo"));
     m.Redo->setShortcuts(keys::Redo);
     m.Edit->addAction(m.Redo);
     m.Edit->addSeparator();
-    m.Copy = AddEntry(m.Edit, QStringLiteral("&Copy"), {keys::Copy}, this, [this] { HexEditor1->CopyToClipboard(); });
-    m.SelectAll = AddEntry(m.Edit, QStringLiteral("Select &All"), {keys::SelectAll}, this, [this] {
+    m.Copy = AddEntry(m.Edit, tr("&Copy"), {keys::Copy}, this, [this] { HexEditor1->CopyToClipboard(); });
+    m.SelectAll = AddEntry(m.Edit, tr("Select &All"), {keys::SelectAll}, this, [this] {
         HexEditor1->SelectAll();
         HexEditor1->setFocus();
     });
 
-    m.View = m.Bar->addMenu(QStringLiteral("&View"));
-    m.HexView = AddEntry(m.View, QStringLiteral("&Hex View"), {keys::HexView}, this, [this] { ShowHexViewAgain(); });
-    m.Images = AddEntry(m.View, QStringLiteral("&Images"), {keys::Images}, this, [this] { images_buttonClick(); });
-    m.Languages = AddEntry(m.View, QStringLiteral("&Languages"), {keys::Languages}, this,
+    m.View = m.Bar->addMenu(tr("&View"));
+    m.HexView = AddEntry(m.View, tr("&Hex View"), {keys::HexView}, this, [this] { ShowHexViewAgain(); });
+    m.Images = AddEntry(m.View, tr("&Images"), {keys::Images}, this, [this] { images_buttonClick(); });
+    m.Languages = AddEntry(m.View, tr("&Languages"), {keys::Languages}, this,
                            [this] { languages_buttonClick(); });
     auto* views = new QActionGroup(m.View);
     for (QAction* view : {m.HexView, m.Images, m.Languages}) {
         view->setCheckable(true);
         views->addAction(view);
     }
+    m.View->addSeparator();
+    AddLanguageMenu(m.View, this);
 
-    m.Help = m.Bar->addMenu(QStringLiteral("&Help"));
-    m.KeyboardShortcuts = AddEntry(m.Help, QStringLiteral("&Keyboard Shortcuts"), {keys::Help}, this,
+    m.Help = m.Bar->addMenu(tr("&Help"));
+    m.KeyboardShortcuts = AddEntry(m.Help, tr("&Keyboard Shortcuts"), {keys::Help}, this,
                                    [this] { ShowKeyboardShortcuts(); });
-    m.About = AddEntry(m.Help, QStringLiteral("&About Quorvane"), {}, this, [this] { ShowAbout(); });
+    m.About = AddEntry(m.Help, tr("&About Quorvane"), {}, this, [this] { ShowAbout(); });
 
     for (QMenu* menu : {m.File, m.Edit, m.View, m.Help})
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateMenu(); });
@@ -204,7 +207,7 @@ void TForm1::OpenRecent(const QString& fileName) {
         files.removeAll(fileName);
         Settings().setValue(RecentFilesKey, files);
         FillRecentMenu();
-        ShowError(this, QStringLiteral("The library %1 is no longer there: it is taken off the recent list").arg(fileName));
+        ShowError(this, tr("The library %1 is no longer there: it is taken off the recent list").arg(fileName));
         return;
     }
     if (!MayLeavePendingLineEdits() || !MaySaveOrDiscardChanges()) return;

@@ -5,6 +5,7 @@
 // line editor says why it did not take a key, beside it, until the next key
 // it takes.
 #include "core/PictureRefusals.h"
+#include "ui/CoreTexts.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/Fonts.h"
 
@@ -39,19 +40,19 @@ void TForm1::CreateRefusalNotes() {
 
 QString TForm1::TransferRefusal() const {
     const int n = CurrentImage;
-    if (n < 1 || n > Lib.ImageCount) return QStringLiteral("choose a picture to transfer into");
+    if (n < 1 || n > Lib.ImageCount) return tr("choose a picture to transfer into");
     const TImageEntry& e = Lib.ImageTable[n];
-    if (!PixelAreaInside(Lib, n)) return QStringLiteral("picture %1 lies partly outside the file").arg(n);
+    if (!PixelAreaInside(Lib, n)) return tr("picture %1 lies partly outside the file").arg(n);
     if (e.Width == 0 || e.Height == 0)
-        return QStringLiteral("picture %1 is %2: it has no pixels to transfer into").arg(n).arg(Size(e.Width, e.Height));
+        return tr("picture %1 is %2: it has no pixels to transfer into").arg(n).arg(Size(e.Width, e.Height));
     if (!PixelAreaFitsSlot(Lib, n))
-        return QStringLiteral("picture %1 is larger than its slot of %2 bytes")
+        return tr("picture %1 is larger than its slot of %2 bytes")
             .arg(n)
             .arg(ImageHeaderSize + WritableSize(Lib, n));
-    if (!PictureImported()) return QStringLiteral("import a picture of %1 to transfer it").arg(Size(e.Width, e.Height));
+    if (!PictureImported()) return tr("import a picture of %1 to transfer it").arg(Size(e.Width, e.Height));
     const QImage& imported = Image2->Picture();
     if (imported.width() != e.Width || imported.height() != e.Height)
-        return QStringLiteral("picture %1 is %2; the import is %3")
+        return tr("picture %1 is %2; the import is %3")
             .arg(n)
             .arg(Size(e.Width, e.Height), Size(imported.width(), imported.height()));
     return {};
@@ -65,7 +66,7 @@ void TForm1::ShowTransferNote() {
 }
 
 QString TForm1::ExportRefusal() const {
-    return QString::fromStdString(quorvane::ExportRefusal(Lib, CurrentImage, Image1->HasPicture()));
+    return CoreText(quorvane::ExportRefusal(Lib, CurrentImage, Image1->HasPicture()));
 }
 
 void TForm1::ShowLineNote(const QString& why) {

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "ui/CoreTexts.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/Text.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int LineFontHeight = 12;
 constexpr int SmallestLineFontHeight = 8;
 
-const QString EnglishWord = QStringLiteral("english");
+const std::string EnglishWord = "english";
 
 // The pixels a QLineEdit keeps for itself left and right of its text: the
 // frame and its fixed margin of two pixels on each side, and the cursor.
@@ -68,12 +69,12 @@ void TForm1::ShowSelectedLineCaptions() {
         return;
     }
     const QString text = ShownAsOneLine(BytesToQString(lines[std::size_t(SelectedLine)]));
-    QString shown = EnglishWord + QStringLiteral(": ") + text;
+    QString shown = CoreText(EnglishWord) + QStringLiteral(": ") + text;
     // On two lines when one is too narrow for it: every character stays seen.
     if (QFontMetrics(english_line_label->font()).horizontalAdvance(shown) > english_line_label->width())
-        shown = EnglishWord + QStringLiteral(":\n") + text;
+        shown = CoreText(EnglishWord) + QStringLiteral(":\n") + text;
     english_line_label->setText(shown);
-    english_line_label->setAccessibleName(EnglishWord + QStringLiteral(": ") + text);
+    english_line_label->setAccessibleName(CoreText(EnglishWord) + QStringLiteral(": ") + text);
     english_line_label->show();
 }
 

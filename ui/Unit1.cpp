@@ -3,6 +3,7 @@
 // The window's own commands: loading the library and switching between the
 // hex view and the pages; the caption and the status line that tell what is
 // loaded. Saving and the file on disk are in FileOnDisk.cpp.
+#include "ui/CoreTexts.h"
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>
@@ -50,7 +51,7 @@ void TForm1::load_buttonClick() {
     // which the next question then guards.
     if (!MayLeavePendingLineEdits()) return;
     if (!MaySaveOrDiscardChanges()) return;
-    OpenDialog1.Filter = LibFilter;
+    OpenDialog1.Filter = tr(LibFilter);
     if (!LoadedFileName.isEmpty()) {
         OpenDialog1.InitialDir = QFileInfo(LoadedFileName).absolutePath();
         OpenDialog1.FileName.clear();
@@ -66,7 +67,7 @@ bool TForm1::LoadLibFile(const QString& fileName) {
     // document, the caption, the hex view and every control as they were.
     const TFileResult read = Lib.File.LoadLib(LocalPath(fileName));
     if (!read) {
-        ShowError(this, FailureSentence(QStringLiteral("Cannot open the library"), fileName, read.reason));
+        ShowError(this, FailureSentence(tr("Cannot open the library"), fileName, read.reason));
         return false;
     }
     TakeLoadedLib(fileName);
@@ -87,7 +88,7 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
         // before, and nothing on them may change bytes they no longer
         // describe. The notice stands above them.
         EmptyPages();
-        images_button->setText(QStringLiteral("images   (\?\?\?)"));
+        images_button->setText(tr("images   (\?\?\?)"));
         Label1->raise();
         images_panel->setEnabled(false);
         languages_panel->setEnabled(false);
@@ -105,7 +106,7 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
     EmptyPages();
     ScanImages(Lib);
     UpDown_nr->Max = Lib.ImageCount;
-    images_button->setText(QString::asprintf("images   (%d)", Lib.ImageCount));
+    images_button->setText(tr("images   (%1)").arg(Lib.ImageCount));
 
     images_panel->setEnabled(true);
     languages_panel->setEnabled(true);
@@ -187,7 +188,11 @@ void TForm1::UpdateStatusLine() {
     facts.Modified = IsModified();
     facts.SavedAt = SavedAt.toStdString();
 
-    const std::vector<TStatusPart> parts = StatusParts(facts);
+    std::vector<TStatusPart> parts = StatusParts(facts);
+    for (TStatusPart& part : parts) {
+        part.Text = CoreText(part.Text).toStdString();
+        if (!part.Short.empty()) part.Short = CoreText(part.Short).toStdString();
+    }
     StatusText = QString::fromStdString(WholeStatusLine(parts));
     QPalette palette = this->palette();
     if (StatusAlarms(facts)) palette.setColor(QPalette::WindowText, AlarmColor);
@@ -199,7 +204,7 @@ void TForm1::UpdateStatusLine() {
     status_label->setText(metrics.elidedText(fitted, Qt::ElideRight, status_label->width()));
     // The whole line, and every problem of a damaged file in full.
     QString toolTip = StatusText;
-    for (const std::string& problem : facts.Problems) toolTip += QLatin1Char('\n') + QString::fromStdString(problem);
+    for (const std::string& problem : facts.Problems) toolTip += QLatin1Char('\n') + CoreText(problem);
     status_label->setToolTip(toolTip);
 }
 

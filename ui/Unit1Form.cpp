@@ -52,11 +52,11 @@ void TForm1::CreateTopBar() {
     Place(ClientArea, 0, 0, 739, 358 + StatusLineHeight);
     QWidget* const form = ClientArea;
 
-    load_button = MakeButton(form, QStringLiteral("load lib"), 8, 5, 105, 35);
-    save_button = MakeButton(form, QStringLiteral("save lib"), 128, 5, 105, 35);
+    load_button = MakeButton(form, tr("load lib"), 8, 5, 105, 35);
+    save_button = MakeButton(form, tr("save lib"), 128, 5, 105, 35);
     save_button->setEnabled(false);
     vert1_bevel = MakeBevel(form, 246, 5, 3, 36);
-    images_button = MakeButton(form, QStringLiteral("images   (\?\?\?)"), 262, 5, 115, 35);
+    images_button = MakeButton(form, tr("images   (\?\?\?)"), 262, 5, 115, 35);
     images_button->setEnabled(false);
 
     nr_edit = new TEdit(form);
@@ -75,18 +75,18 @@ void TForm1::CreateTopBar() {
     UpDown_nr->setEnabled(false);
 
     vert2_bevel = MakeBevel(form, 470, 5, 3, 36);
-    languages_button = MakeButton(form, QStringLiteral("languages"), 487, 5, 115, 35);
+    languages_button = MakeButton(form, tr("languages"), 487, 5, 115, 35);
     languages_button->setEnabled(false);
     // Three true things in the corner: which program this is, where its help
     // is, and how it treats the library.
     info_label1 = MakeInfoLabel(form, QStringLiteral("Quorvane %1").arg(QLatin1String(Version)), 608, 5, 81, 10);
-    info_label2 = MakeInfoLabel(form, QStringLiteral("help: F1, man quorvane"), 608, 16, 108, 10);
-    info_label3 = MakeInfoLabel(form, QStringLiteral("checked on load, saved atomically"), 608, 28, 131, 10);
+    info_label2 = MakeInfoLabel(form, tr("help: F1, man quorvane"), 608, 16, 108, 10);
+    info_label3 = MakeInfoLabel(form, tr("checked on load, saved atomically"), 608, 28, 131, 10);
     hor1_bevel = MakeBevel(form, 8, 46, 726, 3);
 
     // The notice is drawn on the window itself, beneath the views: any view
     // that is showing covers it.
-    Label1 = new TLabel(QStringLiteral("Sorry, this lib is not supported"), form);
+    Label1 = new TLabel(tr("Sorry, this lib is not supported"), form);
     Label1->setFont(FormFont(SansFont, 16, true));
     QPalette notice = Label1->palette();
     notice.setColor(QPalette::WindowText, ToQColor(clRed));

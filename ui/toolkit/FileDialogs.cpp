@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/toolkit/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -64,8 +65,8 @@ bool TFileDialog::Execute() {
         const QString path = QFileInfo(typed).absoluteFilePath();
         if (kind_ == TDialogKind::Save && QFileInfo::exists(path)) {
             enum { Replace, Cancel };
-            const QString question = QStringLiteral("%1 already exists. Replace it?").arg(QFileInfo(path).fileName());
-            if (AskQuestion(owner_, question, {QStringLiteral("Replace"), QStringLiteral("Cancel")}, Cancel) !=
+            const QString question = QCoreApplication::translate("quorvane::ui::TFileDialog", "%1 already exists. Replace it?").arg(QFileInfo(path).fileName());
+            if (AskQuestion(owner_, question, {QCoreApplication::translate("quorvane::ui::TFileDialog", "Replace"), QCoreApplication::translate("quorvane::ui::TFileDialog", "Cancel")}, Cancel) !=
                 Replace) {
                 FileName = path;  // back to the dialog, at the name chosen
                 continue;

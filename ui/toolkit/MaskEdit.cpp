@@ -76,9 +76,9 @@ bool IsModifierKey(int key) {
 }
 
 QString WhyRefused(QChar c) {
-    if (c == QLatin1Char('\t')) return QStringLiteral("a tab cannot go into a line");
-    if (IsControlCharacter(c)) return QStringLiteral("control characters cannot go into a line");
-    return QStringLiteral("\u201C%1\u201D cannot be shown by the device").arg(c);
+    if (c == QLatin1Char('\t')) return TMaskEdit::tr("a tab cannot go into a line");
+    if (IsControlCharacter(c)) return TMaskEdit::tr("control characters cannot go into a line");
+    return TMaskEdit::tr("\u201C%1\u201D cannot be shown by the device").arg(c);
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ bool TMaskEdit::Type(const QString& typed) {
         const int end = at + int(selectedText().size());
         for (int i = at; i < end; ++i) shown[i] = EmptyPlace;
     }
-    const QString full = QStringLiteral("the line is full: %1 characters").arg(positions_);
+    const QString full = tr("the line is full: %1 characters").arg(positions_);
     if (at >= positions_) {  // the field is full up to its last position
         Refuse(full);
         return false;
@@ -179,7 +179,7 @@ bool TMaskEdit::Type(const QString& typed) {
     if (fits)
         Accept();
     else
-        Refuse(full + QStringLiteral("; the rest of the paste was left out"));
+        Refuse(full + tr("; the rest of the paste was left out"));
     Show(shown, at);
     return true;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/toolkit/UpDown.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,10 +23,10 @@ TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
     up->setObjectName(QStringLiteral("up"));
     down->setObjectName(QStringLiteral("down"));
     // What a screen reader reads of the arrows, which have no caption.
-    up->setAccessibleName(QStringLiteral("up"));
-    up->setAccessibleDescription(QStringLiteral("One more"));
-    down->setAccessibleName(QStringLiteral("down"));
-    down->setAccessibleDescription(QStringLiteral("One less"));
+    up->setAccessibleName(QCoreApplication::translate("quorvane::ui::TUpDown", "up"));
+    up->setAccessibleDescription(QCoreApplication::translate("quorvane::ui::TUpDown", "One more"));
+    down->setAccessibleName(QCoreApplication::translate("quorvane::ui::TUpDown", "down"));
+    down->setAccessibleDescription(QCoreApplication::translate("quorvane::ui::TUpDown", "One less"));
     for (QToolButton* b : {up, down}) {
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         b->setAutoRepeat(true);

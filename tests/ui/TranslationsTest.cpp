@@ -1,0 +1,338 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in German, French and Spanish: the same uses are run in English
+// and in each language, and every text the window shows (captions, menus and
+// their entries, window titles, tooltips, accessible names and descriptions,
+// the status line, the dialogs' texts, the questions and error messages) is
+// compared. A text still in English fails, and so does a caption that no
+// longer fits its control at the default size, measured with its font.
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "tests/ui/support/FormHarness.h"
+#include "ui/Translations.h"
+
+using namespace quorvane;
+using namespace quorvane::ui;
+
+namespace {
+
+constexpr int AllLanguages = 10;  // set 0: english, chinese, german, french, spanish
+
+// Every text shown, by where it is shown ("load_button: text").
+using TTexts = std::map<QString, QString>;
+
+QString PathOf(const QObject* o) {
+    QString path;
+    for (; o; o = o->parent()) {
+        const QObject* parent = o->parent();
+        const int index = parent ? int(parent->children().indexOf(const_cast<QObject*>(o))) : 0;
+        const QString name = o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+        path.prepend(QStringLiteral("/%1#%2").arg(name).arg(index));
+    }
+    return path;
+}
+
+void Add(TTexts& texts, const QString& where, const QString& text) {
+    if (!text.isEmpty()) texts[where] = text;
+}
+
+// What a widget and everything in it show, as far as the user can reach it.
+void Walk(const QWidget* top, TTexts& texts) {
+    QList<const QWidget*> widgets = {top};
+    for (const QWidget* w : top->findChildren<QWidget*>()) widgets << w;
+    for (const QWidget* w : widgets) {
+        if (!w->isVisibleTo(top) && w != top && !qobject_cast<const QMenu*>(w)) continue;
+        const QString at = PathOf(w);
+        if (w->isWindow()) Add(texts, at + QStringLiteral(": title"), w->windowTitle());
+        Add(texts, at + QStringLiteral(": tooltip"), w->toolTip());
+        Add(texts, at + QStringLiteral(": accessible name"), w->accessibleName());
+        Add(texts, at + QStringLiteral(": accessible description"), w->accessibleDescription());
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) Add(texts, at + QStringLiteral(": text"), b->text());
+        if (const auto* l = qobject_cast<const QLabel*>(w)) Add(texts, at + QStringLiteral(": text"), l->text());
+        if (const auto* m = qobject_cast<const QMenu*>(w)) {
+            Add(texts, at + QStringLiteral(": title"), m->title());
+            for (const QAction* a : m->actions()) {
+                Add(texts, at + QStringLiteral(": entry ") + QString::number(m->actions().indexOf(a)), a->text());
+                Add(texts, at + QStringLiteral(": entry tooltip ") + QString::number(m->actions().indexOf(a)), a->toolTip());
+            }
+        }
+        if (const auto* t = qobject_cast<const QTableWidget*>(w)) {
+            for (int c = 0; c < t->columnCount(); ++c)
+                Add(texts, at + QStringLiteral(": header %1").arg(c), t->horizontalHeaderItem(c)->text());
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    Add(texts, at + QStringLiteral(": cell %1,%2").arg(r).arg(c), t->item(r, c)->text());
+        }
+    }
+}
+
+// The uses of the window whose texts are compared, each leaving what it
+// shows in `texts`; the questions and errors are those the harness saw.
+TTexts RunUses(const QString& language) {
+    UseLanguage(language);
+    TTexts texts;
+    testing::TFormHarness h;
+    {
+        TForm1 form;
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) throw std::runtime_error("window not exposed");
+        // The library's own texts are never translated: the label above the
+        // line editor shows the line selected, not one of the window's texts.
+        const auto walk = [&](const QString& use) {
+            TTexts shown;
+            Walk(&form, shown);
+            const QString selectedLine = PathOf(form.sel_line_label) + QStringLiteral(": text");
+            for (const auto& [where, text] : shown)
+                if (where != selectedLine || form.LanguageListBox->ItemIndex() < 0)
+                    texts[use + QLatin1Char(' ') + where] = text;
+            // The whole status line, compared part by part below.
+            Add(texts, QStringLiteral("status line ") + use, form.status_label->toolTip());
+        };
+        walk(QStringLiteral("start"));
+
+        // A library that is not one: the notice, the status line's refusal.
+        h.Load(form, h.File(QStringLiteral("picture.dfu"), {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0}));
+        walk(QStringLiteral("refused"));
+
+        // The hex view, with the place of the cursor in the status line.
+        h.Load(form, h.Sample(AllLanguages));
+        form.HexEditor1->setFocus();
+        QTest::keyClick(form.HexEditor1, Qt::Key_Right);
+        QTest::keyClick(form.HexEditor1, Qt::Key_Right);
+        walk(QStringLiteral("hex"));
+        // An error: no picture to export before one is chosen.
+        form.export_bmp_buttonClick();
+
+        // The pictures, with the transfer's refusal.
+        QTest::mouseClick(form.images_button, Qt::LeftButton);
+        form.nr_edit->setText(QStringLiteral("2"));
+        walk(QStringLiteral("images"));
+
+        // The languages: german chosen, a line retyped and refused a
+        // character the device cannot show, then french chosen, which asks
+        // about the retyped line.
+        QTest::mouseClick(form.languages_button, Qt::LeftButton);
+        QTest::mouseClick(form.lang3_button, Qt::LeftButton);
+        TListBox* list = form.LanguageListBox;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+        QTest::keyClick(form.edt_line_maskedit, Qt::Key_End);
+        QTest::keyClick(form.edt_line_maskedit, Qt::Key_Backspace);
+        QKeyEvent chinese(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u4E2D"));
+        QApplication::sendEvent(form.edt_line_maskedit, &chinese);
+        walk(QStringLiteral("languages"));
+        h.AnswerQuestion(language == QLatin1String("en") ? QStringLiteral("Transfer")
+                                                         : QCoreApplication::translate("quorvane::ui::TForm1", "Transfer"));
+        QTest::mouseClick(form.lang4_button, Qt::LeftButton);
+        walk(QStringLiteral("transferred"));
+
+        // Help: the keys and About, each a dialog of its own.
+        form.Menu->KeyboardShortcuts->trigger();
+        form.Menu->About->trigger();
+        for (QDialog* dialog : form.findChildren<QDialog*>()) {
+            Walk(dialog, texts);
+            dialog->close();
+        }
+        // Closing asks about the unsaved transfer.
+        h.AnswerQuestion(language == QLatin1String("en") ? QStringLiteral("Discard")
+                                                         : QCoreApplication::translate("quorvane::ui::TForm1", "Discard"));
+        form.close();
+    }
+    for (int i = 0; i < h.Questions.size(); ++i) texts[QStringLiteral("question %1").arg(i)] = h.Questions[i];
+    for (int i = 0; i < h.Errors.size(); ++i) texts[QStringLiteral("error %1").arg(i)] = h.Errors[i];
+    UseLanguage(QStringLiteral("en"));
+    return texts;
+}
+
+// Texts that are the same in a language as in English, or not words at all.
+bool SameInEveryLanguage(const QString& text) {
+    static const QRegularExpression neutral(QStringLiteral(
+        "^(Quorvane[ ->]*.*|Quorvane \\d.*|[\\d\\s×X]+|[\\w-]+\\.dfu|0x[0-9a-f]+|"
+        "((Ctrl|Shift|Alt)\\+)*([A-Z0-9]|F\\d+)(, ((Ctrl|Shift|Alt)\\+)*([A-Z0-9]|F\\d+))*|"
+        "Deutsch|Fran\u00E7ais|Espa\u00F1ol|English)$"));
+    return neutral.match(text).hasMatch();
+}
+
+bool SameWord(const QString& language, const QString& text) {
+    // "images", "OK": the French word is the English one.
+    static const std::map<QString, QStringList> same = {
+        {QStringLiteral("de"), {QStringLiteral("OK")}},
+        {QStringLiteral("fr"), {QStringLiteral("OK"), QStringLiteral("&Images"), QStringLiteral("Images")}},
+        {QStringLiteral("es"), {}},
+    };
+    if (same.at(language).contains(text)) return true;
+    return language == QLatin1String("fr") && text.startsWith(QStringLiteral("images   ("));
+}
+
+// The caption as painted, without its mnemonic's '&'.
+QString Painted(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&')); }
+
+// What each caption shown needs of its control's width (and height, for a
+// label), and what it has: by where it is shown.
+struct TFit {
+    QString Text;
+    QSize Need;
+    QSize Room;
+};
+using TFits = std::map<QString, TFit>;
+
+void Measure(const QWidget* top, const QString& use, TFits& fits) {
+    for (const QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(top)) continue;
+        const QFontMetrics metrics(w->font());
+        const QString at = use + QLatin1Char(' ') + PathOf(w);
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            // A push button's frame and margins take a few pixels of each side.
+            const int room = b->width() - b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) - 4;
+            fits[at] = {b->text(), QSize(metrics.horizontalAdvance(Painted(b->text())), 0), QSize(room, 0)};
+        }
+        // The status line fits itself, shortened by its own rule.
+        if (const auto* l = qobject_cast<const QLabel*>(w);
+            l && !l->text().isEmpty() && w->objectName() != QLatin1String("status_label")) {
+            const QRect need = metrics.boundingRect(l->contentsRect(),
+                                                    int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), l->text());
+            fits[at] = {l->text(), need.size(), l->contentsRect().size()};
+        }
+    }
+}
+
+// The captions of the window's pages at the default size, in `language`.
+TFits MeasurePages(const QString& language) {
+    UseLanguage(language);
+    TFits fits;
+    {
+        testing::TFormHarness h;
+        TForm1 form;
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) throw std::runtime_error("window not exposed");
+        Measure(&form, QStringLiteral("start"), fits);
+        h.Load(form, h.Sample(AllLanguages));
+        Measure(&form, QStringLiteral("hex"), fits);
+        QTest::mouseClick(form.images_button, Qt::LeftButton);
+        form.nr_edit->setText(QStringLiteral("2"));
+        Measure(&form, QStringLiteral("images"), fits);
+        QTest::mouseClick(form.languages_button, Qt::LeftButton);
+        for (TButton* b : {form.lang1_button, form.lang3_button, form.lang4_button, form.lang5_button}) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            Measure(&form, QStringLiteral("languages ") + b->text(), fits);
+        }
+    }
+    UseLanguage(QStringLiteral("en"));
+    return fits;
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTextIsTranslated_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"de", "fr", "es"}) QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void everyTextIsTranslated() {
+        QFETCH(QString, language);
+        const TTexts english = RunUses(QStringLiteral("en"));
+        const TTexts translated = RunUses(language);
+        QStringList untranslated;
+        for (const auto& [where, text] : english) {
+            const auto it = translated.find(where);
+            if (it == translated.end()) {
+                untranslated << where + QStringLiteral(": not shown in ") + language;
+                continue;
+            }
+            if (it->second == text && !SameInEveryLanguage(text) && !SameWord(language, text))
+                untranslated << where + QStringLiteral(": \"") + text + QLatin1Char('"');
+            // The status line is made of core's parts: each must be translated.
+            if (!where.startsWith(QStringLiteral("status line "))) continue;
+            static const QRegularExpression between(QStringLiteral(" \u00B7 |\n|, "));
+            const QStringList englishParts = text.split(between);
+            for (const QString& part : it->second.split(between))
+                if (englishParts.contains(part) && !SameInEveryLanguage(part) && part != QStringLiteral("\u2026"))
+                    untranslated << where + QStringLiteral(": part \"") + part + QLatin1Char('"');
+        }
+        QVERIFY2(english.size() > 100, "the uses show the window's texts");
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    }
+
+    // Qt's own texts come in the language too: its dialogs' buttons.
+    void qtsOwnTextsAreTranslated() {
+        UseLanguage(QStringLiteral("de"));
+        const QString close = QCoreApplication::translate("QPlatformTheme", "Close");
+        UseLanguage(QStringLiteral("en"));
+        QCOMPARE(close, QStringLiteral("Schlie\u00DFen"));
+    }
+
+    void captionsFitTheirControls_data() { everyTextIsTranslated_data(); }
+    void captionsFitTheirControls() {
+        QFETCH(QString, language);
+        // Where the English caption already needs more than its control (a
+        // corner label of the form), the translation may need as much.
+        const TFits english = MeasurePages(QStringLiteral("en"));
+        std::map<QString, QSize> englishNeed;  // by control, whatever the page's caption
+        for (const auto& [where, fit] : english) englishNeed[where.section(QLatin1Char(' '), -1)] = englishNeed[where.section(QLatin1Char(' '), -1)].expandedTo(fit.Need);
+        QStringList wide;
+        for (const auto& [where, fit] : MeasurePages(language)) {
+            const QSize room = fit.Room.expandedTo(englishNeed[where.section(QLatin1Char(' '), -1)]);
+            if (fit.Need.width() > room.width() || fit.Need.height() > room.height())
+                wide << QStringLiteral("%1 \"%2\": needs %3 × %4, has %5 × %6")
+                            .arg(where, fit.Text)
+                            .arg(fit.Need.width())
+                            .arg(fit.Need.height())
+                            .arg(room.width())
+                            .arg(room.height());
+        }
+        wide.removeDuplicates();
+        QVERIFY2(!english.empty(), "the pages show captions");
+        QVERIFY2(wide.isEmpty(), qPrintable(wide.join(QLatin1Char('\n'))));
+    }
+
+    // The choice in View > Language is remembered, and a start uses it.
+    void theLanguageChosenIsRemembered() {
+        testing::TFormHarness h;
+        {
+            TForm1 form;
+            QMenu* menu = form.findChild<QMenu*>(QStringLiteral("LanguageMenu"));
+            QVERIFY(menu);
+            QAction* french = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->data().toString() == QLatin1String("fr")) french = a;
+            QVERIFY(french);
+            h.AnswerQuestion(QStringLiteral("OK"));
+            french->trigger();
+            QCOMPARE(h.Questions.size(), 1);
+        }
+        QCOMPARE(ChosenLanguage(), QStringLiteral("fr"));
+        UseStartLanguage();
+        QCOMPARE(WindowLanguage(), QStringLiteral("fr"));
+        {
+            TForm1 form;
+            QCOMPARE(form.load_button->text(), QStringLiteral("charger lib"));
+        }
+        UseLanguage(QStringLiteral("en"));
+    }
+
+    // Without a choice the system's first language the window speaks is
+    // used: run with LANG and LANGUAGE set, and what they should give.
+    void theSystemLanguageIsFollowed() {
+        const QString expected = qEnvironmentVariable("QUORVANE_EXPECTED_LANGUAGE");
+        if (expected.isEmpty()) QSKIP("run by ctest with a system language set");
+        QCOMPARE(SystemLanguage(), expected);
+        QVERIFY(ChosenLanguage().isEmpty());
+        UseStartLanguage();
+        QCOMPARE(WindowLanguage(), expected);
+        UseLanguage(QStringLiteral("en"));
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "TranslationsTest.moc"

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>quorvane::CoreText</name>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation><numerusform>%n picture</numerusform><numerusform>%n pictures</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is %n byte(s), too short for model bytes</source>
+        <translation><numerusform>the file is %n byte, too short for model bytes</numerusform><numerusform>the file is %n bytes, too short for model bytes</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, and %n more</source>
+        <translation><numerusform>%1, and %n more</numerusform><numerusform>%1, and %n more</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>past the end of the file (%n byte(s))</source>
+        <translation><numerusform>past the end of the file (%n byte)</numerusform><numerusform>past the end of the file (%n bytes)</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::TForm1</name>
+    <message numerus="yes">
+        <source>%n retyped line(s) not transferred to %1 yet</source>
+        <translation><numerusform>%n retyped line not transferred to %1 yet</numerusform><numerusform>%n retyped lines not transferred to %1 yet</numerusform></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,930 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>quorvane::CoreText</name>
+    <message>
+        <source>not supported: %1</source>
+        <translation>non pris en charge : %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>endommagé : %1</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
+    </message>
+    <message>
+        <source>removed from disk</source>
+        <translation>supprimé du disque</translation>
+    </message>
+    <message>
+        <source>changed on disk</source>
+        <translation>modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>modified</source>
+        <translation>modifié</translation>
+    </message>
+    <message>
+        <source>saved %1</source>
+        <translation>enregistré à %1</translation>
+    </message>
+    <message>
+        <source>checksum ok</source>
+        <translation>somme de contrôle correcte</translation>
+    </message>
+    <message>
+        <source>the file's checksum is wrong: damaged or changed by another tool; saving writes a fresh one</source>
+        <translation>la somme de contrôle du fichier est fausse : endommagé ou modifié par un autre outil ; l’enregistrement en écrit une nouvelle</translation>
+    </message>
+    <message>
+        <source>the file's checksum is wrong</source>
+        <translation>la somme de contrôle du fichier est fausse</translation>
+    </message>
+    <message>
+        <source>model "%1"</source>
+        <translation>modèle « %1 »</translation>
+    </message>
+    <message>
+        <source>no version byte (the file is too short)</source>
+        <translation>pas d’octet de version (le fichier est trop court)</translation>
+    </message>
+    <message>
+        <source>version '%1' (variant %2)</source>
+        <translation>version « %1 » (variante %2)</translation>
+    </message>
+    <message>
+        <source>version '%1' (no variant)</source>
+        <translation>version « %1 » (aucune variante)</translation>
+    </message>
+    <message>
+        <source>version %1 (variant %2)</source>
+        <translation>version %1 (variante %2)</translation>
+    </message>
+    <message>
+        <source>version %1 (no variant)</source>
+        <translation>version %1 (aucune variante)</translation>
+    </message>
+    <message>
+        <source>version '%1'</source>
+        <translation>version « %1 »</translation>
+    </message>
+    <message>
+        <source>variant %1</source>
+        <translation>variante %1</translation>
+    </message>
+    <message>
+        <source>no variant for this version</source>
+        <translation>aucune variante pour cette version</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation><numerusform>%n image</numerusform><numerusform>%n images</numerusform></translation>
+    </message>
+    <message>
+        <source>no texts</source>
+        <translation>aucun texte</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is a PNG picture, not a library</source>
+        <translation>le fichier est une image PNG, pas une bibliothèque</translation>
+    </message>
+    <message>
+        <source>the file is a BMP picture, not a library</source>
+        <translation>le fichier est une image BMP, pas une bibliothèque</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file is %n byte(s), too short for model bytes</source>
+        <translation><numerusform>le fichier fait %n octet, trop court pour les octets du modèle</numerusform><numerusform>le fichier fait %n octets, trop court pour les octets du modèle</numerusform></translation>
+    </message>
+    <message>
+        <source>model bytes "%1" (%2 %3) are none of the four known models</source>
+        <translation>les octets du modèle « %1 » (%2 %3) ne sont aucun des quatre modèles connus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, and %n more</source>
+        <translation><numerusform>%1, et %n autre</numerusform><numerusform>%1, et %n autres</numerusform></translation>
+    </message>
+    <message>
+        <source>picture %1 (%2 bytes of pixels at %3) reaches %4</source>
+        <translation>l’image %1 (%2 octets de pixels à %3) va %4</translation>
+    </message>
+    <message>
+        <source>the %1 texts (%2 bytes at %3) reach %4</source>
+        <translation>les textes %1 (%2 octets à %3) vont %4</translation>
+    </message>
+    <message>
+        <source>the pictures start at %1, %2</source>
+        <translation>les images commencent à %1, %2</translation>
+    </message>
+    <message>
+        <source>the picture chain is cut: the header after picture %1 would lie at %2, %3</source>
+        <translation>la chaîne des images est coupée : l’en-tête après l’image %1 serait à %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>past the end of the file (%n byte(s))</source>
+        <translation><numerusform>au-delà de la fin du fichier (%n octet)</numerusform><numerusform>au-delà de la fin du fichier (%n octets)</numerusform></translation>
+    </message>
+    <message>
+        <source>No picture is shown: choose one by its number first</source>
+        <translation>Aucune image n’est affichée : choisissez-en d’abord une par son numéro</translation>
+    </message>
+    <message>
+        <source>Picture %1 lies partly outside the file: it has no pixels to export</source>
+        <translation>L’image %1 est en partie hors du fichier : elle n’a pas de pixels à exporter</translation>
+    </message>
+    <message>
+        <source>Picture %1 is %2: it has no pixels to export</source>
+        <translation>L’image %1 fait %2 : elle n’a pas de pixels à exporter</translation>
+    </message>
+    <message>
+        <source>%1: rgb32 #%2</source>
+        <translation>%1 : rgb32 #%2</translation>
+    </message>
+    <message>
+        <source>%1: rgb565 %2</source>
+        <translation>%1 : rgb565 %2</translation>
+    </message>
+    <message>
+        <source>picture %1, row %2, x %3</source>
+        <translation>image %1, ligne %2, x %3</translation>
+    </message>
+    <message>
+        <source>%1, bytes 0-1: marker %2</source>
+        <translation>%1, octets 0-1 : marqueur %2</translation>
+    </message>
+    <message>
+        <source>%1, bytes 2-3: width %2</source>
+        <translation>%1, octets 2-3 : largeur %2</translation>
+    </message>
+    <message>
+        <source>%1, bytes 4-5: height %2</source>
+        <translation>%1, octets 4-5 : hauteur %2</translation>
+    </message>
+    <message>
+        <source>%1, byte %2, not read</source>
+        <translation>%1, octet %2, non lu</translation>
+    </message>
+    <message>
+        <source>%1, byte %2, after the text</source>
+        <translation>%1, octet %2, après le texte</translation>
+    </message>
+    <message>
+        <source>%1, character %2 '%3'</source>
+        <translation>%1, caractère %2 « %3 »</translation>
+    </message>
+    <message>
+        <source>%1, byte %2 of %3</source>
+        <translation>%1, octet %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1, reaches past the end of the file: %2 bytes at %3</source>
+        <translation>%1, va au-delà de la fin du fichier : %2 octets à %3</translation>
+    </message>
+    <message>
+        <source>%1, begins under the part before it: %2 bytes at %3</source>
+        <translation>%1, commence sous la partie précédente : %2 octets à %3</translation>
+    </message>
+    <message>
+        <source>%1: wrong, saving writes a fresh one</source>
+        <translation>%1 : fausse, l’enregistrement en écrit une nouvelle</translation>
+    </message>
+    <message>
+        <source>%1: wrong, computed %2</source>
+        <translation>%1 : fausse, calculée %2</translation>
+    </message>
+    <message>
+        <source>%1: ok</source>
+        <translation>%1 : correcte</translation>
+    </message>
+    <message>
+        <source>DFU suffix: device %1, product %2, vendor %3, DFU version %4</source>
+        <translation>suffixe DFU : appareil %1, produit %2, fabricant %3, version DFU %4</translation>
+    </message>
+    <message>
+        <source>picture %1 header</source>
+        <translation>en-tête de l’image %1</translation>
+    </message>
+    <message>
+        <source>picture %1 pixels</source>
+        <translation>pixels de l’image %1</translation>
+    </message>
+    <message>
+        <source>%1 line %2</source>
+        <translation>%1 ligne %2</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>en-tête</translation>
+    </message>
+    <message>
+        <source>unclaimed</source>
+        <translation>non attribué</translation>
+    </message>
+    <message>
+        <source>DFU suffix</source>
+        <translation>suffixe DFU</translation>
+    </message>
+    <message>
+        <source>CRC-32 of the file</source>
+        <translation>CRC-32 du fichier</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>english</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <source>chinese</source>
+        <translation>chinois</translation>
+    </message>
+    <message>
+        <source>german</source>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <source>french</source>
+        <translation>français</translation>
+    </message>
+    <message>
+        <source>spanish</source>
+        <translation>espagnol</translation>
+    </message>
+    <message>
+        <source>language %1</source>
+        <translation>langue %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::TApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::TFileDialog</name>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::TForm1</name>
+    <message>
+        <source>Alt+letter</source>
+        <translation>Alt+lettre</translation>
+    </message>
+    <message>
+        <source>Open the menu whose underlined letter it is</source>
+        <translation>Ouvre le menu dont c’est la lettre soulignée</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Next, previous control</source>
+        <translation>Contrôle suivant, précédent</translation>
+    </message>
+    <message>
+        <source>Space, Return</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>Press the button or picture-number arrow that has the focus</source>
+        <translation>Appuie sur le bouton ou la flèche du numéro d’image qui a le focus</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Haut, Bas</translation>
+    </message>
+    <message>
+        <source>Number box: previous, next picture</source>
+        <translation>Champ du numéro : image précédente, suivante</translation>
+    </message>
+    <message>
+        <source>Up, Down, Page Up, Page Down</source>
+        <translation>Haut, Bas, Page préc., Page suiv.</translation>
+    </message>
+    <message>
+        <source>Language list: move the selected line</source>
+        <translation>Liste de la langue : déplace la ligne choisie</translation>
+    </message>
+    <message>
+        <source>Arrows, Page Up, Page Down</source>
+        <translation>Flèches, Page préc., Page suiv.</translation>
+    </message>
+    <message>
+        <source>Hex view: move the cursor</source>
+        <translation>Vue hexadécimale : déplace le curseur</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Début, Fin</translation>
+    </message>
+    <message>
+        <source>Hex view: start, end of the line; line editor: start, end of the text</source>
+        <translation>Vue hexadécimale : début, fin de la ligne ; éditeur de ligne : début, fin du texte</translation>
+    </message>
+    <message>
+        <source>Ctrl+Home, Ctrl+End</source>
+        <translation>Ctrl+Début, Ctrl+Fin</translation>
+    </message>
+    <message>
+        <source>Hex view: first, last byte</source>
+        <translation>Vue hexadécimale : premier, dernier octet</translation>
+    </message>
+    <message>
+        <source>Shift+movement</source>
+        <translation>Maj+déplacement</translation>
+    </message>
+    <message>
+        <source>Hex view, line editor: select</source>
+        <translation>Vue hexadécimale, éditeur de ligne : sélectionne</translation>
+    </message>
+    <message>
+        <source>Backspace, Delete</source>
+        <translation>Retour arrière, Suppr</translation>
+    </message>
+    <message>
+        <source>Line editor: blank a position or the selection</source>
+        <translation>Éditeur de ligne : vide une position ou la sélection</translation>
+    </message>
+    <message>
+        <source>Ctrl+V, Ctrl+X</source>
+        <translation>Ctrl+V, Ctrl+X</translation>
+    </message>
+    <message>
+        <source>Line editor: paste, cut</source>
+        <translation>Éditeur de ligne : coller, couper</translation>
+    </message>
+    <message>
+        <source>Ctrl+C, Ctrl+A</source>
+        <translation>Ctrl+C, Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Line editor: copy, select all</source>
+        <translation>Éditeur de ligne : copier, tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*</source>
+        <translation>Fichiers bitmap (*.bmp)|*.bmp|Fichiers PNG (*.png)|*.png|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Pictures (*.bmp *.png)|*.bmp;*.png|Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*</source>
+        <translation>Images (*.bmp *.png)|*.bmp;*.png|Fichiers bitmap (*.bmp)|*.bmp|Fichiers PNG (*.png)|*.png|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>La&amp;ngue</translation>
+    </message>
+    <message>
+        <source>&amp;System Language</source>
+        <translation>Langue du &amp;système</translation>
+    </message>
+    <message>
+        <source>Quorvane speaks the language chosen from its next start.</source>
+        <translation>Quorvane parle la langue choisie dès son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Lib files (*.dfu)|*.dfu|All files (*.*)|*.*</source>
+        <translation>Fichiers lib (*.dfu)|*.dfu|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Open a library file</source>
+        <translation>Ouvrir un fichier de bibliothèque</translation>
+    </message>
+    <message>
+        <source>Save the library under a name you choose</source>
+        <translation>Enregistrer la bibliothèque sous un nom choisi</translation>
+    </message>
+    <message>
+        <source>Show the pictures of the library; the number is how many it holds</source>
+        <translation>Afficher les images de la bibliothèque ; le nombre dit combien elle en contient</translation>
+    </message>
+    <message>
+        <source>The number of the picture shown</source>
+        <translation>Le numéro de l’image affichée</translation>
+    </message>
+    <message>
+        <source>picture number</source>
+        <translation>numéro d’image</translation>
+    </message>
+    <message>
+        <source>Step to the previous or next picture</source>
+        <translation>Passer à l’image précédente ou suivante</translation>
+    </message>
+    <message>
+        <source>picture number arrows</source>
+        <translation>flèches du numéro d’image</translation>
+    </message>
+    <message>
+        <source>Show the texts of the library by language</source>
+        <translation>Afficher les textes de la bibliothèque par langue</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>hex view</source>
+        <translation>vue hexadécimale</translation>
+    </message>
+    <message>
+        <source>The library's model is not one this program knows</source>
+        <translation>Ce programme ne connaît pas le modèle de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>What the loaded library is</source>
+        <translation>Ce qu’est la bibliothèque chargée</translation>
+    </message>
+    <message>
+        <source>The picture of the library</source>
+        <translation>L’image de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>library picture</source>
+        <translation>image de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>The picture imported from a file</source>
+        <translation>L’image importée d’un fichier</translation>
+    </message>
+    <message>
+        <source>imported picture</source>
+        <translation>image importée</translation>
+    </message>
+    <message>
+        <source>Size of the library's picture in pixels</source>
+        <translation>Taille de l’image de la bibliothèque en pixels</translation>
+    </message>
+    <message>
+        <source>Size of the imported picture in pixels</source>
+        <translation>Taille de l’image importée en pixels</translation>
+    </message>
+    <message>
+        <source>The picture is shown at two thirds of its size</source>
+        <translation>L’image est affichée aux deux tiers de sa taille</translation>
+    </message>
+    <message>
+        <source>Save the picture shown as a BMP or PNG file</source>
+        <translation>Enregistrer l’image affichée en fichier BMP ou PNG</translation>
+    </message>
+    <message>
+        <source>Write the imported picture into the library's picture</source>
+        <translation>Écrire l’image importée dans l’image de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Load a BMP or PNG file beside the library's picture</source>
+        <translation>Charger un fichier BMP ou PNG à côté de l’image de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Why the transfer is not possible</source>
+        <translation>Pourquoi le transfert n’est pas possible</translation>
+    </message>
+    <message>
+        <source>List the lines of this language</source>
+        <translation>Lister les lignes de cette langue</translation>
+    </message>
+    <message>
+        <source>The lines of the chosen language; select one to retype it</source>
+        <translation>Les lignes de la langue choisie ; en choisir une pour la retaper</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation>lignes</translation>
+    </message>
+    <message>
+        <source>The line being retyped</source>
+        <translation>La ligne en cours de saisie</translation>
+    </message>
+    <message>
+        <source>Retype the selected line here</source>
+        <translation>Retapez ici la ligne choisie</translation>
+    </message>
+    <message>
+        <source>line editor</source>
+        <translation>éditeur de ligne</translation>
+    </message>
+    <message>
+        <source>Why the line editor did not take the last key</source>
+        <translation>Pourquoi l’éditeur de ligne n’a pas pris la dernière touche</translation>
+    </message>
+    <message>
+        <source>The english text of the selected line</source>
+        <translation>Le texte anglais de la ligne choisie</translation>
+    </message>
+    <message>
+        <source>Write the lines of the list into the library</source>
+        <translation>Écrire les lignes de la liste dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Retyped lines not yet written into the library</source>
+        <translation>Lignes retapées pas encore écrites dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was loaded. Replace it with the library shown here?</source>
+        <translation>%1 a été modifié sur le disque depuis son chargement. Le remplacer par la bibliothèque affichée ici ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cannot save the library</source>
+        <translation>Impossible d’enregistrer la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Discard the transfers not saved and load %1 again from disk?</source>
+        <translation>Abandonner les transferts non enregistrés et recharger %1 depuis le disque ?</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source> (hex view)</source>
+        <translation> (vue hexadécimale)</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Ce qu’elles font</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>About Quorvane</source>
+        <translation>À propos de Quorvane</translation>
+    </message>
+    <message>
+        <source>Quorvane %1
+
+Edits the pictures and texts inside a device's .dfu library and saves it with a fresh checksum.
+
+Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). There is no warranty.
+
+Built on:
+Qt %2 (built with %3)
+libpng %4
+ISA-L %5
+libgettextpo %6 (quorvane-cli)
+
+Help: F1 for the keys, man quorvane for the manual.</source>
+        <translation>Quorvane %1
+
+Modifie les images et les textes de la bibliothèque .dfu d’un appareil et l’enregistre avec une nouvelle somme de contrôle.
+
+Licence : GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later). Il n’y a aucune garantie.
+
+Construit sur :
+Qt %2 (compilé avec %3)
+libpng %4
+ISA-L %5
+libgettextpo %6 (quorvane-cli)
+
+Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>(scaled)</source>
+        <translation>(réduite)</translation>
+    </message>
+    <message>
+        <source>export bmp</source>
+        <translation>exporter</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;     transfer bmp    &lt;&lt;</source>
+        <translation>&lt;&lt;  transférer bmp  &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>import bmp</source>
+        <translation>importer</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) lies partly outside the file: it cannot be shown</source>
+        <translation>L’image %1 (%2) est en partie hors du fichier : elle ne peut pas être affichée</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) does not fit its slot of %3 bytes: the transfer would overwrite the next picture's header</source>
+        <translation>L’image %1 (%2) ne tient pas dans son emplacement de %3 octets : le transfert écraserait l’en-tête de l’image suivante</translation>
+    </message>
+    <message>
+        <source>transfer of picture %1</source>
+        <translation>transfert de l’image %1</translation>
+    </message>
+    <message>
+        <source>Select text</source>
+        <translation>Choisir un texte</translation>
+    </message>
+    <message>
+        <source>transfer language</source>
+        <translation>transférer langue</translation>
+    </message>
+    <message>
+        <source>transfer %1</source>
+        <translation>transférer %1</translation>
+    </message>
+    <message>
+        <source>transfer of %1</source>
+        <translation>transfert de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n retyped line(s) not transferred to %1 yet</source>
+        <translation><numerusform>%n ligne retapée pas encore transférée en %1</numerusform><numerusform>%n lignes retapées pas encore transférées en %1</numerusform></translation>
+    </message>
+    <message>
+        <source>Transfer the changes to %1?</source>
+        <translation>Transférer les modifications en %1 ?</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Choisir une langue</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>Re&amp;load from Disk</source>
+        <translation>Re&amp;charger depuis le disque</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture…</source>
+        <translation>E&amp;xporter l’image…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Picture…</source>
+        <translation>&amp;Importer une image…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Hex View</source>
+        <translation>Vue &amp;hexadécimale</translation>
+    </message>
+    <message>
+        <source>&amp;Images</source>
+        <translation>&amp;Images</translation>
+    </message>
+    <message>
+        <source>&amp;Languages</source>
+        <translation>&amp;Langues</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>&amp;About Quorvane</source>
+        <translation>À &amp;propos de Quorvane</translation>
+    </message>
+    <message>
+        <source>The library %1 is no longer there: it is taken off the recent list</source>
+        <translation>La bibliothèque %1 n’existe plus : elle est retirée de la liste des fichiers récents</translation>
+    </message>
+    <message>
+        <source>choose a picture to transfer into</source>
+        <translation>choisissez l’image où transférer</translation>
+    </message>
+    <message>
+        <source>picture %1 lies partly outside the file</source>
+        <translation>l’image %1 est en partie hors du fichier</translation>
+    </message>
+    <message>
+        <source>picture %1 is %2: it has no pixels to transfer into</source>
+        <translation>l’image %1 fait %2 : elle n’a pas de pixels où transférer</translation>
+    </message>
+    <message>
+        <source>picture %1 is larger than its slot of %2 bytes</source>
+        <translation>l’image %1 est plus grande que son emplacement de %2 octets</translation>
+    </message>
+    <message>
+        <source>import a picture of %1 to transfer it</source>
+        <translation>importez une image de %1 pour la transférer</translation>
+    </message>
+    <message>
+        <source>picture %1 is %2; the import is %3</source>
+        <translation>l’image %1 fait %2 ; l’import fait %3</translation>
+    </message>
+    <message>
+        <source>Cannot open the library</source>
+        <translation>Impossible d’ouvrir la bibliothèque</translation>
+    </message>
+    <message>
+        <source>images   (???)</source>
+        <translation>images   (???)</translation>
+    </message>
+    <message>
+        <source>images   (%1)</source>
+        <translation>images   (%1)</translation>
+    </message>
+    <message>
+        <source>load lib</source>
+        <translation>charger lib</translation>
+    </message>
+    <message>
+        <source>save lib</source>
+        <translation>enregistrer lib</translation>
+    </message>
+    <message>
+        <source>languages</source>
+        <translation>langues</translation>
+    </message>
+    <message>
+        <source>help: F1, man quorvane</source>
+        <translation>aide : F1, man quorvane</translation>
+    </message>
+    <message>
+        <source>checked on load, saved atomically</source>
+        <translation>vérifié, écrit atomiquement</translation>
+    </message>
+    <message>
+        <source>Sorry, this lib is not supported</source>
+        <translation>Désolé, cette lib n’est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>english</source>
+        <comment>language button</comment>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <source>chinese</source>
+        <comment>language button</comment>
+        <translation>chinois</translation>
+    </message>
+    <message>
+        <source>german</source>
+        <comment>language button</comment>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <source>french</source>
+        <comment>language button</comment>
+        <translation>français</translation>
+    </message>
+    <message>
+        <source>spanish</source>
+        <comment>language button</comment>
+        <translation>espagnol</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::THexEditor</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>offset 0x%1, byte 0x%2</source>
+        <translation>position 0x%1, octet 0x%2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::TMaskEdit</name>
+    <message>
+        <source>a tab cannot go into a line</source>
+        <translation>une tabulation ne peut pas aller dans une ligne</translation>
+    </message>
+    <message>
+        <source>control characters cannot go into a line</source>
+        <translation>les caractères de contrôle ne peuvent pas aller dans une ligne</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be shown by the device</source>
+        <translation>« %1 » ne peut pas être affiché par l’appareil</translation>
+    </message>
+    <message>
+        <source>the line is full: %1 characters</source>
+        <translation>la ligne est pleine : %1 caractères</translation>
+    </message>
+    <message>
+        <source>; the rest of the paste was left out</source>
+        <translation> ; le reste du collage a été laissé de côté</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::TUpDown</name>
+    <message>
+        <source>up</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>One more</source>
+        <translation>Un de plus</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>One less</source>
+        <translation>Un de moins</translation>
+    </message>
+</context>
+</TS>
