@@ -33,6 +33,9 @@ expected=(
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/man/man1/quorvane-cli.1.gz
   usr/share/man/man1/quorvane.1.gz
+  usr/share/man/de/man1/quorvane.1.gz
+  usr/share/man/es/man1/quorvane.1.gz
+  usr/share/man/fr/man1/quorvane.1.gz
   usr/share/metainfo/$id.metainfo.xml
   usr/share/mime/packages/$id.xml
 )
@@ -61,6 +64,24 @@ for page in quorvane quorvane-cli; do
     cat "$work/warnings" >&2
   fi
   grep -q "Quorvane $version" "$work/$page.txt" || fail "man $page does not name version $version"
+done
+# The window's translated manual pages too, each in its language: what man
+# shows with LANG set to it.
+for language in de fr es; do
+  if ! LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/$language/man1/quorvane.1.gz" >"$work/quorvane.$language.txt" \
+       2>"$work/warnings" || [ -s "$work/warnings" ]; then
+    fail "man quorvane in $language renders with warnings"
+    cat "$work/warnings" >&2
+  fi
+  grep -q "Quorvane $version" "$work/quorvane.$language.txt" || fail "man quorvane in $language does not name version $version"
+done
+for title in "Commandes de l'utilisateur" "Benutzerbefehle" "Órdenes del usuario"; do
+  grep -qF "$title" "$work"/quorvane.??.txt || fail "no translated manual page is titled $title"
+done
+# The desktop entry and the metainfo speak the three languages.
+for language in de fr es; do
+  grep -q "^Comment\[$language\]=" "$share/applications/$id.desktop" || fail "the desktop entry has no Comment[$language]"
+  grep -q "<summary xml:lang=\"$language\">" "$share/metainfo/$id.metainfo.xml" || fail "the metainfo has no summary in $language"
 done
 # The manual describes every command the program lists, with the options of
 # its usage line.
