@@ -22,6 +22,8 @@ export default defineConfig({
   use: {
     baseURL: `http://127.0.0.1:${port}/`,
     browserName: 'chromium',
+    // The page follows the browser's language: English unless a test says.
+    locale: 'en-US',
     headless: true,
     actionTimeout: 10_000,
     viewport: { width: 1366, height: 768 },

@@ -36,15 +36,15 @@
         <translation>Prüfsumme in Ordnung</translation>
     </message>
     <message>
-        <source>the file's checksum is wrong: damaged or changed by another tool; saving writes a fresh one</source>
+        <source>the file&apos;s checksum is wrong: damaged or changed by another tool; saving writes a fresh one</source>
         <translation>die Prüfsumme der Datei ist falsch: beschädigt oder von einem anderen Programm geändert; Speichern schreibt eine neue</translation>
     </message>
     <message>
-        <source>the file's checksum is wrong</source>
+        <source>the file&apos;s checksum is wrong</source>
         <translation>die Prüfsumme der Datei ist falsch</translation>
     </message>
     <message>
-        <source>model "%1"</source>
+        <source>model &quot;%1&quot;</source>
         <translation>Modell „%1“</translation>
     </message>
     <message>
@@ -52,11 +52,11 @@
         <translation>kein Versionsbyte (die Datei ist zu kurz)</translation>
     </message>
     <message>
-        <source>version '%1' (variant %2)</source>
+        <source>version &apos;%1&apos; (variant %2)</source>
         <translation>Version ‚%1‘ (Variante %2)</translation>
     </message>
     <message>
-        <source>version '%1' (no variant)</source>
+        <source>version &apos;%1&apos; (no variant)</source>
         <translation>Version ‚%1‘ (keine Variante)</translation>
     </message>
     <message>
@@ -68,7 +68,7 @@
         <translation>Version %1 (keine Variante)</translation>
     </message>
     <message>
-        <source>version '%1'</source>
+        <source>version &apos;%1&apos;</source>
         <translation>Version ‚%1‘</translation>
     </message>
     <message>
@@ -81,7 +81,10 @@
     </message>
     <message numerus="yes">
         <source>%n picture(s)</source>
-        <translation><numerusform>%n Bild</numerusform><numerusform>%n Bilder</numerusform></translation>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
     </message>
     <message>
         <source>no texts</source>
@@ -101,15 +104,21 @@
     </message>
     <message numerus="yes">
         <source>the file is %n byte(s), too short for model bytes</source>
-        <translation><numerusform>die Datei ist %n Byte groß, zu kurz für die Modellbytes</numerusform><numerusform>die Datei ist %n Bytes groß, zu kurz für die Modellbytes</numerusform></translation>
+        <translation>
+            <numerusform>die Datei ist %n Byte groß, zu kurz für die Modellbytes</numerusform>
+            <numerusform>die Datei ist %n Bytes groß, zu kurz für die Modellbytes</numerusform>
+        </translation>
     </message>
     <message>
-        <source>model bytes "%1" (%2 %3) are none of the four known models</source>
+        <source>model bytes &quot;%1&quot; (%2 %3) are none of the four known models</source>
         <translation>die Modellbytes „%1“ (%2 %3) sind keines der vier bekannten Modelle</translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n more</source>
-        <translation><numerusform>%1 und %n weiteres</numerusform><numerusform>%1 und %n weitere</numerusform></translation>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
     </message>
     <message>
         <source>picture %1 (%2 bytes of pixels at %3) reaches %4</source>
@@ -129,7 +138,10 @@
     </message>
     <message numerus="yes">
         <source>past the end of the file (%n byte(s))</source>
-        <translation><numerusform>über das Ende der Datei hinaus (%n Byte)</numerusform><numerusform>über das Ende der Datei hinaus (%n Bytes)</numerusform></translation>
+        <translation>
+            <numerusform>über das Ende der Datei hinaus (%n Byte)</numerusform>
+            <numerusform>über das Ende der Datei hinaus (%n Bytes)</numerusform>
+        </translation>
     </message>
     <message>
         <source>No picture is shown: choose one by its number first</source>
@@ -176,7 +188,7 @@
         <translation>%1, Byte %2, nach dem Text</translation>
     </message>
     <message>
-        <source>%1, character %2 '%3'</source>
+        <source>%1, character %2 &apos;%3&apos;</source>
         <translation>%1, Zeichen %2 ‚%3‘</translation>
     </message>
     <message>
@@ -461,7 +473,7 @@
         <translation>Hex-Ansicht</translation>
     </message>
     <message>
-        <source>The library's model is not one this program knows</source>
+        <source>The library&apos;s model is not one this program knows</source>
         <translation>Das Modell der Bibliothek kennt dieses Programm nicht</translation>
     </message>
     <message>
@@ -485,7 +497,7 @@
         <translation>importiertes Bild</translation>
     </message>
     <message>
-        <source>Size of the library's picture in pixels</source>
+        <source>Size of the library&apos;s picture in pixels</source>
         <translation>Größe des Bibliotheksbildes in Pixeln</translation>
     </message>
     <message>
@@ -501,11 +513,11 @@
         <translation>Das gezeigte Bild als BMP- oder PNG-Datei speichern</translation>
     </message>
     <message>
-        <source>Write the imported picture into the library's picture</source>
+        <source>Write the imported picture into the library&apos;s picture</source>
         <translation>Das importierte Bild in das Bild der Bibliothek schreiben</translation>
     </message>
     <message>
-        <source>Load a BMP or PNG file beside the library's picture</source>
+        <source>Load a BMP or PNG file beside the library&apos;s picture</source>
         <translation>Eine BMP- oder PNG-Datei neben das Bild der Bibliothek laden</translation>
     </message>
     <message>
@@ -603,7 +615,7 @@
     <message>
         <source>Quorvane %1
 
-Edits the pictures and texts inside a device's .dfu library and saves it with a fresh checksum.
+Edits the pictures and texts inside a device&apos;s .dfu library and saves it with a fresh checksum.
 
 Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). There is no warranty.
 
@@ -661,7 +673,7 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
         <translation>Bild %1 (%2) liegt teilweise außerhalb der Datei: es kann nicht gezeigt werden</translation>
     </message>
     <message>
-        <source>Picture %1 (%2) does not fit its slot of %3 bytes: the transfer would overwrite the next picture's header</source>
+        <source>Picture %1 (%2) does not fit its slot of %3 bytes: the transfer would overwrite the next picture&apos;s header</source>
         <translation>Bild %1 (%2) passt nicht in seinen Platz von %3 Bytes: die Übertragung würde den Kopf des nächsten Bildes überschreiben</translation>
     </message>
     <message>
@@ -686,7 +698,10 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
     </message>
     <message numerus="yes">
         <source>%n retyped line(s) not transferred to %1 yet</source>
-        <translation><numerusform>%n neu geschriebene Zeile noch nicht in %1 übertragen</numerusform><numerusform>%n neu geschriebene Zeilen noch nicht in %1 übertragen</numerusform></translation>
+        <translation>
+            <numerusform>%n neu geschriebene Zeile noch nicht in %1 übertragen</numerusform>
+            <numerusform>%n neu geschriebene Zeilen noch nicht in %1 übertragen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Transfer the changes to %1?</source>
@@ -925,6 +940,273 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
     <message>
         <source>One less</source>
         <translation>Eins weniger</translation>
+    </message>
+</context>
+<context>
+    <name>web</name>
+    <message>
+        <source>commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>load lib</source>
+        <translation>Lib laden</translation>
+    </message>
+    <message>
+        <source>save lib</source>
+        <translation>Lib speichern</translation>
+    </message>
+    <message>
+        <source>images (???)</source>
+        <translation>Bilder (???)</translation>
+    </message>
+    <message>
+        <source>picture number</source>
+        <translation>Bildnummer</translation>
+    </message>
+    <message>
+        <source>next picture</source>
+        <translation>nächstes Bild</translation>
+    </message>
+    <message>
+        <source>previous picture</source>
+        <translation>vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>the library never leaves this machine</source>
+        <translation>die Bibliothek verlässt nie diesen Rechner</translation>
+    </message>
+    <message>
+        <source>checked on load, saved atomically</source>
+        <translation>Laden geprüft, Speichern atomar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Browser language</source>
+        <translation>Sprache des Browsers</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Change the pictures and texts of your device&apos;s library file</source>
+        <translation>Ändern Sie die Bilder und Texte der Bibliotheksdatei Ihres Geräts</translation>
+    </message>
+    <message>
+        <source>It takes the &quot;.dfu&quot; library files of the four device models: 6, 8, 10 and 12.</source>
+        <translation>Sie nimmt die „.dfu“-Bibliotheksdateien der vier Gerätemodelle: 6, 8, 10 und 12.</translation>
+    </message>
+    <message>
+        <source>Drop your library here, or</source>
+        <translation>Legen Sie Ihre Bibliothek hier ab, oder</translation>
+    </message>
+    <message>
+        <source>choose it</source>
+        <translation>wählen Sie sie aus</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Your file never leaves this computer: this page has no server to send it to.&lt;/strong&gt; The page is a few files your browser keeps; once opened, it works offline, with no network at all.</source>
+        <translation>&lt;strong&gt;Ihre Datei verlässt nie diesen Rechner: diese Seite hat keinen Server, an den sie sie senden könnte.&lt;/strong&gt; Die Seite besteht aus wenigen Dateien, die Ihr Browser aufbewahrt; einmal geöffnet, funktioniert sie offline, ganz ohne Netz.</translation>
+    </message>
+    <message>
+        <source>Help: keys, what each page does, what the browser can and cannot do</source>
+        <translation>Hilfe: Tasten, was jede Seite tut, was der Browser kann und was nicht</translation>
+    </message>
+    <message>
+        <source>Sorry, this lib is not supported</source>
+        <translation>Diese Lib wird leider nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>hex view</source>
+        <translation>Hex-Ansicht</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>(scaled)</source>
+        <translation>(verkleinert)</translation>
+    </message>
+    <message>
+        <source>export bmp</source>
+        <translation>BMP-Export</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; transfer bmp &lt;&lt;</source>
+        <translation>&lt;&lt; BMP übertragen &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>import bmp</source>
+        <translation>BMP-Import</translation>
+    </message>
+    <message>
+        <source>english</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <source>german</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>french</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Select text</source>
+        <translation>Text wählen</translation>
+    </message>
+    <message>
+        <source>transfer language</source>
+        <translation>Sprache übertragen</translation>
+    </message>
+    <message>
+        <source>What each page does</source>
+        <translation>Was jede Seite tut</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;load lib&lt;/strong&gt; opens a library (&quot;.dfu&quot;); you can also drop it on the page. The hex view then shows its bytes, 16 to a row; the status line below says which model and version it is and whether its checksum is right.</source>
+        <translation>&lt;strong&gt;Lib laden&lt;/strong&gt; öffnet eine Bibliothek („.dfu“); Sie können sie auch auf der Seite ablegen. Die Hex-Ansicht zeigt dann ihre Bytes, 16 pro Zeile; die Statuszeile darunter sagt, welches Modell und welche Version sie ist und ob ihre Prüfsumme stimmt.</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;save lib&lt;/strong&gt; writes the library with a fresh checksum.</source>
+        <translation>&lt;strong&gt;Lib speichern&lt;/strong&gt; schreibt die Bibliothek mit einer neuen Prüfsumme.</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;images&lt;/strong&gt; shows picture number N (type it, or use the arrow keys in the number box). &lt;strong&gt;export bmp&lt;/strong&gt; saves it as a BMP or PNG file; &lt;strong&gt;import bmp&lt;/strong&gt; takes a BMP or PNG picture of the same size (or drop it on the half where it is shown), and &lt;strong&gt;transfer bmp&lt;/strong&gt; puts it into the library.</source>
+        <translation>&lt;strong&gt;Bilder&lt;/strong&gt; zeigt Bild Nummer N (tippen Sie sie ein, oder nutzen Sie die Pfeiltasten im Nummernfeld). &lt;strong&gt;BMP-Export&lt;/strong&gt; speichert es als BMP- oder PNG-Datei; &lt;strong&gt;BMP-Import&lt;/strong&gt; nimmt ein BMP- oder PNG-Bild derselben Größe (oder legen Sie es auf der Hälfte ab, in der es gezeigt wird), und &lt;strong&gt;BMP übertragen&lt;/strong&gt; schreibt es in die Bibliothek.</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;languages&lt;/strong&gt; lists the lines of one language. Choose a line, retype it in the box beside the list, and &lt;strong&gt;transfer&lt;/strong&gt; the language into the library.</source>
+        <translation>&lt;strong&gt;Sprachen&lt;/strong&gt; listet die Zeilen einer Sprache auf. Wählen Sie eine Zeile, schreiben Sie sie im Feld neben der Liste neu und &lt;strong&gt;übertragen&lt;/strong&gt; Sie die Sprache in die Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>load a library</source>
+        <translation>eine Bibliothek laden</translation>
+    </message>
+    <message>
+        <source>save the library</source>
+        <translation>die Bibliothek speichern</translation>
+    </message>
+    <message>
+        <source>undo the last transfer</source>
+        <translation>die letzte Übertragung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>the next control</source>
+        <translation>das nächste Bedienelement</translation>
+    </message>
+    <message>
+        <source>arrows, &lt;kbd&gt;Page Up&lt;/kbd&gt;, &lt;kbd&gt;Page Down&lt;/kbd&gt;, &lt;kbd&gt;Home&lt;/kbd&gt;, &lt;kbd&gt;End&lt;/kbd&gt;</source>
+        <translation>Pfeiltasten, &lt;kbd&gt;Bild auf&lt;/kbd&gt;, &lt;kbd&gt;Bild ab&lt;/kbd&gt;, &lt;kbd&gt;Pos1&lt;/kbd&gt;, &lt;kbd&gt;Ende&lt;/kbd&gt;</translation>
+    </message>
+    <message>
+        <source>move in the hex view and the list of lines; &lt;kbd&gt;Shift&lt;/kbd&gt; selects bytes, &lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt; copies them as hex</source>
+        <translation>in der Hex-Ansicht und der Zeilenliste bewegen; &lt;kbd&gt;Umschalt&lt;/kbd&gt; wählt Bytes aus, &lt;kbd&gt;Strg&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt; kopiert sie als Hex</translation>
+    </message>
+    <message>
+        <source>&lt;kbd&gt;Up&lt;/kbd&gt;, &lt;kbd&gt;Down&lt;/kbd&gt; in the number box</source>
+        <translation>&lt;kbd&gt;Hoch&lt;/kbd&gt;, &lt;kbd&gt;Runter&lt;/kbd&gt; im Nummernfeld</translation>
+    </message>
+    <message>
+        <source>the next or previous picture</source>
+        <translation>das nächste oder vorherige Bild</translation>
+    </message>
+    <message>
+        <source>What the browser can and cannot do</source>
+        <translation>Was der Browser kann und was nicht</translation>
+    </message>
+    <message>
+        <source>Your library is read and written on this computer only: the page has no server and sends nothing anywhere. Once opened, it works offline; installed (the browser&apos;s &quot;Install&quot; in its menu or address bar), it opens &quot;.dfu&quot; files from your file manager.</source>
+        <translation>Ihre Bibliothek wird nur auf diesem Rechner gelesen und geschrieben: die Seite hat keinen Server und sendet nichts irgendwohin. Einmal geöffnet, funktioniert sie offline; installiert („Installieren“ im Menü oder in der Adressleiste des Browsers) öffnet sie „.dfu“-Dateien aus Ihrem Dateimanager.</translation>
+    </message>
+    <message>
+        <source>In Chrome and Edge the first save asks where, and later saves write there. In Firefox and Safari each save is a download that the browser names and places.</source>
+        <translation>In Chrome und Edge fragt das erste Speichern nach dem Ort, spätere Speichervorgänge schreiben dorthin. In Firefox und Safari ist jedes Speichern ein Download, den der Browser benennt und ablegt.</translation>
+    </message>
+    <message>
+        <source>The page cannot see the folder of a file, only its name; it holds libraries of up to 1 GiB.</source>
+        <translation>Die Seite sieht nicht den Ordner einer Datei, nur ihren Namen; sie fasst Bibliotheken bis 1 GiB.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <translation>heruntergeladen %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the page holds libraries of up to 1 GiB; this one is %1 bytes</source>
+        <translation>die Seite fasst Bibliotheken bis 1 GiB; diese hat %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Cannot write picture %1: %2</source>
+        <translation>Bild %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) lies partly outside the file; it cannot be shown</source>
+        <translation>Bild %1 (%2) liegt teilweise außerhalb der Datei; es kann nicht gezeigt werden</translation>
+    </message>
+    <message>
+        <source>Lib files</source>
+        <translation>Lib-Dateien</translation>
+    </message>
+    <message>
+        <source>Bitmap files</source>
+        <translation>Bitmap-Dateien</translation>
     </message>
 </context>
 </TS>

@@ -36,15 +36,15 @@
         <translation>suma de comprobación correcta</translation>
     </message>
     <message>
-        <source>the file's checksum is wrong: damaged or changed by another tool; saving writes a fresh one</source>
+        <source>the file&apos;s checksum is wrong: damaged or changed by another tool; saving writes a fresh one</source>
         <translation>la suma de comprobación del archivo es incorrecta: dañado o cambiado por otra herramienta; al guardar se escribe una nueva</translation>
     </message>
     <message>
-        <source>the file's checksum is wrong</source>
+        <source>the file&apos;s checksum is wrong</source>
         <translation>la suma de comprobación del archivo es incorrecta</translation>
     </message>
     <message>
-        <source>model "%1"</source>
+        <source>model &quot;%1&quot;</source>
         <translation>modelo «%1»</translation>
     </message>
     <message>
@@ -52,11 +52,11 @@
         <translation>sin byte de versión (el archivo es demasiado corto)</translation>
     </message>
     <message>
-        <source>version '%1' (variant %2)</source>
+        <source>version &apos;%1&apos; (variant %2)</source>
         <translation>versión «%1» (variante %2)</translation>
     </message>
     <message>
-        <source>version '%1' (no variant)</source>
+        <source>version &apos;%1&apos; (no variant)</source>
         <translation>versión «%1» (sin variante)</translation>
     </message>
     <message>
@@ -68,7 +68,7 @@
         <translation>versión %1 (sin variante)</translation>
     </message>
     <message>
-        <source>version '%1'</source>
+        <source>version &apos;%1&apos;</source>
         <translation>versión «%1»</translation>
     </message>
     <message>
@@ -81,7 +81,10 @@
     </message>
     <message numerus="yes">
         <source>%n picture(s)</source>
-        <translation><numerusform>%n imagen</numerusform><numerusform>%n imágenes</numerusform></translation>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
     </message>
     <message>
         <source>no texts</source>
@@ -101,15 +104,21 @@
     </message>
     <message numerus="yes">
         <source>the file is %n byte(s), too short for model bytes</source>
-        <translation><numerusform>el archivo tiene %n byte, demasiado corto para los bytes del modelo</numerusform><numerusform>el archivo tiene %n bytes, demasiado corto para los bytes del modelo</numerusform></translation>
+        <translation>
+            <numerusform>el archivo tiene %n byte, demasiado corto para los bytes del modelo</numerusform>
+            <numerusform>el archivo tiene %n bytes, demasiado corto para los bytes del modelo</numerusform>
+        </translation>
     </message>
     <message>
-        <source>model bytes "%1" (%2 %3) are none of the four known models</source>
+        <source>model bytes &quot;%1&quot; (%2 %3) are none of the four known models</source>
         <translation>los bytes del modelo «%1» (%2 %3) no son ninguno de los cuatro modelos conocidos</translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n more</source>
-        <translation><numerusform>%1, y %n más</numerusform><numerusform>%1, y %n más</numerusform></translation>
+        <translation>
+            <numerusform>%1, y %n más</numerusform>
+            <numerusform>%1, y %n más</numerusform>
+        </translation>
     </message>
     <message>
         <source>picture %1 (%2 bytes of pixels at %3) reaches %4</source>
@@ -129,7 +138,10 @@
     </message>
     <message numerus="yes">
         <source>past the end of the file (%n byte(s))</source>
-        <translation><numerusform>más allá del final del archivo (%n byte)</numerusform><numerusform>más allá del final del archivo (%n bytes)</numerusform></translation>
+        <translation>
+            <numerusform>más allá del final del archivo (%n byte)</numerusform>
+            <numerusform>más allá del final del archivo (%n bytes)</numerusform>
+        </translation>
     </message>
     <message>
         <source>No picture is shown: choose one by its number first</source>
@@ -176,7 +188,7 @@
         <translation>%1, byte %2, tras el texto</translation>
     </message>
     <message>
-        <source>%1, character %2 '%3'</source>
+        <source>%1, character %2 &apos;%3&apos;</source>
         <translation>%1, carácter %2 «%3»</translation>
     </message>
     <message>
@@ -461,7 +473,7 @@
         <translation>vista hexadecimal</translation>
     </message>
     <message>
-        <source>The library's model is not one this program knows</source>
+        <source>The library&apos;s model is not one this program knows</source>
         <translation>Este programa no conoce el modelo de la biblioteca</translation>
     </message>
     <message>
@@ -485,7 +497,7 @@
         <translation>imagen importada</translation>
     </message>
     <message>
-        <source>Size of the library's picture in pixels</source>
+        <source>Size of the library&apos;s picture in pixels</source>
         <translation>Tamaño de la imagen de la biblioteca en píxeles</translation>
     </message>
     <message>
@@ -501,11 +513,11 @@
         <translation>Guardar la imagen mostrada como archivo BMP o PNG</translation>
     </message>
     <message>
-        <source>Write the imported picture into the library's picture</source>
+        <source>Write the imported picture into the library&apos;s picture</source>
         <translation>Escribir la imagen importada en la imagen de la biblioteca</translation>
     </message>
     <message>
-        <source>Load a BMP or PNG file beside the library's picture</source>
+        <source>Load a BMP or PNG file beside the library&apos;s picture</source>
         <translation>Cargar un archivo BMP o PNG junto a la imagen de la biblioteca</translation>
     </message>
     <message>
@@ -603,7 +615,7 @@
     <message>
         <source>Quorvane %1
 
-Edits the pictures and texts inside a device's .dfu library and saves it with a fresh checksum.
+Edits the pictures and texts inside a device&apos;s .dfu library and saves it with a fresh checksum.
 
 Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). There is no warranty.
 
@@ -661,7 +673,7 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
         <translation>La imagen %1 (%2) está en parte fuera del archivo: no se puede mostrar</translation>
     </message>
     <message>
-        <source>Picture %1 (%2) does not fit its slot of %3 bytes: the transfer would overwrite the next picture's header</source>
+        <source>Picture %1 (%2) does not fit its slot of %3 bytes: the transfer would overwrite the next picture&apos;s header</source>
         <translation>La imagen %1 (%2) no cabe en su hueco de %3 bytes: la transferencia sobrescribiría la cabecera de la imagen siguiente</translation>
     </message>
     <message>
@@ -686,7 +698,10 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
     </message>
     <message numerus="yes">
         <source>%n retyped line(s) not transferred to %1 yet</source>
-        <translation><numerusform>%n línea reescrita aún no transferida a %1</numerusform><numerusform>%n líneas reescritas aún no transferidas a %1</numerusform></translation>
+        <translation>
+            <numerusform>%n línea reescrita aún no transferida a %1</numerusform>
+            <numerusform>%n líneas reescritas aún no transferidas a %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Transfer the changes to %1?</source>
@@ -925,6 +940,273 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
     <message>
         <source>One less</source>
         <translation>Uno menos</translation>
+    </message>
+</context>
+<context>
+    <name>web</name>
+    <message>
+        <source>commands</source>
+        <translation>órdenes</translation>
+    </message>
+    <message>
+        <source>load lib</source>
+        <translation>cargar lib</translation>
+    </message>
+    <message>
+        <source>save lib</source>
+        <translation>guardar lib</translation>
+    </message>
+    <message>
+        <source>images (???)</source>
+        <translation>imágenes (???)</translation>
+    </message>
+    <message>
+        <source>picture number</source>
+        <translation>número de imagen</translation>
+    </message>
+    <message>
+        <source>next picture</source>
+        <translation>imagen siguiente</translation>
+    </message>
+    <message>
+        <source>previous picture</source>
+        <translation>imagen anterior</translation>
+    </message>
+    <message>
+        <source>languages</source>
+        <translation>idiomas</translation>
+    </message>
+    <message>
+        <source>the library never leaves this machine</source>
+        <translation>la biblioteca nunca sale de este equipo</translation>
+    </message>
+    <message>
+        <source>checked on load, saved atomically</source>
+        <translation>verificado, guardado atómico</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Browser language</source>
+        <translation>Idioma del navegador</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Change the pictures and texts of your device&apos;s library file</source>
+        <translation>Cambie las imágenes y los textos del archivo de biblioteca de su dispositivo</translation>
+    </message>
+    <message>
+        <source>It takes the &quot;.dfu&quot; library files of the four device models: 6, 8, 10 and 12.</source>
+        <translation>Admite los archivos de biblioteca «.dfu» de los cuatro modelos de dispositivo: 6, 8, 10 y 12.</translation>
+    </message>
+    <message>
+        <source>Drop your library here, or</source>
+        <translation>Suelte su biblioteca aquí, o</translation>
+    </message>
+    <message>
+        <source>choose it</source>
+        <translation>elíjala</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Your file never leaves this computer: this page has no server to send it to.&lt;/strong&gt; The page is a few files your browser keeps; once opened, it works offline, with no network at all.</source>
+        <translation>&lt;strong&gt;Su archivo nunca sale de este equipo: esta página no tiene servidor al que enviarlo.&lt;/strong&gt; La página son unos pocos archivos que su navegador guarda; una vez abierta, funciona sin conexión, sin ninguna red.</translation>
+    </message>
+    <message>
+        <source>Help: keys, what each page does, what the browser can and cannot do</source>
+        <translation>Ayuda: teclas, qué hace cada página, lo que el navegador puede y no puede hacer</translation>
+    </message>
+    <message>
+        <source>Sorry, this lib is not supported</source>
+        <translation>Lo siento, esta lib no es compatible</translation>
+    </message>
+    <message>
+        <source>hex view</source>
+        <translation>vista hexadecimal</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>imágenes</translation>
+    </message>
+    <message>
+        <source>(scaled)</source>
+        <translation>(reducida)</translation>
+    </message>
+    <message>
+        <source>export bmp</source>
+        <translation>exportar</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; transfer bmp &lt;&lt;</source>
+        <translation>&lt;&lt; transferir bmp &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>import bmp</source>
+        <translation>importar</translation>
+    </message>
+    <message>
+        <source>english</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <source>chinese</source>
+        <translation>chino</translation>
+    </message>
+    <message>
+        <source>german</source>
+        <translation>alemán</translation>
+    </message>
+    <message>
+        <source>french</source>
+        <translation>francés</translation>
+    </message>
+    <message>
+        <source>spanish</source>
+        <translation>español</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation>líneas</translation>
+    </message>
+    <message>
+        <source>Select text</source>
+        <translation>Elegir texto</translation>
+    </message>
+    <message>
+        <source>transfer language</source>
+        <translation>transferir idioma</translation>
+    </message>
+    <message>
+        <source>What each page does</source>
+        <translation>Qué hace cada página</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;load lib&lt;/strong&gt; opens a library (&quot;.dfu&quot;); you can also drop it on the page. The hex view then shows its bytes, 16 to a row; the status line below says which model and version it is and whether its checksum is right.</source>
+        <translation>&lt;strong&gt;cargar lib&lt;/strong&gt; abre una biblioteca («.dfu»); también puede soltarla en la página. La vista hexadecimal muestra entonces sus bytes, 16 por fila; la línea de estado de abajo dice qué modelo y versión es y si su suma de comprobación es correcta.</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;save lib&lt;/strong&gt; writes the library with a fresh checksum.</source>
+        <translation>&lt;strong&gt;guardar lib&lt;/strong&gt; escribe la biblioteca con una suma de comprobación nueva.</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;images&lt;/strong&gt; shows picture number N (type it, or use the arrow keys in the number box). &lt;strong&gt;export bmp&lt;/strong&gt; saves it as a BMP or PNG file; &lt;strong&gt;import bmp&lt;/strong&gt; takes a BMP or PNG picture of the same size (or drop it on the half where it is shown), and &lt;strong&gt;transfer bmp&lt;/strong&gt; puts it into the library.</source>
+        <translation>&lt;strong&gt;imágenes&lt;/strong&gt; muestra la imagen número N (escríbalo, o use las flechas en el campo del número). &lt;strong&gt;exportar&lt;/strong&gt; la guarda como archivo BMP o PNG; &lt;strong&gt;importar&lt;/strong&gt; toma una imagen BMP o PNG del mismo tamaño (o suéltela en la mitad donde se muestra), y &lt;strong&gt;transferir bmp&lt;/strong&gt; la pone en la biblioteca.</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;languages&lt;/strong&gt; lists the lines of one language. Choose a line, retype it in the box beside the list, and &lt;strong&gt;transfer&lt;/strong&gt; the language into the library.</source>
+        <translation>&lt;strong&gt;idiomas&lt;/strong&gt; lista las líneas de un idioma. Elija una línea, reescríbala en el campo junto a la lista y &lt;strong&gt;transfiera&lt;/strong&gt; el idioma a la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>load a library</source>
+        <translation>cargar una biblioteca</translation>
+    </message>
+    <message>
+        <source>save the library</source>
+        <translation>guardar la biblioteca</translation>
+    </message>
+    <message>
+        <source>undo the last transfer</source>
+        <translation>deshacer la última transferencia</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>rehacer</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>the next control</source>
+        <translation>el control siguiente</translation>
+    </message>
+    <message>
+        <source>arrows, &lt;kbd&gt;Page Up&lt;/kbd&gt;, &lt;kbd&gt;Page Down&lt;/kbd&gt;, &lt;kbd&gt;Home&lt;/kbd&gt;, &lt;kbd&gt;End&lt;/kbd&gt;</source>
+        <translation>flechas, &lt;kbd&gt;Re Pág&lt;/kbd&gt;, &lt;kbd&gt;Av Pág&lt;/kbd&gt;, &lt;kbd&gt;Inicio&lt;/kbd&gt;, &lt;kbd&gt;Fin&lt;/kbd&gt;</translation>
+    </message>
+    <message>
+        <source>move in the hex view and the list of lines; &lt;kbd&gt;Shift&lt;/kbd&gt; selects bytes, &lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt; copies them as hex</source>
+        <translation>moverse por la vista hexadecimal y la lista de líneas; &lt;kbd&gt;Mayús&lt;/kbd&gt; selecciona bytes, &lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt; los copia en hexadecimal</translation>
+    </message>
+    <message>
+        <source>&lt;kbd&gt;Up&lt;/kbd&gt;, &lt;kbd&gt;Down&lt;/kbd&gt; in the number box</source>
+        <translation>&lt;kbd&gt;Arriba&lt;/kbd&gt;, &lt;kbd&gt;Abajo&lt;/kbd&gt; en el campo del número</translation>
+    </message>
+    <message>
+        <source>the next or previous picture</source>
+        <translation>la imagen siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>What the browser can and cannot do</source>
+        <translation>Lo que el navegador puede y no puede hacer</translation>
+    </message>
+    <message>
+        <source>Your library is read and written on this computer only: the page has no server and sends nothing anywhere. Once opened, it works offline; installed (the browser&apos;s &quot;Install&quot; in its menu or address bar), it opens &quot;.dfu&quot; files from your file manager.</source>
+        <translation>Su biblioteca se lee y se escribe solo en este equipo: la página no tiene servidor y no envía nada a ninguna parte. Una vez abierta, funciona sin conexión; instalada («Instalar» en el menú o la barra de direcciones del navegador), abre archivos «.dfu» desde su gestor de archivos.</translation>
+    </message>
+    <message>
+        <source>In Chrome and Edge the first save asks where, and later saves write there. In Firefox and Safari each save is a download that the browser names and places.</source>
+        <translation>En Chrome y Edge el primer guardado pregunta dónde, y los siguientes escriben allí. En Firefox y Safari cada guardado es una descarga que el navegador nombra y coloca.</translation>
+    </message>
+    <message>
+        <source>The page cannot see the folder of a file, only its name; it holds libraries of up to 1 GiB.</source>
+        <translation>La página no ve la carpeta de un archivo, solo su nombre; admite bibliotecas de hasta 1 GiB.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <translation>descargado a las %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>no se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the page holds libraries of up to 1 GiB; this one is %1 bytes</source>
+        <translation>la página admite bibliotecas de hasta 1 GiB; esta tiene %1 bytes</translation>
+    </message>
+    <message>
+        <source>Cannot write picture %1: %2</source>
+        <translation>No se puede escribir la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) lies partly outside the file; it cannot be shown</source>
+        <translation>La imagen %1 (%2) está en parte fuera del archivo; no se puede mostrar</translation>
+    </message>
+    <message>
+        <source>Lib files</source>
+        <translation>Archivos lib</translation>
+    </message>
+    <message>
+        <source>Bitmap files</source>
+        <translation>Archivos de mapa de bits</translation>
     </message>
 </context>
 </TS>

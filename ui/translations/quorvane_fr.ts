@@ -36,15 +36,15 @@
         <translation>somme de contrôle correcte</translation>
     </message>
     <message>
-        <source>the file's checksum is wrong: damaged or changed by another tool; saving writes a fresh one</source>
+        <source>the file&apos;s checksum is wrong: damaged or changed by another tool; saving writes a fresh one</source>
         <translation>la somme de contrôle du fichier est fausse : endommagé ou modifié par un autre outil ; l’enregistrement en écrit une nouvelle</translation>
     </message>
     <message>
-        <source>the file's checksum is wrong</source>
+        <source>the file&apos;s checksum is wrong</source>
         <translation>la somme de contrôle du fichier est fausse</translation>
     </message>
     <message>
-        <source>model "%1"</source>
+        <source>model &quot;%1&quot;</source>
         <translation>modèle « %1 »</translation>
     </message>
     <message>
@@ -52,11 +52,11 @@
         <translation>pas d’octet de version (le fichier est trop court)</translation>
     </message>
     <message>
-        <source>version '%1' (variant %2)</source>
+        <source>version &apos;%1&apos; (variant %2)</source>
         <translation>version « %1 » (variante %2)</translation>
     </message>
     <message>
-        <source>version '%1' (no variant)</source>
+        <source>version &apos;%1&apos; (no variant)</source>
         <translation>version « %1 » (aucune variante)</translation>
     </message>
     <message>
@@ -68,7 +68,7 @@
         <translation>version %1 (aucune variante)</translation>
     </message>
     <message>
-        <source>version '%1'</source>
+        <source>version &apos;%1&apos;</source>
         <translation>version « %1 »</translation>
     </message>
     <message>
@@ -81,7 +81,10 @@
     </message>
     <message numerus="yes">
         <source>%n picture(s)</source>
-        <translation><numerusform>%n image</numerusform><numerusform>%n images</numerusform></translation>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
     </message>
     <message>
         <source>no texts</source>
@@ -101,15 +104,21 @@
     </message>
     <message numerus="yes">
         <source>the file is %n byte(s), too short for model bytes</source>
-        <translation><numerusform>le fichier fait %n octet, trop court pour les octets du modèle</numerusform><numerusform>le fichier fait %n octets, trop court pour les octets du modèle</numerusform></translation>
+        <translation>
+            <numerusform>le fichier fait %n octet, trop court pour les octets du modèle</numerusform>
+            <numerusform>le fichier fait %n octets, trop court pour les octets du modèle</numerusform>
+        </translation>
     </message>
     <message>
-        <source>model bytes "%1" (%2 %3) are none of the four known models</source>
+        <source>model bytes &quot;%1&quot; (%2 %3) are none of the four known models</source>
         <translation>les octets du modèle « %1 » (%2 %3) ne sont aucun des quatre modèles connus</translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n more</source>
-        <translation><numerusform>%1, et %n autre</numerusform><numerusform>%1, et %n autres</numerusform></translation>
+        <translation>
+            <numerusform>%1, et %n autre</numerusform>
+            <numerusform>%1, et %n autres</numerusform>
+        </translation>
     </message>
     <message>
         <source>picture %1 (%2 bytes of pixels at %3) reaches %4</source>
@@ -129,7 +138,10 @@
     </message>
     <message numerus="yes">
         <source>past the end of the file (%n byte(s))</source>
-        <translation><numerusform>au-delà de la fin du fichier (%n octet)</numerusform><numerusform>au-delà de la fin du fichier (%n octets)</numerusform></translation>
+        <translation>
+            <numerusform>au-delà de la fin du fichier (%n octet)</numerusform>
+            <numerusform>au-delà de la fin du fichier (%n octets)</numerusform>
+        </translation>
     </message>
     <message>
         <source>No picture is shown: choose one by its number first</source>
@@ -176,7 +188,7 @@
         <translation>%1, octet %2, après le texte</translation>
     </message>
     <message>
-        <source>%1, character %2 '%3'</source>
+        <source>%1, character %2 &apos;%3&apos;</source>
         <translation>%1, caractère %2 « %3 »</translation>
     </message>
     <message>
@@ -461,7 +473,7 @@
         <translation>vue hexadécimale</translation>
     </message>
     <message>
-        <source>The library's model is not one this program knows</source>
+        <source>The library&apos;s model is not one this program knows</source>
         <translation>Ce programme ne connaît pas le modèle de la bibliothèque</translation>
     </message>
     <message>
@@ -485,7 +497,7 @@
         <translation>image importée</translation>
     </message>
     <message>
-        <source>Size of the library's picture in pixels</source>
+        <source>Size of the library&apos;s picture in pixels</source>
         <translation>Taille de l’image de la bibliothèque en pixels</translation>
     </message>
     <message>
@@ -501,11 +513,11 @@
         <translation>Enregistrer l’image affichée en fichier BMP ou PNG</translation>
     </message>
     <message>
-        <source>Write the imported picture into the library's picture</source>
+        <source>Write the imported picture into the library&apos;s picture</source>
         <translation>Écrire l’image importée dans l’image de la bibliothèque</translation>
     </message>
     <message>
-        <source>Load a BMP or PNG file beside the library's picture</source>
+        <source>Load a BMP or PNG file beside the library&apos;s picture</source>
         <translation>Charger un fichier BMP ou PNG à côté de l’image de la bibliothèque</translation>
     </message>
     <message>
@@ -603,7 +615,7 @@
     <message>
         <source>Quorvane %1
 
-Edits the pictures and texts inside a device's .dfu library and saves it with a fresh checksum.
+Edits the pictures and texts inside a device&apos;s .dfu library and saves it with a fresh checksum.
 
 Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). There is no warranty.
 
@@ -661,7 +673,7 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
         <translation>L’image %1 (%2) est en partie hors du fichier : elle ne peut pas être affichée</translation>
     </message>
     <message>
-        <source>Picture %1 (%2) does not fit its slot of %3 bytes: the transfer would overwrite the next picture's header</source>
+        <source>Picture %1 (%2) does not fit its slot of %3 bytes: the transfer would overwrite the next picture&apos;s header</source>
         <translation>L’image %1 (%2) ne tient pas dans son emplacement de %3 octets : le transfert écraserait l’en-tête de l’image suivante</translation>
     </message>
     <message>
@@ -686,7 +698,10 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
     </message>
     <message numerus="yes">
         <source>%n retyped line(s) not transferred to %1 yet</source>
-        <translation><numerusform>%n ligne retapée pas encore transférée en %1</numerusform><numerusform>%n lignes retapées pas encore transférées en %1</numerusform></translation>
+        <translation>
+            <numerusform>%n ligne retapée pas encore transférée en %1</numerusform>
+            <numerusform>%n lignes retapées pas encore transférées en %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Transfer the changes to %1?</source>
@@ -925,6 +940,273 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
     <message>
         <source>One less</source>
         <translation>Un de moins</translation>
+    </message>
+</context>
+<context>
+    <name>web</name>
+    <message>
+        <source>commands</source>
+        <translation>commandes</translation>
+    </message>
+    <message>
+        <source>load lib</source>
+        <translation>charger lib</translation>
+    </message>
+    <message>
+        <source>save lib</source>
+        <translation>enregistrer lib</translation>
+    </message>
+    <message>
+        <source>images (???)</source>
+        <translation>images (???)</translation>
+    </message>
+    <message>
+        <source>picture number</source>
+        <translation>numéro d’image</translation>
+    </message>
+    <message>
+        <source>next picture</source>
+        <translation>image suivante</translation>
+    </message>
+    <message>
+        <source>previous picture</source>
+        <translation>image précédente</translation>
+    </message>
+    <message>
+        <source>languages</source>
+        <translation>langues</translation>
+    </message>
+    <message>
+        <source>the library never leaves this machine</source>
+        <translation>la bibliothèque ne quitte jamais cet ordinateur</translation>
+    </message>
+    <message>
+        <source>checked on load, saved atomically</source>
+        <translation>vérifié, écrit atomiquement</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Browser language</source>
+        <translation>Langue du navigateur</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Change the pictures and texts of your device&apos;s library file</source>
+        <translation>Modifiez les images et les textes du fichier de bibliothèque de votre appareil</translation>
+    </message>
+    <message>
+        <source>It takes the &quot;.dfu&quot; library files of the four device models: 6, 8, 10 and 12.</source>
+        <translation>Elle prend les fichiers de bibliothèque « .dfu » des quatre modèles d’appareils : 6, 8, 10 et 12.</translation>
+    </message>
+    <message>
+        <source>Drop your library here, or</source>
+        <translation>Déposez votre bibliothèque ici, ou</translation>
+    </message>
+    <message>
+        <source>choose it</source>
+        <translation>choisissez-la</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;Your file never leaves this computer: this page has no server to send it to.&lt;/strong&gt; The page is a few files your browser keeps; once opened, it works offline, with no network at all.</source>
+        <translation>&lt;strong&gt;Votre fichier ne quitte jamais cet ordinateur : cette page n’a pas de serveur où l’envoyer.&lt;/strong&gt; La page est faite de quelques fichiers que votre navigateur garde ; une fois ouverte, elle fonctionne hors ligne, sans aucun réseau.</translation>
+    </message>
+    <message>
+        <source>Help: keys, what each page does, what the browser can and cannot do</source>
+        <translation>Aide : les touches, ce que fait chaque page, ce que le navigateur peut et ne peut pas faire</translation>
+    </message>
+    <message>
+        <source>Sorry, this lib is not supported</source>
+        <translation>Désolé, cette lib n’est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>hex view</source>
+        <translation>vue hexadécimale</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>images</translation>
+    </message>
+    <message>
+        <source>(scaled)</source>
+        <translation>(réduite)</translation>
+    </message>
+    <message>
+        <source>export bmp</source>
+        <translation>exporter</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; transfer bmp &lt;&lt;</source>
+        <translation>&lt;&lt; transférer bmp &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>import bmp</source>
+        <translation>importer</translation>
+    </message>
+    <message>
+        <source>english</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <source>chinese</source>
+        <translation>chinois</translation>
+    </message>
+    <message>
+        <source>german</source>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <source>french</source>
+        <translation>français</translation>
+    </message>
+    <message>
+        <source>spanish</source>
+        <translation>espagnol</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation>lignes</translation>
+    </message>
+    <message>
+        <source>Select text</source>
+        <translation>Choisir un texte</translation>
+    </message>
+    <message>
+        <source>transfer language</source>
+        <translation>transférer langue</translation>
+    </message>
+    <message>
+        <source>What each page does</source>
+        <translation>Ce que fait chaque page</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;load lib&lt;/strong&gt; opens a library (&quot;.dfu&quot;); you can also drop it on the page. The hex view then shows its bytes, 16 to a row; the status line below says which model and version it is and whether its checksum is right.</source>
+        <translation>&lt;strong&gt;charger lib&lt;/strong&gt; ouvre une bibliothèque (« .dfu ») ; vous pouvez aussi la déposer sur la page. La vue hexadécimale montre alors ses octets, 16 par ligne ; la ligne d’état en dessous dit de quel modèle et de quelle version elle est et si sa somme de contrôle est juste.</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;save lib&lt;/strong&gt; writes the library with a fresh checksum.</source>
+        <translation>&lt;strong&gt;enregistrer lib&lt;/strong&gt; écrit la bibliothèque avec une nouvelle somme de contrôle.</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;images&lt;/strong&gt; shows picture number N (type it, or use the arrow keys in the number box). &lt;strong&gt;export bmp&lt;/strong&gt; saves it as a BMP or PNG file; &lt;strong&gt;import bmp&lt;/strong&gt; takes a BMP or PNG picture of the same size (or drop it on the half where it is shown), and &lt;strong&gt;transfer bmp&lt;/strong&gt; puts it into the library.</source>
+        <translation>&lt;strong&gt;images&lt;/strong&gt; affiche l’image numéro N (tapez-le, ou utilisez les flèches dans le champ du numéro). &lt;strong&gt;exporter&lt;/strong&gt; l’enregistre en fichier BMP ou PNG ; &lt;strong&gt;importer&lt;/strong&gt; prend une image BMP ou PNG de même taille (ou déposez-la sur la moitié où elle s’affiche), et &lt;strong&gt;transférer bmp&lt;/strong&gt; la met dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;languages&lt;/strong&gt; lists the lines of one language. Choose a line, retype it in the box beside the list, and &lt;strong&gt;transfer&lt;/strong&gt; the language into the library.</source>
+        <translation>&lt;strong&gt;langues&lt;/strong&gt; liste les lignes d’une langue. Choisissez une ligne, retapez-la dans le champ à côté de la liste, et &lt;strong&gt;transférez&lt;/strong&gt; la langue dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>load a library</source>
+        <translation>charger une bibliothèque</translation>
+    </message>
+    <message>
+        <source>save the library</source>
+        <translation>enregistrer la bibliothèque</translation>
+    </message>
+    <message>
+        <source>undo the last transfer</source>
+        <translation>annuler le dernier transfert</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>rétablir</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>the next control</source>
+        <translation>le contrôle suivant</translation>
+    </message>
+    <message>
+        <source>arrows, &lt;kbd&gt;Page Up&lt;/kbd&gt;, &lt;kbd&gt;Page Down&lt;/kbd&gt;, &lt;kbd&gt;Home&lt;/kbd&gt;, &lt;kbd&gt;End&lt;/kbd&gt;</source>
+        <translation>flèches, &lt;kbd&gt;Page préc.&lt;/kbd&gt;, &lt;kbd&gt;Page suiv.&lt;/kbd&gt;, &lt;kbd&gt;Début&lt;/kbd&gt;, &lt;kbd&gt;Fin&lt;/kbd&gt;</translation>
+    </message>
+    <message>
+        <source>move in the hex view and the list of lines; &lt;kbd&gt;Shift&lt;/kbd&gt; selects bytes, &lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt; copies them as hex</source>
+        <translation>se déplacer dans la vue hexadécimale et la liste des lignes ; &lt;kbd&gt;Maj&lt;/kbd&gt; sélectionne des octets, &lt;kbd&gt;Ctrl&lt;/kbd&gt;+&lt;kbd&gt;C&lt;/kbd&gt; les copie en hexadécimal</translation>
+    </message>
+    <message>
+        <source>&lt;kbd&gt;Up&lt;/kbd&gt;, &lt;kbd&gt;Down&lt;/kbd&gt; in the number box</source>
+        <translation>&lt;kbd&gt;Haut&lt;/kbd&gt;, &lt;kbd&gt;Bas&lt;/kbd&gt; dans le champ du numéro</translation>
+    </message>
+    <message>
+        <source>the next or previous picture</source>
+        <translation>l’image suivante ou précédente</translation>
+    </message>
+    <message>
+        <source>What the browser can and cannot do</source>
+        <translation>Ce que le navigateur peut et ne peut pas faire</translation>
+    </message>
+    <message>
+        <source>Your library is read and written on this computer only: the page has no server and sends nothing anywhere. Once opened, it works offline; installed (the browser&apos;s &quot;Install&quot; in its menu or address bar), it opens &quot;.dfu&quot; files from your file manager.</source>
+        <translation>Votre bibliothèque est lue et écrite sur cet ordinateur seulement : la page n’a pas de serveur et n’envoie rien nulle part. Une fois ouverte, elle fonctionne hors ligne ; installée (« Installer » dans le menu ou la barre d’adresse du navigateur), elle ouvre les fichiers « .dfu » depuis votre gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>In Chrome and Edge the first save asks where, and later saves write there. In Firefox and Safari each save is a download that the browser names and places.</source>
+        <translation>Dans Chrome et Edge, le premier enregistrement demande où, et les suivants y écrivent. Dans Firefox et Safari, chaque enregistrement est un téléchargement que le navigateur nomme et range.</translation>
+    </message>
+    <message>
+        <source>The page cannot see the folder of a file, only its name; it holds libraries of up to 1 GiB.</source>
+        <translation>La page ne voit pas le dossier d’un fichier, seulement son nom ; elle contient des bibliothèques jusqu’à 1 Gio.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <translation>téléchargé à %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>impossible d’enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>the page holds libraries of up to 1 GiB; this one is %1 bytes</source>
+        <translation>la page contient des bibliothèques jusqu’à 1 Gio ; celle-ci fait %1 octets</translation>
+    </message>
+    <message>
+        <source>Cannot write picture %1: %2</source>
+        <translation>Impossible d’écrire l’image %1 : %2</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) lies partly outside the file; it cannot be shown</source>
+        <translation>L’image %1 (%2) est en partie hors du fichier ; elle ne peut pas être affichée</translation>
+    </message>
+    <message>
+        <source>Lib files</source>
+        <translation>Fichiers lib</translation>
+    </message>
+    <message>
+        <source>Bitmap files</source>
+        <translation>Fichiers bitmap</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 // Starts the page: the library document's module, the window, the files the
 // installed page is asked to open, and the service worker that keeps the
 // page usable offline.
+import './Translate.js';
 import createQuorvane from '../quorvane.js';
 import { Form } from './Form.js';
 

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The browser page's words from the window's translations.
+
+  web-translations.py tables TS_DIR OUT.js
+      writes the page's tables: every finished translation of the .ts files
+      in TS_DIR (quorvane_de.ts ...), by language and context, and the forms
+      of the English plurals, as an ES module.
+  web-translations.py page-texts INDEX.html OUT.js   (web/PageTexts.js)
+      writes the page's own texts, as the page reads them from INDEX.html,
+      as QT_TRANSLATE_NOOP('web', ...) calls for lupdate: the .ts files hold
+      them beside the window's.
+"""
+import html.parser
+import json
+import re
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+HEADER = "// SPDX-FileCopyrightText: 2026 The Quorvane developers\n// SPDX-License-Identifier: GPL-3.0-or-later\n"
+
+
+def normalized(text):
+    return re.sub(r"\s+", " ", text).strip()
+
+
+def messages(ts_file):
+    """(context, source, translation or [forms]) of each finished message."""
+    for context in ET.parse(ts_file).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
+                continue
+            source = message.findtext("source")
+            if message.get("numerus") == "yes":
+                yield name, source, [form.text or "" for form in translation.iter("numerusform")]
+            elif translation.text:
+                yield name, source, translation.text
+
+
+def tables(ts_dir, out):
+    found = {}
+    for ts_file in sorted(Path(ts_dir).glob("quorvane_*.ts")):
+        language = ts_file.stem.split("_", 1)[1]
+        table = found.setdefault(language, {})
+        for context, source, translation in messages(ts_file):
+            table.setdefault(context, {})[source] = translation
+    Path(out).write_text(HEADER + "// Made by scripts/web-translations.py from ui/translations/*.ts.\n"
+                         "export default " + json.dumps(found, ensure_ascii=False, indent=1, sort_keys=True) + ";\n",
+                         encoding="utf-8")
+
+
+class PageTexts(html.parser.HTMLParser):
+    """The texts the page translates: whole elements marked data-tr-html,
+    every other text between tags, and the labels of attributes."""
+
+    VOID = {"meta", "link", "input", "br", "img"}
+    ATTRIBUTES = ("aria-label", "title", "placeholder", "alt")
+
+    def __init__(self, source):
+        super().__init__(convert_charrefs=True)
+        self.source = source
+        self.texts = []
+        self.whole = None  # [depth, start offset] inside a data-tr-html element
+        self.depth = 0
+        self.skip = 0  # inside <script>, <style>, <title> or the start problem
+
+    def position(self):
+        line, column = self.getpos()
+        lines = self.source.splitlines(keepends=True)
+        return sum(len(l) for l in lines[:line - 1]) + column
+
+    def add(self, text):
+        text = normalized(text)
+        # Words, not the names of places ("size_image1") or of languages.
+        if (re.search(r"[A-Za-z]{2}", text) and not re.fullmatch(r"\w+_\w+", text) and text not in self.texts
+                and text not in ("English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol", "Quorvane")):
+            self.texts.append(text)
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if tag in ("script", "style", "title") or attrs.get("id") == "start_problem":
+            self.skip += 1
+        for name in self.ATTRIBUTES:
+            if attrs.get(name) and not self.skip:
+                self.add(attrs[name])
+        if tag in self.VOID:
+            return
+        self.depth += 1
+        if "data-tr-html" in attrs and self.whole is None:
+            self.whole = [self.depth, self.position() + len(self.get_starttag_text())]
+
+    def handle_endtag(self, tag):
+        if tag in self.VOID:
+            return
+        if self.whole and self.whole[0] == self.depth:
+            self.add(self.source[self.whole[1]:self.position()])
+            self.whole = None
+        self.depth -= 1
+        # The start problem holds no div of its own: its end is the first.
+        if tag in ("script", "style", "title") or (self.skip and tag == "div"):
+            self.skip = max(0, self.skip - 1)
+
+    def handle_data(self, data):
+        if not self.skip and self.whole is None:
+            self.add(data)
+
+
+# What the page's code says beside the markup and the window's words.
+CODE_TEXTS = [
+    "downloaded %1",
+    "cannot read %1: %2",
+    "cannot save %1: %2",
+    "cannot write %1: %2",
+    "the page holds libraries of up to 1 GiB; this one is %1 bytes",
+    "Cannot write picture %1: %2",
+    "Picture %1 (%2) lies partly outside the file; it cannot be shown",
+    "Lib files",
+    "Bitmap files",
+]
+
+
+def page_texts(index, out):
+    source = Path(index).read_text(encoding="utf-8")
+    parser = PageTexts(source)
+    parser.feed(source)
+    parser.texts += [text for text in CODE_TEXTS if text not in parser.texts]
+    lines = [HEADER,
+             "// The page's own texts, for lupdate: the .ts files of the window hold them\n"
+             "// in the context \"web\" (made by scripts/web-translations.py page-texts).\n",
+             "// Read by lupdate only (which reads plain scripts, not modules).\n",
+             "function QT_TRANSLATE_NOOP(context, text) { return text; }\n", "var PageTexts = [\n"]
+    lines += [f"  QT_TRANSLATE_NOOP('web', {json.dumps(text, ensure_ascii=False)}),\n" for text in parser.texts]
+    lines.append("];\n")
+    Path(out).write_text("".join(lines), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4 or sys.argv[1] not in ("tables", "page-texts"):
+        sys.exit(__doc__)
+    (tables if sys.argv[1] == "tables" else page_texts)(sys.argv[2], sys.argv[3])

@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in the browser's language: German, French or Spanish from the
+// window's own translations (js/Translations.js, made from its .ts files at
+// build time), English otherwise; a choice in the page's language list is
+// remembered. The page's texts stay English in its code and markup: every
+// text shown is put in the language as it appears, and again at a change of
+// language, from the English it was written in.
+import Tables from './Translations.js';
+
+const Languages = ['en', 'de', 'fr', 'es'];
+const StorageKey = 'quorvane-language';
+// Where a text is looked for: the page's own, the window's, core's sentences.
+const Contexts = ['web', 'quorvane::ui::TForm1', 'quorvane::CoreText', 'quorvane::ui::TMaskEdit'];
+const Attributes = ['aria-label', 'title', 'placeholder', 'alt'];
+const Separator = ' \u00B7 ';
+
+const normalized = (text) => text.replace(/\s+/g, ' ').trim();
+
+export function chosenLanguage() {
+  const chosen = localStorage.getItem(StorageKey);
+  return Languages.includes(chosen) ? chosen : '';
+}
+
+export function browserLanguage() {
+  for (const tag of navigator.languages ?? [navigator.language]) {
+    const code = String(tag).slice(0, 2).toLowerCase();
+    if (Languages.includes(code)) return code;
+  }
+  return 'en';
+}
+
+let language = chosenLanguage() || browserLanguage();
+let exact = new Map();  // normalized English → translation
+let patterns = [];      // { regex, source, plural } for sentences with arguments
+
+// One form of a plural: "1 picture", "2 pictures" by the language's rule.
+function pluralForm(forms, n) {
+  const many = language === 'fr' ? n > 1 : n !== 1;
+  return forms[Math.min(many ? 1 : 0, forms.length - 1)];
+}
+
+function escaped(text) { return text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'); }
+
+function buildTables() {
+  exact = new Map();
+  patterns = [];
+  const table = Tables[language];
+  if (!table) return;
+  for (const context of Contexts) {
+    for (const [source, translation] of Object.entries(table[context] ?? {})) {
+      const key = normalized(source);
+      const plural = Array.isArray(translation);
+      if (!plural && !/%[1-9]/.test(key)) {
+        if (!exact.has(key)) exact.set(key, translation);
+        continue;
+      }
+      // A plural's English forms say where its number is.
+      const english = plural ? (Tables.en?.[context]?.[source] ?? [source]) : [source];
+      for (const form of english) {
+        const pattern = escaped(normalized(form)).replace(/%n/g, '(\\d+)').replace(/%[1-9]/g, '(.+?)');
+        patterns.push({ regex: new RegExp(`^${pattern}$`, 's'), form: normalized(form), translation, plural });
+      }
+    }
+  }
+  // The most particular first: more fixed text, fewer arguments.
+  const fixed = (p) => p.form.replace(/%[n1-9]/g, '').length;
+  patterns.sort((a, b) => fixed(b) - fixed(a));
+}
+
+// `text` in the page's language, or null when it is not one of its texts.
+function translated(text, depth = 0) {
+  const key = normalized(text);
+  if (!key || depth > 4) return null;
+  if (exact.has(key)) return exact.get(key);
+  for (const { regex, form, translation, plural } of patterns) {
+    const match = key.match(regex);
+    if (!match) continue;
+    const order = [...form.matchAll(/%([n1-9])/g)].map((m) => m[1]);
+    let n = 0;
+    const args = [];
+    order.forEach((name, i) => {
+      if (name === 'n') n = Number(match[i + 1]);
+      else args[Number(name) - 1] = translated(match[i + 1], depth + 1) ?? match[i + 1];
+    });
+    const said = plural ? pluralForm(translation, n) : translation;
+    return said.replace(/%([n1-9])/g, (all, name) => (name === 'n' ? String(n) : args[Number(name) - 1] ?? all));
+  }
+  // The status line: core's parts one after the other.
+  if (key.includes(Separator.trim()) && depth === 0) {
+    const parts = text.split(Separator);
+    if (parts.length > 1) return parts.map((part) => translated(part, depth + 1) ?? part).join(Separator);
+  }
+  // A list of languages: "english, french, german".
+  if (key.includes(', ')) {
+    const names = key.split(', ').map((name) => translated(name, depth + 1));
+    if (names.every((name) => name !== null)) return names.join(', ');
+  }
+  return null;
+}
+
+// What was written in English, by node and attribute; what this module
+// wrote, so that its own writing is not taken for a new English text.
+const englishText = new WeakMap();
+const englishAttributes = new WeakMap();
+const written = new WeakMap();
+let writing = false;
+
+function insideWhole(node) {
+  return node.parentElement?.closest('[data-tr-html]') && node.parentElement.closest('[data-tr-html]') !== node;
+}
+
+function translateTextNode(node) {
+  if (insideWhole(node) || node.parentElement?.closest('script, style, #start_problem')) return;
+  if (written.get(node) !== node.data) englishText.set(node, node.data);
+  const english = englishText.get(node);
+  const said = language === 'en' ? null : translated(english);
+  // The blanks around a text stay: they part it from the element beside it.
+  const shown = said === null ? english : english.match(/^\s*/)[0] + said + english.match(/\s*$/)[0];
+  if (node.data !== shown) {
+    node.data = shown;
+  }
+  written.set(node, node.data);
+}
+
+function translateWhole(element) {
+  if (written.get(element) !== element.innerHTML) englishText.set(element, element.innerHTML);
+  const english = englishText.get(element);
+  const said = language === 'en' ? null : translated(english);
+  const shown = said ?? english;
+  if (element.innerHTML !== shown) element.innerHTML = shown;
+  written.set(element, element.innerHTML);
+}
+
+function translateAttributes(element) {
+  let english = englishAttributes.get(element);
+  if (!english) englishAttributes.set(element, (english = {}));
+  for (const name of Attributes) {
+    const value = element.getAttribute(name);
+    if (value === null) continue;
+    const mine = written.get(element)?.[name];
+    if (mine !== value) english[name] = value;
+    const said = language === 'en' ? null : translated(english[name]);
+    const shown = said ?? english[name];
+    if (value !== shown) element.setAttribute(name, shown);
+    written.set(element, { ...written.get(element), [name]: shown });
+  }
+}
+
+function translateTree(root) {
+  if (root.nodeType === Node.TEXT_NODE) return translateTextNode(root);
+  if (root.nodeType !== Node.ELEMENT_NODE) return;
+  const elements = [root, ...root.querySelectorAll('*')];
+  for (const element of elements) {
+    if (element.closest('script, style, #start_problem')) continue;
+    translateAttributes(element);
+    if (element.hasAttribute('data-tr-html')) {
+      translateWhole(element);
+      continue;
+    }
+    if (insideWhole(element)) continue;
+    for (const child of element.childNodes) if (child.nodeType === Node.TEXT_NODE) translateTextNode(child);
+  }
+}
+
+function translatePage() {
+  writing = true;
+  document.documentElement.lang = language;
+  translateTree(document.body);
+  writing = false;
+}
+
+// Every text the page's code shows later, as soon as it is shown.
+const observer = new MutationObserver((records) => {
+  if (writing) return;
+  writing = true;
+  try {
+    for (const record of records) {
+      if (record.type === 'characterData') translateTextNode(record.target);
+      else if (record.type === 'attributes') translateAttributes(record.target);
+      else for (const node of record.addedNodes) translateTree(node);
+    }
+  } finally {
+    writing = false;
+  }
+});
+
+export function pageLanguage() { return language; }
+
+export function usePageLanguage(code) {
+  language = Languages.includes(code) ? code : browserLanguage();
+  buildTables();
+  translatePage();
+}
+
+// The page's language list: the browser's language or one chosen,
+// remembered in this browser.
+function watchLanguageList() {
+  const select = document.getElementById('language_select');
+  select.value = chosenLanguage();
+  select.addEventListener('change', () => {
+    if (select.value) localStorage.setItem(StorageKey, select.value);
+    else localStorage.removeItem(StorageKey);
+    usePageLanguage(select.value || browserLanguage());
+  });
+}
+
+watchLanguageList();
+usePageLanguage(language);
+observer.observe(document.body, {
+  subtree: true, childList: true, characterData: true, attributes: true, attributeFilter: Attributes,
+});
