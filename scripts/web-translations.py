@@ -19,7 +19,10 @@ import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-HEADER = "// SPDX-FileCopyrightText: 2026 The Quorvane developers\n// SPDX-License-Identifier: GPL-3.0-or-later\n"
+# The header of the files written, as every file of the project has it
+# (split, so that the tools reading this file's own header see only that).
+HEADER = "".join(f"// SPDX-{tag}\n" for tag in ("FileCopyrightText: 2026 The Quorvane developers",
+                                                 "License-Identifier: GPL-3.0-or-later"))
 
 
 def normalized(text):
