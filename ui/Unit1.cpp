@@ -90,6 +90,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     SetAccessibleNames();
     CreateMenuBar();
     CreateShortcuts();
+    MakeResizable();
     // The stack moves its clean index after a step's undo or redo has run,
     // so "modified" is said from here, not from LibBytesChanged.
     connect(&UndoStack, &QUndoStack::cleanChanged, this, [this] { UpdateStatusLine(); });
@@ -122,6 +123,7 @@ bool TForm1::LoadLibFile(const QString& fileName) {
         return false;
     }
     TakeLoadedLib(fileName);
+    ShowRememberedView();
     return true;
 }
 
@@ -180,6 +182,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    SaveWindowState();
     QWidget::closeEvent(event);
 }
 

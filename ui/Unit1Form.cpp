@@ -39,14 +39,13 @@ TLabel* MakeInfoLabel(QWidget* parent, const QString& caption, int left, int top
 void TForm1::CreateTopBar() {
     SetCaption(this, QStringLiteral("Quorvane"));
     setFont(FormFont(SansFont, 11));
-    // The application's main window, with a dialog's border: fixed size, no
-    // minimise or maximise button. A normal window rather than a dialog, so
-    // that task bars and window switchers list it.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    // The application's main window: a normal window rather than a dialog,
+    // so that task bars and window switchers list it. It can grow from the
+    // form's size (WindowLayout.cpp).
+    setWindowFlags(Qt::Window);
     // The controls keep the original 739 x 358 area; the status line lies
     // under it. The menu bar, once made, goes above this area (MenuBar.cpp).
-    setFixedSize(739, 358 + StatusLineHeight);
+    resize(739, 358 + StatusLineHeight);
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
     Place(ClientArea, 0, 0, 739, 358 + StatusLineHeight);

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(w->isVisibleTo(&form), visible);
     }
 
-    void windowIsAFixedDialogWithItsFonts() {
+    void windowSizeAndFonts() {
         TForm1 form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorvane"));
         // The original 739 x 358 and the status line of 20 pixels under it,
@@ -142,11 +142,13 @@ private slots:
         QVERIFY(bar > 10);
         QCOMPARE(form.Menu->Bar->geometry(), QRect(0, 0, 739, bar));
         QCOMPARE(form.ClientArea->geometry(), QRect(0, bar, 739, 378));
+        // It opens at the form's size, which is also its smallest; it grows
+        // and can be maximised.
+        QCOMPARE(form.size(), QSize(739, 378 + bar));
         QCOMPARE(form.minimumSize(), QSize(739, 378 + bar));
-        QCOMPARE(form.maximumSize(), QSize(739, 378 + bar));
-        QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        for (Qt::WindowType button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+            QVERIFY(form.windowFlags() & button);
 
         auto check = [](QWidget* w, const char* family, int pixels, bool bold) {
             QCOMPARE(w->font().family(), QString::fromLatin1(family));
@@ -181,7 +183,7 @@ private slots:
         QCOMPARE(form.windowHandle()->title(), QStringLiteral("Quorvane"));
         const int bar = form.Menu->Bar->height();
         QCOMPARE(form.windowHandle()->minimumSize(), QSize(739, 378 + bar));
-        QCOMPARE(form.windowHandle()->maximumSize(), QSize(739, 378 + bar));
+        QCOMPARE(form.windowHandle()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     }
 
     void captionIsThePathAsItIs_data() {
