@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 
 #include "core/LibraryReport.h"
+#include "ui/toolkit/Contrast.h"
 #include "ui/toolkit/ErrorSentence.h"
 #include "ui/FileNames.h"
 #include "ui/toolkit/MessageBox.h"
@@ -86,6 +87,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateLanguagesPage();
     CreateRefusalNotes();
     CreateTranslatorAids();
+    ColourTexts();
     SetTopBarTabOrder();
     SetAccessibleNames();
     CreateMenuBar();
@@ -241,7 +243,7 @@ void TForm1::UpdateStatusLine() {
     for (const TStatusPart& part : parts) whole << part.text;
     StatusText = whole.join(Dot);
     QPalette palette = this->palette();
-    if (alarm) palette.setColor(QPalette::WindowText, AlarmColor);
+    if (alarm) palette.setColor(QPalette::WindowText, ReadableOn(AlarmColor, palette.color(QPalette::Window)));
     status_label->setPalette(palette);
     status_label->setText(FitStatus(status_label, parts));
     status_label->setToolTip(toolTip.trimmed());

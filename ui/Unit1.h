@@ -338,6 +338,9 @@ private:
     // The view of the last run, shown after the first load of this one.
     QString RememberedView;
     void MakeResizable();
+    // The colours of the hex view, the notice and the notes, readable on the
+    // palette's background, light or dark (ReadableColours.cpp).
+    void ColourTexts();
     void LayOutForm();
     void ShowRememberedView();
     void CreateImagesPage();
