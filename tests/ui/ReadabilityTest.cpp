@@ -4,6 +4,7 @@
 // has a contrast of at least 4.5:1 with what is around it, measured from the
 // painted pixels, and pictures stay sharp at any scale factor (run again
 // with QT_SCALE_FACTOR 1.25, 1.5 and 2).
+#include <QFontDatabase>
 #include <QListWidget>
 #include <QStyleFactory>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include "samples/SampleLibrary.h"
 #include "tests/ui/support/FormHarness.h"
 #include "ui/toolkit/Contrast.h"
+#include "ui/toolkit/Fonts.h"
 
 using namespace quorvane;
 using namespace quorvane::ui;
@@ -151,6 +153,20 @@ private slots:
         // Back to a light desktop: the form's own colours again.
         QApplication::setPalette(light);
         QTRY_COMPARE(form.HexEditor1->Colors.Offset, QColor(Qt::black));
+    }
+
+    // With the program's own fonts the corner's lines are in the window's
+    // font at its full size, and each ends inside the form.
+    void cornerInTheWindowsFont() {
+        InstallFontSubstitutes();
+        if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
+            QSKIP("Liberation Sans, the program's stand-in font, is not installed");
+        TForm1 form;
+        for (const QLabel* corner : {form.info_label1, form.info_label2, form.info_label3}) {
+            QCOMPARE(corner->font(), form.font());
+            QVERIFY(corner->geometry().right() < 739);
+            QVERIFY(corner->fontMetrics().horizontalAdvance(corner->text()) <= corner->width());
+        }
     }
 
     // A picture shown 1:1 is painted with its own colours only, whatever
