@@ -120,6 +120,11 @@ void TForm1::CheckFileOnDisk() {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) CheckFileOnDisk();
     QWidget::changeEvent(event);
+    // The desktop turned light or dark: the named colours follow.
+    if (event->type() == QEvent::PaletteChange) {
+        ColourTexts();
+        UpdateStatusLine();
+    }
 }
 
 void TForm1::ReloadFromDisk() {

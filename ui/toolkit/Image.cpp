@@ -42,6 +42,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::Clear() {
     picture_ = QImage();
+    shown_ = QImage();
     update();
 }
 
@@ -80,6 +81,24 @@ void TImage::SetPixels(const TColorRaster& raster) {
 
 TColorRaster TImage::Pixels(int width, int height) {
     return RasterOf(Canvas(), width, height);
+}
+
+void TImage::SetPicture(const TColorRaster& raster) {
+    picture_ = QImage();
+    shown_ = QImage();
+    if (raster.Width <= 0 || raster.Height <= 0) return update();
+    resize(raster.Width, raster.Height);
+    picture_ = QImage(raster.Width, raster.Height, QImage::Format_RGB32);
+    SetPixels(raster);
+}
+
+void TImage::SetShownPixels(const TColorRaster& raster) {
+    shown_ = QImage(std::max(raster.Width, 0), std::max(raster.Height, 0), QImage::Format_RGB32);
+    for (int y = 0; y < shown_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+        for (int x = 0; x < shown_.width(); ++x) line[x] = ToQRgb(raster.At(x, y));
+    }
+    update();
 }
 
 void TImage::StretchDraw(const TImage& source, int width, int height) {
@@ -127,7 +146,9 @@ void TImage::SaveToFile(const QString& path) const {
 void TImage::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    // Pixel for pixel, also on a screen of scaled pixels: never smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(0, 0, ShownPicture());
 }
 
 }  // namespace quorvane::ui
