@@ -119,6 +119,10 @@ void TForm1::CreateMenuBar() {
         view->setCheckable(true);
         views->addAction(view);
     }
+    m.View->addSeparator();
+    m.ShowBytes = AddEntry(m.View, QStringLiteral("Show &Bytes"), {keys::ShowBytes}, this,
+                           [this] { ShowBytesOfShownPart(); });
+    m.HexColours = AddEntry(m.View, QStringLiteral("Hex View &Colours"), {}, this, [this] { ShowHexLegend(); });
 
     m.Help = m.Bar->addMenu(QStringLiteral("&Help"));
     m.KeyboardShortcuts = AddEntry(m.Help, QStringLiteral("&Keyboard Shortcuts"), {keys::Help}, this,
@@ -165,6 +169,8 @@ void TForm1::UpdateMenu() {
     m.HexView->setEnabled(libraryShown);
     m.Images->setEnabled(images_button->isEnabled());
     m.Languages->setEnabled(languages_button->isEnabled());
+    // While a page is shown; the command looks for its picture or line.
+    m.ShowBytes->setEnabled(images_panel->isVisibleTo(ClientArea) || languages_panel->isVisibleTo(ClientArea));
     m.HexView->setChecked(HexEditor1->isVisibleTo(ClientArea));
     m.Images->setChecked(images_panel->isVisibleTo(ClientArea));
     m.Languages->setChecked(languages_panel->isVisibleTo(ClientArea));

@@ -32,6 +32,8 @@ struct TWindowMenu : QObject {
     QAction* HexView;
     QAction* Images;
     QAction* Languages;
+    QAction* ShowBytes;
+    QAction* HexColours;
     QMenu* Help;
     QAction* KeyboardShortcuts;
     QAction* About;

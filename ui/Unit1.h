@@ -294,6 +294,11 @@ public:
     void OpenRecent(const QString& fileName);
     void ShowKeyboardShortcuts();
     void ShowAbout();
+    // View > Hex View Colours: the legend of the hex view's tints (HexLegend.cpp).
+    void ShowHexLegend();
+    // View > Show Bytes: the hex view with the bytes of the picture or the
+    // line the page shows selected (ShowBytes.cpp).
+    void ShowBytesOfShownPart();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's commands around the library's map: the legend of the hex
+// view's tints and Show Bytes from the images and languages pages. Each
+// drives the real keys and menu entries, and checks what is painted.
+#include <QDialog>
+#include <QTableWidget>
+#include <QtTest>
+#include <set>
+
+#include "core/LibraryMap.h"
+#include "core/PixelFormats.h"
+#include "samples/SampleLibrary.h"
+#include "tests/ui/support/FormHarness.h"
+#include "ui/HexRegionTints.h"
+
+using namespace quorvane;
+using namespace quorvane::ui;
+using namespace quorvane::ui::testing;
+
+namespace {
+
+// A shown window with `name` (the sample of `variant`) loaded.
+struct TWindow {
+    TFormHarness h;
+    TForm1 form;
+    THexEditor& hex = *form.HexEditor1;
+    QString path;
+    explicit TWindow(int variant, const QString& name = QStringLiteral("orig.dfu")) : path(h.Sample(variant, name)) {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) throw std::runtime_error("window not exposed");
+        QApplication::setActiveWindow(&form);
+        h.Load(form, path);
+    }
+    void Key(QWidget* target, Qt::Key key) { QTest::keyClick(target, key, Qt::ControlModifier); }
+    QImage Painted() { return hex.viewport()->grab().toImage(); }
+    QColor HexBackground(const QImage& painted, std::int64_t offset) {
+        return painted.pixelColor(hex.HexCellRect(offset).topLeft() + QPoint(1, 1));
+    }
+    void ShowPicture(int n) {
+        QTest::mouseClick(form.images_button, Qt::LeftButton);
+        form.nr_edit->selectAll();
+        QTest::keyClicks(form.nr_edit, QString::number(n));
+    }
+    void SelectLine(int slot, int row) {
+        QTest::mouseClick(form.languages_button, Qt::LeftButton);
+        TButton* buttons[] = {form.lang1_button, form.lang2_button, form.lang3_button, form.lang4_button,
+                              form.lang5_button};
+        QTest::mouseClick(buttons[slot - 1], Qt::LeftButton);
+        TListBox* list = form.LanguageListBox;
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QCOMPARE(list->ItemIndex(), row);
+    }
+    // Every visible byte but the cursor's is painted selected exactly when
+    // it lies between `first` and `last`.
+    void CheckPaintedSelection(std::int64_t first, std::int64_t last) {
+        const QImage painted = Painted();
+        const QColor highlight = hex.palette().color(QPalette::Highlight);
+        const std::int64_t top = hex.TopRow() * hex.BytesPerLine();
+        int selectedSeen = 0;
+        const int bottom = hex.viewport()->height();
+        for (std::int64_t o = top; o < hex.DataSize() && hex.HexCellRect(o).bottom() < bottom; ++o) {
+            if (o == hex.CursorOffset()) continue;
+            const bool inside = o >= first && o <= last;
+            QVERIFY2((HexBackground(painted, o) == highlight) == inside, qPrintable(QString::number(o)));
+            selectedSeen += inside;
+        }
+        QVERIFY(selectedSeen > 0);
+    }
+};
+
+}  // namespace
+
+class MapCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Ctrl+B on the images page selects the picture's header and pixels,
+    // on the languages page the line's field, from the line editor too;
+    // without a picture shown it does nothing. F1 names the key.
+    void showBytesSelectsThePictureOrTheLineShown() {
+        TWindow w(15);
+        const TLibDocument& doc = w.form.Lib;
+        const TLibraryMap map = BuildLibraryMap(doc);
+
+        w.ShowPicture(0);
+        w.Key(&w.form, Qt::Key_B);
+        QVERIFY(w.form.images_panel->isVisible() && !w.hex.isVisible());
+
+        w.ShowPicture(5);
+        w.Key(&w.form, Qt::Key_B);
+        QTRY_VERIFY(w.hex.isVisible() && w.hex.hasFocus());
+        QVERIFY(!w.form.images_panel->isVisible());
+        const TImageEntry& e = doc.ImageTable[5];
+        const std::int64_t pixels = PixelAreaOffset(doc, 5);
+        QCOMPARE(w.hex.SelStart(), pixels - 8);
+        QCOMPARE(w.hex.SelEnd(), pixels + std::int64_t(e.Width) * e.Height * BytesPerPixel(doc) - 1);
+        const TRegion& header = *map.At(w.hex.SelStart());
+        const TRegion& area = *map.At(w.hex.SelEnd());
+        QVERIFY(header.Kind == TRegionKind::PictureHeader && header.Picture == 5 && header.Offset == w.hex.SelStart());
+        QVERIFY(area.Kind == TRegionKind::Pixels && area.Picture == 5 && area.End() == w.hex.SelEnd() + 1);
+        QCOMPARE(w.hex.CursorOffset(), w.hex.SelStart());
+        w.CheckPaintedSelection(w.hex.SelStart(), w.hex.SelEnd());
+
+        const int german = LanguageSlot(doc.CurrentVariant.LanguageSet, "german");
+        w.SelectLine(german, 20);
+        w.form.edt_line_maskedit->setFocus();
+        w.Key(w.form.edt_line_maskedit, Qt::Key_B);
+        QTRY_VERIFY(w.hex.isVisible());
+        QCOMPARE(w.hex.SelStart(), LineOffset(doc, german, 20));
+        QCOMPARE(w.hex.SelEnd(), LineOffset(doc, german, 20) + doc.CurrentVariant.LineWidth - 1);
+        const TRegion& line = *map.At(w.hex.SelStart());
+        QVERIFY(line.Kind == TRegionKind::Line && line.Slot == german && line.Line == 20);
+        QVERIFY(line.Offset == w.hex.SelStart() && line.End() == w.hex.SelEnd() + 1);
+        w.CheckPaintedSelection(w.hex.SelStart(), w.hex.SelEnd());
+
+        QTest::keyClick(&w.form, Qt::Key_F1);
+        QDialog* keys = nullptr;
+        QTRY_VERIFY((keys = w.form.findChild<QDialog*>(QStringLiteral("KeyboardShortcutsDialog"))));
+        auto* table = keys->findChild<QTableWidget*>();
+        QStringList rows;
+        for (int r = 0; r < table->rowCount(); ++r) rows << table->item(r, 0)->text() + " " + table->item(r, 1)->text();
+        QVERIFY2(rows.contains(QStringLiteral("Ctrl+B View \u203A Show Bytes")), qPrintable(rows.join('\n')));
+        keys->close();
+    }
+
+    // Each swatch of View > Hex View Colours is the colour the view paints
+    // behind a region of its kind and shade.
+    void legendShowsTheTintsPainted() {
+        TWindow w(10);
+        const TLibraryMap map = BuildLibraryMap(w.form.Lib);
+        w.form.Menu->HexColours->trigger();
+        QDialog* legend = nullptr;
+        QTRY_VERIFY((legend = w.form.findChild<QDialog*>(QStringLiteral("HexLegendDialog"))) && legend->isVisible());
+        std::set<std::pair<int, bool>> checked;
+        for (QWidget* swatch : legend->findChildren<QWidget*>(QStringLiteral("LegendSwatch"))) {
+            const auto kind = TRegionKind(swatch->property("kind").toInt());
+            const bool alternate = swatch->property("alternate").toBool();
+            const QColor shown = swatch->grab().toImage().pixelColor(swatch->width() / 2, swatch->height() / 2);
+            // A byte of such a region, beside the cursor on its row.
+            std::int64_t sample = -1;
+            for (const TRegion& r : map.Regions) {
+                if (r.Kind != kind || AlternateTint(r) != alternate) continue;
+                for (std::int64_t o = r.Offset; o + 1 < r.End() && sample < 0; ++o)
+                    if (o % w.hex.BytesPerLine() != w.hex.BytesPerLine() - 1) sample = o;
+                if (sample >= 0) break;
+            }
+            QVERIFY2(sample >= 0, qPrintable(QString::number(int(kind))));
+            w.hex.Seek(sample + 1);
+            QCOMPARE(shown, w.HexBackground(w.Painted(), sample));
+            checked.insert({int(kind), alternate});
+        }
+        // Every tinted kind in both shades where it alternates, and the untinted bytes.
+        QCOMPARE(checked, (std::set<std::pair<int, bool>>{
+                              {int(TRegionKind::Model), false}, {int(TRegionKind::Header), false},
+                              {int(TRegionKind::PictureHeader), false}, {int(TRegionKind::PictureHeader), true},
+                              {int(TRegionKind::Pixels), false}, {int(TRegionKind::Pixels), true},
+                              {int(TRegionKind::Line), false}, {int(TRegionKind::Line), true},
+                              {int(TRegionKind::DfuSuffix), false}, {int(TRegionKind::Checksum), false},
+                              {int(TRegionKind::Unclaimed), false}}));
+        legend->close();
+    }
+};
+
+QTEST_MAIN(MapCommandsTest)
+#include "MapCommandsTest.moc"
