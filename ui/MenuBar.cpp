@@ -85,6 +85,8 @@ void TForm1::CreateMenuBar() {
     m.Save = AddEntry(m.File, QStringLiteral("&Save"), {keys::Save}, this, [this] { SaveInPlace(); });
     m.SaveAs = AddEntry(m.File, QStringLiteral("Save &As\u2026"), {keys::SaveAs}, this, [this] { SaveAs(); });
     m.Reload = AddEntry(m.File, QStringLiteral("Re&load from Disk"), {keys::Reload}, this, [this] { ReloadFromDisk(); });
+    m.CompareWithDisk = AddEntry(m.File, QStringLiteral("Compare with File on &Disk\u2026"), {}, this,
+                                 [this] { CompareWithFileOnDisk(); });
     m.File->addSeparator();
     m.ExportPicture = AddEntry(m.File, QStringLiteral("&Export Picture\u2026"), {}, this,
                                [this] { export_bmp_buttonClick(); });
@@ -161,6 +163,7 @@ void TForm1::UpdateMenu() {
     m.Save->setEnabled(CanSaveInPlace());
     m.SaveAs->setEnabled(save_button->isEnabled() && CanSaveInPlace());
     m.Reload->setEnabled(CanReload());
+    m.CompareWithDisk->setEnabled(CanReload() && HoldsSupportedLib());
     // The page's buttons, while the page can be reached.
     m.ExportPicture->setEnabled(images_button->isEnabled() && buttonRuns(export_bmp_button, images_panel));
     m.ImportPicture->setEnabled(images_button->isEnabled() && buttonRuns(import_bmp_button, images_panel));

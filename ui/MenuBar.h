@@ -20,6 +20,7 @@ struct TWindowMenu : QObject {
     QAction* Save;
     QAction* SaveAs;
     QAction* Reload;
+    QAction* CompareWithDisk;
     QAction* ExportPicture;
     QAction* ImportPicture;
     QAction* Quit;

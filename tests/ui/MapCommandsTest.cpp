@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands around the library's map: the legend of the hex
-// view's tints and Show Bytes from the images and languages pages. Each
-// drives the real keys and menu entries, and checks what is painted.
+// view's tints, Show Bytes from the images and languages pages, and the
+// comparison with the file on disk, from the question before a save onto a
+// file changed on disk and from the File menu. Each drives the real keys,
+// menu entries and question, and checks what is painted and listed.
 #include <QDialog>
+#include <QLabel>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 #include <set>
 
@@ -17,6 +21,7 @@
 using namespace quorvane;
 using namespace quorvane::ui;
 using namespace quorvane::ui::testing;
+using TBytes = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -69,6 +74,46 @@ struct TWindow {
         QVERIFY(selectedSeen > 0);
     }
 };
+
+// What the changes dialog listed when it was shown: its lines, and its
+// pictures as painted.
+struct TListedChanges {
+    int Shown = 0;
+    QStringList Lines;
+    QList<QImage> Pictures;
+};
+
+// Watches for the modal changes dialog while it lives: reads what it lists
+// and closes it, as the user's Close would.
+class TChangesWatch {
+public:
+    TChangesWatch() {
+        poll_.setInterval(20);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != QLatin1String("ChangesDialog") || !dialog->isVisible()) return;
+            ++listed.Shown;
+            for (QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (label->objectName() == QLatin1String("ChangeLine")) listed.Lines << label->text();
+                if (label->objectName() == QLatin1String("ChangePicture"))
+                    listed.Pictures << label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            }
+            dialog->reject();
+        });
+        poll_.start();
+    }
+    TListedChanges listed;
+
+private:
+    QTimer poll_;
+};
+
+void WithChecksum(TBytes& bytes) {
+    const std::uint32_t crc = DfuCrc(bytes.data(), bytes.size() - 4);
+    for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + std::size_t(i)] = std::uint8_t(crc >> (8 * i));
+}
+
+QRgb Rgb(TColor c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 }  // namespace
 
@@ -159,6 +204,73 @@ private slots:
                               {int(TRegionKind::DfuSuffix), false}, {int(TRegionKind::Checksum), false},
                               {int(TRegionKind::Unclaimed), false}}));
         legend->close();
+    }
+
+    // Another program changes picture 2 on disk: the question before the
+    // save shows the changes on "Show changes", then asks again; Cancel
+    // leaves the file as the other program wrote it.
+    void showChangesListsWhatTheOtherProgramChanged() {
+        TWindow w(10);
+        const TLibDocument& doc = w.form.Lib;
+        const TImageEntry& e = doc.ImageTable[2];
+        QVERIFY(e.Width > 40 && e.Height > 40);
+        TBytes changed(doc.File.Data(), doc.File.Data() + doc.File.LibSize);
+        const std::int64_t pixels = PixelAreaOffset(doc, 2);
+        for (int y = 20; y < 30; ++y)
+            for (int x = 10; x < 30; ++x) changed[std::size_t(pixels + (y * e.Width + x) * 2)] ^= 0xFF;
+        WithChecksum(changed);
+        w.h.File(QStringLiteral("orig.dfu"), changed);
+        QTRY_VERIFY_WITH_TIMEOUT(w.form.StatusText.contains(QStringLiteral("changed on disk")), 10000);
+        TLibDocument disk;
+        disk.File.Assign(changed);
+        Interpret(disk);
+
+        TChangesWatch watch;
+        w.h.AnswerQuestion(QStringLiteral("Show changes"));
+        w.h.AnswerQuestion(QStringLiteral("Cancel"));
+        w.Key(&w.form, Qt::Key_S);
+        const QString question = QStringLiteral("orig.dfu was changed on disk since it was loaded. Replace it with "
+                                                "the library shown here? [Replace|Show changes|Cancel]");
+        QCOMPARE(w.h.Questions, QStringList({question, question}));
+        QVERIFY(ReadBytes(w.path) == changed);
+        QCOMPARE(watch.listed.Shown, 1);
+        QCOMPARE(watch.listed.Lines.size(), 2);
+        QCOMPARE(watch.listed.Lines[0], QStringLiteral("picture 2: 200 pixels differ in 10,20\u201329,29"));
+        QVERIFY2(watch.listed.Lines[1].startsWith(QStringLiteral("checksum: ")), qPrintable(watch.listed.Lines[1]));
+
+        // The picture before, after, and the differing pixels marked.
+        QCOMPARE(watch.listed.Pictures.size(), 1);
+        const QImage& sheet = watch.listed.Pictures[0];
+        QCOMPARE(sheet.size(), QSize(3 * e.Width + 8, e.Height));
+        const TColorRaster before = DecodeImage(doc, 2), after = DecodeImage(disk, 2);
+        for (const QPoint p : {QPoint(10, 20), QPoint(29, 29), QPoint(9, 20), QPoint(30, 29), QPoint(e.Width - 1, e.Height - 1)}) {
+            const bool differs = p.x() >= 10 && p.x() < 30 && p.y() >= 20 && p.y() < 30;
+            QCOMPARE(sheet.pixel(p), Rgb(before.Pixels[std::size_t(p.y() * e.Width + p.x())]));
+            QCOMPARE(sheet.pixel(p + QPoint(e.Width + 4, 0)), Rgb(after.Pixels[std::size_t(p.y() * e.Width + p.x())]));
+            QCOMPARE(sheet.pixel(p + QPoint(2 * (e.Width + 4), 0)) == qRgb(255, 0, 0), differs);
+        }
+        QVERIFY(w.h.AllAnswered());
+    }
+
+    // File > Compare with File on Disk: the same dialog without a question;
+    // an unchanged file has no differences, another kind of library is said.
+    void compareWithFileOnDiskFromTheMenu() {
+        TWindow w(10);
+        TChangesWatch watch;
+        emit w.form.Menu->File->aboutToShow();
+        QVERIFY(w.form.Menu->CompareWithDisk->isEnabled());
+        w.form.Menu->CompareWithDisk->trigger();
+        QCOMPARE(watch.listed.Shown, 1);
+        QCOMPARE(watch.listed.Lines,
+                 QStringList{QStringLiteral("No differences: the file on disk holds the library shown here.")});
+
+        w.h.File(QStringLiteral("orig.dfu"), ReadBytes(w.h.Sample(5, QStringLiteral("other.dfu"))));
+        w.form.Menu->CompareWithDisk->trigger();
+        QCOMPARE(watch.listed.Shown, 2);
+        QCOMPARE(watch.listed.Lines.size(), 2);
+        QVERIFY2(watch.listed.Lines[1].startsWith(QStringLiteral("The libraries cannot be compared region by region: ")),
+                 qPrintable(watch.listed.Lines[1]));
+        QVERIFY(w.h.Questions.isEmpty());
     }
 };
 
