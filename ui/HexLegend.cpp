@@ -51,15 +51,17 @@ void TForm1::ShowHexLegend() {
     const QColor background = HexEditor1->Colors.Background;
     int row = 0;
     for (const TLegendEntry& entry : RegionLegend()) {
+        const QString text = QString::fromUtf8(entry.Words.data(), qsizetype(entry.Words.size()));
         for (const bool alternate : {false, true}) {
             if (alternate && !entry.Alternates) continue;
             const QColor tint = RegionTint(entry.Kind, alternate, background);
             auto* swatch = new TSwatch(tint.isValid() ? tint : background, dialog);
             swatch->setProperty("kind", int(entry.Kind));
             swatch->setProperty("alternate", alternate);
+            swatch->setAccessibleName(text + (alternate ? QStringLiteral(", every other one") : QString()));
             grid->addWidget(swatch, row, alternate ? 1 : 0);
         }
-        auto* words = new QLabel(QString::fromUtf8(entry.Words.data(), qsizetype(entry.Words.size())), dialog);
+        auto* words = new QLabel(text, dialog);
         words->setObjectName(QStringLiteral("LegendWords"));
         grid->addWidget(words, row, 2);
         ++row;

@@ -138,7 +138,7 @@ void TForm1::CreateMenuBar() {
     auto* watcher = new TMenuStateWatcher(this);
     for (QWidget* w : std::initializer_list<QWidget*>{load_button, save_button, images_button, languages_button,
                                                       export_bmp_button, import_bmp_button, HexEditor1,
-                                                      images_panel, languages_panel})
+                                                      images_panel, languages_panel, edt_line_maskedit})
         w->installEventFilter(watcher);
 
     // The bar above the form, which keeps its size: the window grows.
@@ -172,8 +172,7 @@ void TForm1::UpdateMenu() {
     m.HexView->setEnabled(libraryShown);
     m.Images->setEnabled(images_button->isEnabled());
     m.Languages->setEnabled(languages_button->isEnabled());
-    // While a page is shown; the command looks for its picture or line.
-    m.ShowBytes->setEnabled(images_panel->isVisibleTo(ClientArea) || languages_panel->isVisibleTo(ClientArea));
+    m.ShowBytes->setEnabled(CanShowBytes());
     m.HexView->setChecked(HexEditor1->isVisibleTo(ClientArea));
     m.Images->setChecked(images_panel->isVisibleTo(ClientArea));
     m.Languages->setChecked(languages_panel->isVisibleTo(ClientArea));

@@ -32,21 +32,27 @@ std::optional<TSpan> SpanOf(const TLibraryMap& map, Predicate belongs) {
 
 }  // namespace
 
+bool TForm1::CanShowBytes() const {
+    if (!HoldsSupportedLib() || HexViewSize == 0) return false;
+    // A picture is shown while its buttons are: not for a number out of
+    // range; a line is selected while the line editor is open.
+    if (images_panel->isVisibleTo(ClientArea)) return export_bmp_button->isVisibleTo(images_panel);
+    return languages_panel->isVisibleTo(ClientArea) && edt_line_maskedit->isEnabled() &&
+           LanguageListBox->ItemIndex() >= 0 && CurrentLanguage != 0;
+}
+
 void TForm1::ShowBytesOfShownPart() {
-    if (!HoldsSupportedLib() || HexViewSize == 0) return;
+    if (!CanShowBytes()) return;
     const TLibraryMap map = BuildLibraryMap(Lib);
     std::optional<TSpan> span;
     if (images_panel->isVisible()) {
-        // A picture is shown while its buttons are: not for a number out of range.
-        if (!export_bmp_button->isVisibleTo(images_panel)) return;
         const int n = CurrentImage;
         span = SpanOf(map, [n](const TRegion& r) {
             return (r.Kind == TRegionKind::PictureHeader || r.Kind == TRegionKind::Pixels) && r.Picture == n;
         });
-    } else if (languages_panel->isVisible()) {
+    } else {
         const int row = LanguageListBox->ItemIndex();
         const int slot = CurrentLanguage;
-        if (row < 0 || slot == 0 || NoLanguageSinceLoad) return;
         span = SpanOf(map, [row, slot](const TRegion& r) {
             return r.Kind == TRegionKind::Line && r.Slot == slot && r.Line == row;
         });

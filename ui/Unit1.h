@@ -299,6 +299,7 @@ public:
     // View > Show Bytes: the hex view with the bytes of the picture or the
     // line the page shows selected (ShowBytes.cpp).
     void ShowBytesOfShownPart();
+    bool CanShowBytes() const;
     // File > Compare with File on Disk, and the "Show changes" answer before
     // the window's file is replaced: what differs between the library shown
     // here and the file on disk (ChangesDialog.cpp).

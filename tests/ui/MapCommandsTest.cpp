@@ -128,7 +128,10 @@ private slots:
         const TLibDocument& doc = w.form.Lib;
         const TLibraryMap map = BuildLibraryMap(doc);
 
+        // Only while a picture is shown: not for a number out of range.
         w.ShowPicture(0);
+        emit w.form.Menu->View->aboutToShow();
+        QVERIFY(!w.form.Menu->ShowBytes->isEnabled());
         w.Key(&w.form, Qt::Key_B);
         QVERIFY(w.form.images_panel->isVisible() && !w.hex.isVisible());
 
@@ -148,7 +151,10 @@ private slots:
         w.CheckPaintedSelection(w.hex.SelStart(), w.hex.SelEnd());
 
         const int german = LanguageSlot(doc.CurrentVariant.LanguageSet, "german");
+        QTest::mouseClick(w.form.languages_button, Qt::LeftButton);
+        QVERIFY(!w.form.Menu->ShowBytes->isEnabled());  // no line selected yet
         w.SelectLine(german, 20);
+        QVERIFY(w.form.Menu->ShowBytes->isEnabled());
         w.form.edt_line_maskedit->setFocus();
         w.Key(w.form.edt_line_maskedit, Qt::Key_B);
         QTRY_VERIFY(w.hex.isVisible());
