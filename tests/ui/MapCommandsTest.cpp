@@ -51,7 +51,7 @@ struct TWindow {
         QTest::mouseClick(form.languages_button, Qt::LeftButton);
         TButton* buttons[] = {form.lang1_button, form.lang2_button, form.lang3_button, form.lang4_button,
                               form.lang5_button};
-        QTest::mouseClick(buttons[slot - 1], Qt::LeftButton);
+        if (form.CurrentLanguage != slot) QTest::mouseClick(buttons[slot - 1], Qt::LeftButton);
         TListBox* list = form.LanguageListBox;
         list->scrollToItem(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -75,7 +75,7 @@ struct TWindow {
     }
 };
 
-// What the changes dialog listed when it was shown: its lines, and its
+// What the changes dialog listed when it was last shown: its lines, and its
 // pictures as painted.
 struct TListedChanges {
     int Shown = 0;
@@ -93,6 +93,8 @@ public:
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog || dialog->objectName() != QLatin1String("ChangesDialog") || !dialog->isVisible()) return;
             ++listed.Shown;
+            listed.Lines.clear();
+            listed.Pictures.clear();
             for (QLabel* label : dialog->findChildren<QLabel*>()) {
                 if (label->objectName() == QLatin1String("ChangeLine")) listed.Lines << label->text();
                 if (label->objectName() == QLatin1String("ChangePicture"))
@@ -249,7 +251,8 @@ private slots:
         const QImage& sheet = watch.listed.Pictures[0];
         QCOMPARE(sheet.size(), QSize(3 * e.Width + 8, e.Height));
         const TColorRaster before = DecodeImage(doc, 2), after = DecodeImage(disk, 2);
-        for (const QPoint p : {QPoint(10, 20), QPoint(29, 29), QPoint(9, 20), QPoint(30, 29), QPoint(e.Width - 1, e.Height - 1)}) {
+        for (const QPoint p :
+             {QPoint(10, 20), QPoint(29, 29), QPoint(9, 20), QPoint(30, 29), QPoint(e.Width - 1, e.Height - 1)}) {
             const bool differs = p.x() >= 10 && p.x() < 30 && p.y() >= 20 && p.y() < 30;
             QCOMPARE(sheet.pixel(p), Rgb(before.Pixels[std::size_t(p.y() * e.Width + p.x())]));
             QCOMPARE(sheet.pixel(p + QPoint(e.Width + 4, 0)), Rgb(after.Pixels[std::size_t(p.y() * e.Width + p.x())]));
@@ -259,7 +262,8 @@ private slots:
     }
 
     // File > Compare with File on Disk: the same dialog without a question;
-    // an unchanged file has no differences, another kind of library is said.
+    // an unchanged file has no differences, a line transferred here is listed
+    // old → new, another kind of library is said.
     void compareWithFileOnDiskFromTheMenu() {
         TWindow w(10);
         TChangesWatch watch;
@@ -270,12 +274,31 @@ private slots:
         QCOMPARE(watch.listed.Lines,
                  QStringList{QStringLiteral("No differences: the file on disk holds the library shown here.")});
 
-        w.h.File(QStringLiteral("orig.dfu"), ReadBytes(w.h.Sample(5, QStringLiteral("other.dfu"))));
+        // A line transferred here, not saved: the list says it old → new,
+        // the library shown here before the file on disk.
+        w.SelectLine(1, 4);
+        w.SelectLine(1, 3);
+        const QString onDisk = w.form.LanguageListBox->Row(3);
+        QTest::keyClick(w.form.edt_line_maskedit, Qt::Key_End);
+        QTest::keyClicks(w.form.edt_line_maskedit, QStringLiteral("A"));
+        QTest::mouseClick(w.form.transfer_language_button, Qt::LeftButton);
+        QVERIFY(w.form.IsModified());
         w.form.Menu->CompareWithDisk->trigger();
         QCOMPARE(watch.listed.Shown, 2);
+        // Writing the language cleared what the sample holds after some
+        // texts; the checksum is written by the save.
         QCOMPARE(watch.listed.Lines.size(), 2);
-        QVERIFY2(watch.listed.Lines[1].startsWith(QStringLiteral("The libraries cannot be compared region by region: ")),
+        QCOMPARE(watch.listed.Lines[0],
+                 QStringLiteral("english line 3: \"%1\" \u2192 \"%2\"").arg(onDisk + QStringLiteral("A"), onDisk));
+        QVERIFY2(watch.listed.Lines[1].startsWith(QStringLiteral("english: only the bytes after the text differ")),
                  qPrintable(watch.listed.Lines[1]));
+
+        w.h.File(QStringLiteral("orig.dfu"), ReadBytes(w.h.Sample(5, QStringLiteral("other.dfu"))));
+        w.form.Menu->CompareWithDisk->trigger();
+        QCOMPARE(watch.listed.Shown, 3);
+        QCOMPARE(watch.listed.Lines.size(), 1);
+        QVERIFY2(watch.listed.Lines[0].startsWith(QStringLiteral("The libraries cannot be compared region by region: ")),
+                 qPrintable(watch.listed.Lines[0]));
         QVERIFY(w.h.Questions.isEmpty());
     }
 };
