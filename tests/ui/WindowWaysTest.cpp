@@ -448,6 +448,30 @@ private slots:
         QCOMPARE(w.form.RecentFiles().size(), 7);
     }
 
+    // An entry of Open Recent asks before transfers not saved are lost, and
+    // Cancel keeps the window's library and its changes.
+    void openRecentAsksBeforeTransfersGo() {
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        TWindow w;
+        const QString first = w.h.Sample(Small, QStringLiteral("first.dfu"));
+        w.h.Load(w.form, first);
+        w.h.Load(w.form, w.h.Sample(Small, QStringLiteral("second.dfu")));
+        w.TransferPicture(5);
+        const std::vector<std::uint8_t> changed = w.Bytes();
+        const auto files = w.h.Folder();
+        emit w.m.OpenRecent->aboutToShow();
+        QCOMPARE(w.m.OpenRecent->actions()[1]->text(), QStringLiteral("&2 ") + first);
+        w.h.AnswerQuestion(QStringLiteral("Cancel"));
+        w.m.OpenRecent->actions()[1]->trigger();
+        QCOMPARE(w.h.Questions, QStringList{QStringLiteral("Save the changes to second.dfu? [Save|Discard|Cancel]")});
+        QCOMPARE(QFileInfo(w.form.LoadedFileName).fileName(), QStringLiteral("second.dfu"));
+        QVERIFY(w.Bytes() == changed);
+        QVERIFY(w.form.IsModified());
+        QVERIFY(w.h.Folder() == files);
+        QVERIFY(w.h.AllAnswered());
+    }
+
     // F1 lists every key of the menu; About names the version, the licence
     // and the libraries.
     void helpDialogs() {
