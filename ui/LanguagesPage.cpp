@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 
+#include "core/LineChanges.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/MessageBox.h"
@@ -224,12 +225,10 @@ std::map<int, QString> TForm1::RetypedRows() const {
 
 int TForm1::PendingLineCount() const {
     if (NoLanguageSinceLoad || CurrentLanguage == 0 || !HoldsSupportedLib()) return 0;
-    const std::vector<std::string> lines = ReadLanguageLines(Lib, CurrentLanguage);
-    const int rows = std::min(LanguageListBox->Count(), int(lines.size()));
-    int pending = 0;
-    for (int i = 0; i < rows; ++i)
-        if (QStringToBytes(LanguageListBox->Row(i)).value_or(std::string()) != lines[std::size_t(i)]) ++pending;
-    return pending;
+    std::vector<std::string> listed;
+    for (int i = 0; i < LanguageListBox->Count(); ++i)
+        listed.push_back(QStringToBytes(LanguageListBox->Row(i)).value_or(std::string()));
+    return RetypedLineCount(listed, ReadLanguageLines(Lib, CurrentLanguage));
 }
 
 void TForm1::ShowPendingLineEdits() {
@@ -255,6 +254,19 @@ bool TForm1::MayLeavePendingLineEdits() {
                         {QStringLiteral("Transfer"), QStringLiteral("Discard"), QStringLiteral("Cancel")})) {
     case Transfer: transfer_language_buttonClick(); return true;
     case Discard: return true;
+    default: return false;
+    }
+}
+
+bool TForm1::MayTransferBeforeSaving() {
+    const int retyped = PendingLineCount();
+    if (retyped == 0) return true;
+    const std::string language(LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage).toStdString());
+    enum { Transfer, SaveWithout, Cancel };
+    switch (AskQuestion(this, QString::fromStdString(TransferBeforeSavingQuestion(retyped, language)),
+                        {QStringLiteral("Transfer"), QStringLiteral("Save Without"), QStringLiteral("Cancel")})) {
+    case Transfer: transfer_language_buttonClick(); return true;
+    case SaveWithout: return true;
     default: return false;
     }
 }
