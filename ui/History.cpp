@@ -12,13 +12,13 @@ namespace quorvane::ui {
 
 bool TForm1::IsModified() const { return !UndoStack.isClean(); }
 
-void TForm1::RecordTransfer(const QString& step, std::int64_t offset, std::int64_t size,
-                            const std::function<void()>& write) {
+void TForm1::RecordTransfer(const std::function<QString(const std::vector<std::uint8_t>& before)>& step,
+                            std::int64_t offset, std::int64_t size, const std::function<void()>& write) {
     if (!HoldsSupportedLib() || !Lib.File.Holds(offset, size)) return;
     const std::vector<std::uint8_t> before(Lib.File.Data() + offset, Lib.File.Data() + offset + size);
     write();
     if (auto change = TLibBytesChange::Made(Lib.File, offset, before, [this] { LibBytesChanged(); })) {
-        change->setText(step);  // the menu's "Undo transfer of picture 5"
+        change->setText(step(before));  // the menu's "Undo transfer of picture 5"
         UndoStack.push(change.release());
     }
 }

@@ -227,7 +227,8 @@ void TForm1::transfer_bitmap_buttonClick() {
                             .arg(ImageHeaderSize + WritableSize(Lib, n)));
         return;
     }
-    RecordTransfer(QStringLiteral("transfer of picture %1").arg(n), PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
+    RecordTransfer([n](const std::vector<std::uint8_t>&) { return QStringLiteral("transfer of picture %1").arg(n); },
+                   PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
                    [&] { EncodeImage(Lib, n, Image2->Pixels(e.Width, e.Height)); });
     // Shown as the library now holds it: a 16-bit library drops the low bits.
     LibBytesChanged();

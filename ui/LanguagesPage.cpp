@@ -188,9 +188,18 @@ void TForm1::transfer_language_buttonClick() {
     // A list shorter than the block (a block outside a damaged file gives an
     // empty list) is refused by the document and nothing is written.
     if (!LanguageBlockInside(Lib, CurrentLanguage)) return;
-    RecordTransfer(QStringLiteral("transfer of ") + LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage),
-                   LanguageBlockOffset(Lib, CurrentLanguage), Lib.CurrentVariant.LanguageBlockSize,
-                   [&] { WriteLanguageLines(Lib, CurrentLanguage, texts); });
+    // The step is named by every line whose bytes it changed, the lines not
+    // retyped whose stale bytes after the text it zeroed included.
+    const std::int64_t offset = LanguageBlockOffset(Lib, CurrentLanguage);
+    const std::int32_t size = Lib.CurrentVariant.LanguageBlockSize;
+    const auto step = [&](const std::vector<std::uint8_t>& before) {
+        const TLineChanges changes =
+            CompareLines(before.data(), Lib.File.Data() + offset, std::size_t(size), Lib.CurrentVariant.LineWidth);
+        return QStringLiteral("transfer of %1 (%2)")
+            .arg(LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage),
+                 QString::fromStdString(LineChangesWords(changes)));
+    };
+    RecordTransfer(step, offset, size, [&] { WriteLanguageLines(Lib, CurrentLanguage, texts); });
     LibBytesChanged();
 }
 

@@ -241,9 +241,10 @@ public:
     bool MaySaveOrDiscardChanges();
     // Runs `write` on the document's bytes [offset, offset + size) as one
     // undoable step; a write that changes no byte leaves the history as it is.
-    // `step` names it in the Edit menu: "transfer of picture 5".
-    void RecordTransfer(const QString& step, std::int64_t offset, std::int64_t size,
-                        const std::function<void()>& write);
+    // `step`, given the bytes before the write, names it in the Edit menu:
+    // "transfer of picture 5".
+    void RecordTransfer(const std::function<QString(const std::vector<std::uint8_t>& before)>& step,
+                        std::int64_t offset, std::int64_t size, const std::function<void()>& write);
     void RedrawShownPicture();
     void RefillLanguageList();
 

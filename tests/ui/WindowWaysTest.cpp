@@ -209,14 +209,22 @@ private slots:
         w.ChooseLanguage(w.form.lang3_button);  // german
         w.SelectRow(3);
         QTest::keyClicks(w.form.edt_line_maskedit, QStringLiteral("x"));
+        const std::vector<std::uint8_t> picture = w.Bytes();
         QTest::mouseClick(w.form.transfer_language_button, Qt::LeftButton);
-        QCOMPARE(EntryText(w.m.Undo), QStringLiteral("Undo transfer of german"));
+        // The step names every line whose bytes it changed: the one retyped,
+        // and those whose stale bytes after the text it zeroed, which the
+        // hex view marks too.
+        QCOMPARE(EntryText(w.m.Undo), QStringLiteral("Undo transfer of german (34 lines: 1 retyped, 33 tidied)"));
+        const std::vector<std::uint8_t> lines = w.Bytes();
+        for (std::size_t at = 0; at < picture.size(); ++at)
+            QVERIFY2(w.form.HexEditor1->Changed(std::int64_t(at)) == (picture[at] != lines[at]),
+                     qPrintable(QString::number(at)));
         QCOMPARE(EntryText(w.m.Redo), QStringLiteral("Redo"));
 
         const std::vector<std::uint8_t> both = w.Bytes();
         w.m.Undo->trigger();
         QCOMPARE(EntryText(w.m.Undo), QStringLiteral("Undo transfer of picture 5"));
-        QCOMPARE(EntryText(w.m.Redo), QStringLiteral("Redo transfer of german"));
+        QCOMPARE(EntryText(w.m.Redo), QStringLiteral("Redo transfer of german (34 lines: 1 retyped, 33 tidied)"));
         QVERIFY(w.Bytes() != both);
         QTest::keyClick(&w.form, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(w.Bytes() == both);
