@@ -65,7 +65,10 @@ bool TForm1::MayReplaceFileOnDisk(const QString& path) {
 }
 
 bool TForm1::SaveLibTo(const QString& path) {
-    const bool ownFile = QFileInfo(path) == QFileInfo(LoadedFileName);
+    // By its name, or by the file it is (QFileInfo's equality takes a
+    // removed file for any other).
+    const bool ownFile = QFileInfo(path).absoluteFilePath() == QFileInfo(LoadedFileName).absoluteFilePath() ||
+                         IsLoadedFile(path);
     if (ownFile && !MayReplaceFileOnDisk(path)) return false;
     // The save stores a fresh checksum in the document; a failed save puts
     // the old one back, so that nothing of the window tells of a save.

@@ -708,6 +708,15 @@ private slots:
         QVERIFY(w.h.Folder() == With(TFolder{{QStringLiteral("other.dfu"), ReadBytes(w.other)}},
                                      QStringLiteral("orig.dfu"), saved));
 
+        TWindow elsewhere;  // saved under another name: no question about the file removed
+        QVERIFY(QFile::remove(elsewhere.orig));
+        elsewhere.h.TypeIntoRealDialog(QStringLiteral("kept.dfu"));
+        QTest::mouseClick(elsewhere.form.save_button, Qt::LeftButton);
+        QVERIFY(elsewhere.h.Questions.isEmpty());
+        QVERIFY(elsewhere.h.Folder() == With(TFolder{{QStringLiteral("other.dfu"), ReadBytes(elsewhere.other)}},
+                                             QStringLiteral("kept.dfu"), elsewhere.Bytes()));
+        QVERIFY(elsewhere.form.close());
+
         TWindow again;  // Discard: closed, nothing written
         QVERIFY(QFile::remove(again.orig));
         again.h.AnswerQuestion(QStringLiteral("Discard"));
