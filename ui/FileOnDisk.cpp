@@ -93,6 +93,7 @@ bool TForm1::SaveLibTo(const QString& path) {
     UndoStack.setClean();
     ShowDocumentInHexView();
     UpdateStatusLine();
+    UpdateMenu();  // a file removed from disk and saved again can be reloaded
     return true;
 }
 

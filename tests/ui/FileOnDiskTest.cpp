@@ -708,6 +708,16 @@ private slots:
         QVERIFY(w.h.Folder() == With(TFolder{{QStringLiteral("other.dfu"), ReadBytes(w.other)}},
                                      QStringLiteral("orig.dfu"), saved));
 
+        TWindow back;  // saved again by Ctrl+S, the file can be reloaded at once
+        QVERIFY(QFile::remove(back.orig));
+        QTRY_VERIFY_WITH_TIMEOUT(back.form.StatusText.contains(QStringLiteral("removed from disk")), 2000);
+        back.TransferPicture(1, 2);  // the menu follows the pages: no reload of a file not there
+        back.Key(Qt::Key_S);
+        QVERIFY(back.h.Folder().count(QStringLiteral("orig.dfu")));
+        back.Key(Qt::Key_R);
+        QCOMPARE(back.form.UndoStack.count(), 0);  // read again: the history is gone
+        QVERIFY(back.Bytes() == ReadBytes(back.orig));
+
         TWindow elsewhere;  // saved under another name: no question about the file removed
         QVERIFY(QFile::remove(elsewhere.orig));
         elsewhere.h.TypeIntoRealDialog(QStringLiteral("kept.dfu"));
