@@ -308,12 +308,16 @@ private:
     // The question about retyped lines not transferred, which comes first;
     // false when the flow stops there.
     bool AnswerPendingLinesQuestion(bool& transfers) {
+        return AnswerRetypedQuestion(QStringLiteral("Discard"), "retyped lines", transfers);
+    }
+    // A question about retyped lines not transferred, answered Transfer,
+    // `second` or Cancel; false when the flow stops there.
+    bool AnswerRetypedQuestion(const QString& second, const char* what, bool& transfers) {
         if (form_.PendingLineCount() == 0) return true;
         const int answer = Pick(3);
-        const QString caption = answer == 0 ? QStringLiteral("Transfer") : answer == 1 ? QStringLiteral("Discard")
-                                                                                       : QStringLiteral("Cancel");
+        const QString caption = answer == 0 ? QStringLiteral("Transfer") : answer == 1 ? second : QStringLiteral("Cancel");
         h_.AnswerQuestion(caption);
-        Note(QStringLiteral("  retyped lines: ") + caption);
+        Note(QStringLiteral("  %1: ").arg(QLatin1String(what)) + caption);
         if (answer == 0) {
             transfers = true;
             linesTransferredInFlow_ = true;
@@ -336,20 +340,8 @@ private:
     // The question before Ctrl+S or "save lib" with retyped lines not
     // transferred; false when the save stops there.
     bool AnswerRetypedBeforeSaving() {
-        if (form_.PendingLineCount() == 0) return true;
-        const int answer = Pick(3);
-        const QString caption = answer == 0   ? QStringLiteral("Transfer")
-                                : answer == 1 ? QStringLiteral("Save Without")
-                                              : QStringLiteral("Cancel");
-        h_.AnswerQuestion(caption);
-        Note(QStringLiteral("  retyped lines before saving: ") + caption);
-        if (answer == 0) {
-            linesTransferredInFlow_ = true;
-            transferStep_ = true;
-            written_.push_back({LanguageBlockOffset(form_.Lib, form_.CurrentLanguage),
-                                form_.Lib.CurrentVariant.LanguageBlockSize});
-        }
-        return answer != 2;
+        bool transfers = false;
+        return AnswerRetypedQuestion(QStringLiteral("Save Without"), "retyped lines before saving", transfers);
     }
     // Queues the answers of a save to the window's file; true when the save
     // will succeed.
