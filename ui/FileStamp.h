@@ -23,9 +23,9 @@ public:
     // another file than the one stamped (a link on the way appeared, changed
     // or was swapped), of another size, or, read whole, of other bytes. The
     // bytes are always compared: cp -p, rsync -t, tar and unzip write other
-    // bytes under the old size and time, and the fingerprint of even the
-    // largest library takes under a millisecond. A file that cannot be read
-    // is not the one stamped.
+    // bytes under the old size and time, and the file is read and
+    // fingerprinted at memory speed. A file that cannot be read is not the
+    // one stamped.
     TDiskChange Compare(const QString& path) const;
 
     // The file a save to `path` writes now, as a full path through every link
