@@ -4,19 +4,20 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 #include <isa-l/crc64.h>
+
+#include "core/FileIo.h"
+#include "ui/FileNames.h"
 
 namespace quorvane::ui {
 
 namespace {
 
-// Within this of the stamp, a write may leave the modification time as it was.
-constexpr qint64 TimeStepMs = 2000;
-
 // A CRC-64 tells a change of the content from none as well as a
 // cryptographic hash does for files changed by other programs (no one forges
 // a library to fool this check), and ISA-L computes it at memory speed: the
-// stamp is taken at every load and save.
+// stamp is taken at every load and save, and compared at every check.
 std::uint64_t Fingerprint(std::uint64_t crc, const std::uint8_t* bytes, std::uint64_t size) {
     return crc64_ecma_refl(crc, bytes, size);
 }
@@ -41,25 +42,26 @@ TFileStamp TFileStamp::Of(const QString& path, const std::uint8_t* bytes, std::i
     TFileStamp stamp;
     const QFileInfo info(path);
     stamp.size_ = info.exists() ? info.size() : -1;
-    stamp.modified_ = info.lastModified();
-    stamp.taken_ = QDateTime::currentDateTimeUtc();
+    stamp.target_ = SaveTarget(path);
     stamp.fingerprint_ = Fingerprint(0, bytes, std::uint64_t(size));
     return stamp;
 }
 
-TDiskChange TFileStamp::Compare(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return TDiskChange::Removed;
-    if (info.size() != size_) return TDiskChange::Changed;
-    const QDateTime modified = info.lastModified();
-    const bool timeDecides = modified == modified_ && modified_.msecsTo(taken_) > TimeStepMs;
-    if (timeDecides) return TDiskChange::None;
+QString TFileStamp::SaveTarget(const QString& path) {
+    const QFileInfo target(QFile::decodeName(QByteArray::fromStdString(quorvane::SaveTarget(LocalPath(path)))));
+    const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + target.fileName();
+}
+
+TDiskChange TFileStamp::Compare(const QString& path) const {
+    // The size as the system says it, whatever the file's permissions.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(LocalPath(path), error);
+    if (error) return std::filesystem::exists(LocalPath(path), error) ? TDiskChange::Changed : TDiskChange::Removed;
+    if (SaveTarget(path) != target_ || std::int64_t(size) != size_) return TDiskChange::Changed;
     bool read = false;
     const std::uint64_t fingerprint = FingerprintOfFile(path, read);
-    if (!read) return TDiskChange::Changed;  // cannot be read: not what was loaded
-    if (fingerprint != fingerprint_) return TDiskChange::Changed;
-    modified_ = modified;
-    taken_ = QDateTime::currentDateTimeUtc();
+    if (!read || fingerprint != fingerprint_) return TDiskChange::Changed;
     return TDiskChange::None;
 }
 

@@ -195,6 +195,12 @@ void TForm1::export_bmp_buttonClick() {
     SaveDialog2.Filter = BitmapFilter;
     SaveDialog2.InitialDir = QFileInfo(LoadedFileName).absolutePath();
     SaveDialog2.FileName = QString::asprintf("image_%d_%dx%d.bmp", CurrentImage, e.Width, e.Height);
+    SaveDialog2.Refusal = [this](const QString& path) {
+        if (!IsLoadedFile(path)) return QString();
+        return QStringLiteral("%1 is the library loaded here: exporting the picture onto it would destroy the "
+                              "library, so nothing was written. Choose another name.")
+            .arg(QFileInfo(path).fileName());
+    };
     if (!SaveDialog2.Execute()) return;
     // Always the full-size picture, never the scaled copy; nothing when empty.
     Image1->SaveToFile(SaveDialog2.FileName);
@@ -238,7 +244,8 @@ void TForm1::transfer_bitmap_buttonClick() {
                             .arg(ImageHeaderSize + WritableSize(Lib, n)));
         return;
     }
-    RecordTransfer(QStringLiteral("transfer of picture %1").arg(n), PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
+    RecordTransfer([n](const std::vector<std::uint8_t>&) { return QStringLiteral("transfer of picture %1").arg(n); },
+                   PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
                    [&] { EncodeImage(Lib, n, Image2->Pixels(e.Width, e.Height)); });
     // Shown as the library now holds it: a 16-bit library drops the low bits.
     LibBytesChanged();

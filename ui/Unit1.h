@@ -126,6 +126,9 @@ public:
     // transfers not saved. Retyped lines not transferred stay in the list.
     void ReloadFromDisk();
     bool CanSaveInPlace() const;
+    // True when `path` is the window's file: the same file on the same
+    // device, through any links. Nothing but a save may write it.
+    bool IsLoadedFile(const QString& path) const;
     bool CanReload() const;
     // A supported library is held: the pages may change it. After a refused
     // load nothing may change the document.
@@ -133,6 +136,13 @@ public:
     // Writes the document to `path`; false, with the document and every word
     // about the file as they were, when it fails or the user cancels.
     bool SaveLibTo(const QString& path);
+    // Before Ctrl+S and "save lib": retyped lines not transferred would not be
+    // in the file, so the user says whether to transfer them first. True = go on.
+    bool MayTransferBeforeSaving();
+    // Before the window's own file is replaced: asks when it is not the file
+    // last loaded or saved (changed on disk, or a link on its way now leads
+    // elsewhere). True = go on.
+    bool MayReplaceFileOnDisk(const QString& path);
     // Compares the window's file with what was last loaded or saved, and says
     // a change in the status line (never with a question).
     void CheckFileOnDisk();
@@ -238,14 +248,16 @@ public:
     // ---- Undo and the modified state (History.cpp) ----
     // One command per transfer; clean at the last load or successful save.
     QUndoStack UndoStack;
-    // Asks whether to save unsaved changes; true when the caller may go on
-    // (nothing modified, Discard, or Save and the save succeeded).
+    // Asks whether to save unsaved changes, or a library whose file was
+    // removed from disk; true when the caller may go on (nothing to lose,
+    // Discard, or Save and the save succeeded).
     bool MaySaveOrDiscardChanges();
     // Runs `write` on the document's bytes [offset, offset + size) as one
     // undoable step; a write that changes no byte leaves the history as it is.
-    // `step` names it in the Edit menu: "transfer of picture 5".
-    void RecordTransfer(const QString& step, std::int64_t offset, std::int64_t size,
-                        const std::function<void()>& write);
+    // `step`, given the bytes before the write, names it in the Edit menu:
+    // "transfer of picture 5".
+    void RecordTransfer(const std::function<QString(const std::vector<std::uint8_t>& before)>& step,
+                        std::int64_t offset, std::int64_t size, const std::function<void()>& write);
     void RedrawShownPicture();
     void RefillLanguageList();
 
