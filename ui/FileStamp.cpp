@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FileStamp.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <cstdio>
 #include <filesystem>
+#include <vector>
 #include <isa-l/crc64.h>
 
 #include "core/FileIo.h"
@@ -23,16 +23,19 @@ std::uint64_t Fingerprint(std::uint64_t crc, const std::uint8_t* bytes, std::uin
 }
 
 std::uint64_t FingerprintOfFile(const QString& path, bool& ok) {
-    QFile file(path);
-    ok = file.open(QIODevice::ReadOnly);
+    std::FILE* file = std::fopen(LocalPath(path).c_str(), "rb");
+    ok = file != nullptr;
     std::uint64_t crc = 0;
-    QByteArray piece(1 << 20, Qt::Uninitialized);
+    std::vector<std::uint8_t> piece(1 << 20);
     while (ok) {
-        const qint64 got = file.read(piece.data(), piece.size());
-        if (got < 0) ok = false;
-        if (got <= 0) break;
-        crc = Fingerprint(crc, reinterpret_cast<const std::uint8_t*>(piece.constData()), std::uint64_t(got));
+        const std::size_t got = std::fread(piece.data(), 1, piece.size(), file);
+        if (got == 0) {
+            ok = !std::ferror(file);
+            break;
+        }
+        crc = Fingerprint(crc, piece.data(), got);
     }
+    if (file) std::fclose(file);
     return crc;
 }
 
@@ -40,17 +43,21 @@ std::uint64_t FingerprintOfFile(const QString& path, bool& ok) {
 
 TFileStamp TFileStamp::Of(const QString& path, const std::uint8_t* bytes, std::int64_t size) {
     TFileStamp stamp;
-    const QFileInfo info(path);
-    stamp.size_ = info.exists() ? info.size() : -1;
+    std::error_code error;
+    const auto onDisk = std::filesystem::file_size(LocalPath(path), error);
+    stamp.size_ = error ? -1 : std::int64_t(onDisk);
     stamp.target_ = SaveTarget(path);
     stamp.fingerprint_ = Fingerprint(0, bytes, std::uint64_t(size));
     return stamp;
 }
 
 QString TFileStamp::SaveTarget(const QString& path) {
-    const QFileInfo target(QFile::decodeName(QByteArray::fromStdString(quorvane::SaveTarget(LocalPath(path)))));
-    const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + target.fileName();
+    // By the system's own bytes: a name that is not UTF-8 stays the same name.
+    const std::filesystem::path target(quorvane::SaveTarget(LocalPath(path)));
+    const std::filesystem::path parent = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::canonical(parent, error);
+    return error ? QString() : FileNameFromLocal((folder / target.filename()).native());
 }
 
 TDiskChange TFileStamp::Compare(const QString& path) const {

@@ -541,7 +541,7 @@ private slots:
         w.h.AnswerQuestion(QStringLiteral("Cancel"));
         w.Key(Qt::Key_S);
         QCOMPARE(w.h.Questions, QStringList({"orig.dfu was changed on disk since it was loaded. Replace it with the "
-                                             "library shown here? [Replace|Cancel]"}));
+                                             "library shown here? [Replace|Show changes|Cancel]"}));
         QVERIFY(w.h.Folder() == start);
         QVERIFY(w.h.AllAnswered());
     }
@@ -560,7 +560,7 @@ private slots:
         }
         QVERIFY(::chmod(QFile::encodeName(w.orig).constData(), 0644) == 0);
         QCOMPARE(w.h.Questions, QStringList({"orig.dfu was changed on disk since it was loaded. Replace it with the "
-                                             "library shown here? [Replace|Cancel]"}));
+                                             "library shown here? [Replace|Show changes|Cancel]"}));
         QVERIFY(w.h.Errors.isEmpty());
         QVERIFY(w.h.Folder() == start);
     }
@@ -634,7 +634,7 @@ private slots:
         };
         const auto start = everyFile();
         const QString question = QStringLiteral("%1 was changed on disk: it now leads to %2. Replace %2 with the "
-                                                "library shown here? [Replace|Cancel]")
+                                                "library shown here? [Replace|Show changes|Cancel]")
                                      .arg(QFileInfo(path).fileName(), elsewhere);
         w.h.AnswerQuestion(QStringLiteral("Cancel"));
         w.Key(Qt::Key_S);
