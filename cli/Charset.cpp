@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "core/CodePage1252.h"
+
 namespace quorvane::cli {
 
 namespace {
@@ -26,6 +28,30 @@ std::string Canonical(std::string_view charset) {
 bool IsUtf8Charset(std::string_view charset) {
     const std::string name = Canonical(charset);
     return name == "UTF8" || name == "ASCII" || name == "USASCII" || name == "ANSIX3.41968" || name == "CHARSET";
+}
+
+bool IsSingleByteCharset(std::string_view charset) {
+    const std::string name = Canonical(charset);
+    for (std::string_view family : {"ISO8859", "LATIN", "CP125", "WINDOWS125", "KOI8", "CP437", "CP850", "CP852",
+                                    "CP866", "IBM", "MAC", "L1", "CP819"})
+        if (name.starts_with(family)) return true;
+    return false;
+}
+
+bool IsLatin1Charset(std::string_view charset) {
+    const std::string name = Canonical(charset);
+    return name == "ISO88591" || name == "ISO88591:1987" || name == "LATIN1" || name == "L1" || name == "CP819" ||
+           name == "IBM819" || name == "ISOIR100";
+}
+
+bool LooksLikeMultiByteUtf8(std::string_view text) {
+    bool multiByte = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t from = i;
+        if (!NextUtf8(text, i)) return false;
+        multiByte |= i - from > 1;
+    }
+    return multiByte;
 }
 
 TToUtf8::TToUtf8(const std::string& charset) : Descriptor(::iconv_open("UTF-8", charset.c_str())) {}

@@ -14,6 +14,17 @@ namespace quorvane::cli {
 // "UTF-8", "utf8", "US-ASCII", or the template's placeholder "CHARSET".
 bool IsUtf8Charset(std::string_view charset);
 
+// Whether `charset` gives every character one byte: the ISO-8859 and
+// Windows code pages, KOI8, the DOS and Mac ones, in any spelling.
+bool IsSingleByteCharset(std::string_view charset);
+
+// Whether `charset` is ISO-8859-1 (Latin-1) in any of its names.
+bool IsLatin1Charset(std::string_view charset);
+
+// Whether `text` is valid UTF-8 that holds at least one character of more
+// than one byte: what a single-byte charset's text almost never is.
+bool LooksLikeMultiByteUtf8(std::string_view text);
+
 class TToUtf8 {
 public:
     explicit TToUtf8(const std::string& charset);

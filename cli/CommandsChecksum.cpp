@@ -44,7 +44,7 @@ int RunVerify(const TArguments& args, TOutput& out) {
     // way every failure is.
     const std::string verdict = "checksum mismatch: stored " + Hex32(stored) + ", computed " + Hex32(computed);
     out << verdict << '\n';
-    ThrowRefused(verdict);
+    ThrowRefused(args.Positionals[0] + ": " + verdict);
 }
 
 int RunFixChecksum(const TArguments& args, TOutput& out) {
@@ -87,7 +87,8 @@ std::vector<TCommand> ChecksumCommands() {
     return {
         {"verify", "LIB", "Check the checksum in the last four bytes.",
          "Prints \"checksum ok 0x........\" and exits 0 when it is right, otherwise\n"
-         "prints \"checksum mismatch: stored 0x........, computed 0x........\" and exits 1.\n"
+         "prints \"checksum mismatch: stored 0x........, computed 0x........\" and exits 1\n"
+         "(the error line names LIB).\n"
          "A library whose pictures or texts reach past the end of the file gets one\n"
          "\"warning: \" line on stderr; the exit status still speaks of the checksum alone.\n",
          {}, RunVerify},

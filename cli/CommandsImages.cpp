@@ -39,6 +39,10 @@ TImageFileType ExportType(const std::string& path) {
 }
 
 std::vector<std::uint8_t> EncodeForExport(const TLibDocument& doc, int n, const std::string& path) {
+    // Asked before the picture is decoded: the raster of a picture too large
+    // to write would take gigabytes on its own.
+    if (const auto why = WhyNoImageFileOfSize(doc.ImageTable[n].Width, doc.ImageTable[n].Height))
+        ThrowRefused(*why);
     TImageEncodeResult encoded = EncodeImageFile(DecodeImage(doc, n), ExportType(path), path);
     if (!encoded.Bytes) ThrowRefused(encoded.Error);
     return std::move(*encoded.Bytes);
@@ -131,18 +135,17 @@ int ImportAll(TLibDocument& doc, const std::string& input, const std::string& di
     for (const auto& [n, raster] : pictures)
         if (!EncodeImage(doc, n, raster))
             ThrowRefused(input + ": picture " + std::to_string(n) + " cannot be written");
-    std::string summary = "imported " + std::to_string(pictures.size()) + " of " + std::to_string(doc.ImageCount) +
-                          " pictures";
-    if (!pictures.empty()) summary += ": " + NumberList(pictures);
+    const std::string summary = "imported " + std::to_string(pictures.size()) + " of " +
+                                std::to_string(doc.ImageCount) + " pictures: " + NumberList(pictures);
     PrintThenSaveLibrary(doc, output, summary + "\n", out);
     return ExitOk;
 }
 
-TImageReadResult ReadImageInput(const std::string& path) {
-    if (path != StandardStream) return ReadImageFile(path);
+TImageReadResult ReadImageInput(const std::string& path, TImageSize required) {
+    if (path != StandardStream) return ReadImageFile(path, std::nullopt, required);
     std::vector<std::uint8_t> bytes;
     ReadInput(path, MaxImageFileSize, bytes);
-    TImageReadResult image = DecodeImageFile(bytes.data(), bytes.size());
+    TImageReadResult image = DecodeImageFile(bytes.data(), bytes.size(), std::nullopt, required);
     if (!image.Raster) image.Error = InputName(path) + ": " + image.Error;
     return image;
 }
@@ -159,12 +162,13 @@ int RunImport(const TArguments& args, TOutput& out) {
     const int n = RequirePicture(doc, input, args.Positionals[1]);
     RequirePictureFitsSlot(doc, input, n);
     const std::string& imagePath = args.Positionals[2];
-    const TImageReadResult image = ReadImageInput(imagePath);
-    if (!image.Raster) ThrowRefused(image.Error);
     const TImageEntry& e = doc.ImageTable[n];
-    if (image.Raster->Width != e.Width || image.Raster->Height != e.Height)
-        ThrowRefused(InputName(imagePath) + " is " + SizeText(image.Raster->Width, image.Raster->Height) +
-                     " but picture " + std::to_string(n) + " is " + SizeText(e.Width, e.Height));
+    // A file of another size is refused by its header, before its pixels are decoded.
+    const TImageReadResult image = ReadImageInput(imagePath, {e.Width, e.Height});
+    if (image.OtherSize)
+        ThrowRefused(InputName(imagePath) + " is " + SizeText(image.OtherSize->Width, image.OtherSize->Height) +
+                     " but " + PictureAndItsSize(n, e));
+    if (!image.Raster) ThrowRefused(image.Error);
     if (!EncodeImage(doc, n, *image.Raster))
         ThrowRefused(input + ": picture " + std::to_string(n) + " cannot be written");
     SaveLibrary(doc, output);
@@ -198,7 +202,8 @@ std::vector<TCommand> ImageCommands() {
          "before anything is written: a file whose picture size differs from its name\n"
          "or from picture n, two files for one picture, a file named for a picture the\n"
          "library does not have (any number past its last) and a file for a picture\n"
-         "that does not fit its slot are refused, each on its own line. Prints\n"
+         "that does not fit its slot are refused, each on its own line; so is a DIR\n"
+         "without any picture file, naming its subfolders that hold some. Prints\n"
          "\"imported K of N pictures: 1, 4, 7\" before the library is written.\n",
          {OutputOption, InPlaceOption, AllOption}, RunImport},
     };

@@ -26,6 +26,7 @@ constexpr std::int64_t MaxTextsFileSize = 64LL << 20;
 
 constexpr TKnownOption PoOption{"--po", false};
 constexpr TKnownOption VerboseOption{"-v", false, "--verbose"};
+constexpr TKnownOption FromVariantOption{"--from-variant", false};
 
 // The slot of LANG; the PO form refuses chinese, whose block is multi-byte
 // text that no trip through Windows-1252 can carry.
@@ -74,10 +75,33 @@ std::vector<int> ChangedLines(const std::vector<std::string>& before, const std:
     return changed;
 }
 
+// A word as the shell takes it back: quoted when it holds anything but
+// letters, digits and "-_./=+,:@%".
+std::string ShellWord(const std::string& word) {
+    const bool plain = !word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                               "0123456789-_./=+,:@%") == std::string::npos;
+    if (plain) return word;
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// This set-texts command again with --from-variant, as one to type: FILE
+// "-" stays "-", standard input again.
+std::string FromVariantCommand(const TArguments& args) {
+    std::string command = "quorvane-cli set-texts";
+    for (const std::string& word : args.Positionals) command += " " + ShellWord(word);
+    command += " --po --from-variant";
+    if (const auto output = args.Value(OutputOption.Name)) command += " -o " + ShellWord(*output);
+    else command += " --in-place";
+    return command;
+}
+
 int RunSetTexts(const TArguments& args, TOutput& out) {
     RequirePositionals(args, 3);
     const bool po = args.Has(PoOption.Name);
     const bool verbose = args.Has(VerboseOption.Name);
+    if (args.Has(FromVariantOption.Name) && !po) ThrowUsage("--from-variant goes with --po");
     const std::string& input = args.Positionals[0];
     const std::string& textPath = args.Positionals[2];
     const std::string output = OutputPath(args, input);
@@ -94,19 +118,24 @@ int RunSetTexts(const TArguments& args, TOutput& out) {
     std::string rest;  // of the summary line
     std::string fuzzy;
     if (po) {
-        const TTextsPoApplied applied = ApplyTextsPo(doc, slot, text, InputName(textPath), input);
+        const bool fromVariant = args.Has(FromVariantOption.Name);
+        const TTextsPoApplied applied =
+            ApplyTextsPo(doc, slot, text, InputName(textPath), input, {fromVariant, FromVariantCommand(args)});
         changed = applied.ChangedLines;
         rest = ", " + std::to_string(applied.FuzzyLines.size()) + " fuzzy skipped, " +
                std::to_string(applied.Untranslated) + " untranslated";
+        if (fromVariant) rest += ", " + std::to_string(applied.NotPlaced) + " not placed";
         if (!applied.FuzzyLines.empty()) fuzzy = "fuzzy, not written: " + LineList(applied.FuzzyLines) + "\n";
     } else {
         const TTextsParseResult parsed = ParseTextsFile(text, LineCount(doc), doc.CurrentVariant.LineWidth);
         if (!parsed.ok())
-            ThrowRefused(InputName(textPath) + ": line " + std::to_string(parsed.ErrorLine) + ": " + parsed.Error);
+            ThrowRefused(InputName(textPath) + ":" + std::to_string(parsed.ErrorLine) +
+                         (parsed.InLineText ? " (library line " + std::to_string(parsed.ErrorLine - 1) + ")" : "") +
+                         ": " + parsed.Error);
         changed = ChangedLines(ReadLanguageLines(doc, slot), parsed.Lines);
         if (!WriteLanguageLines(doc, slot, parsed.Lines)) ThrowRefused(input + ": the texts cannot be written");
     }
-    std::string summary = language + ": " + std::to_string(changed.size()) + " lines changed" + rest + "\n" + fuzzy;
+    std::string summary = language + ": " + Counted(changed.size(), "line") + " changed" + rest + "\n" + fuzzy;
     if (verbose && !changed.empty()) summary += "changed: " + LineList(changed) + "\n";
     PrintThenSaveLibrary(doc, output, summary, out);
     return ExitOk;
@@ -139,7 +168,7 @@ std::vector<TCommand> TextCommands() {
          "character (byte 0x04 cannot be carried by PO at all) gets no entry, and a\n"
          "warning says so. chinese is refused with --po.\n",
          {PoOption, OutputOption}, RunTexts},
-        {"set-texts", "LIB LANG FILE [--po] [-v] (-o OUT | --in-place)",
+        {"set-texts", "LIB LANG FILE [--po [--from-variant]] [-v] (-o OUT | --in-place)",
          "Replace the lines of one language by a text file or a PO file.",
          "FILE \"-\" is standard input. Nothing is written when anything is refused,\n"
          "and OUT may not be FILE itself. Prints \"LANG: N lines changed\" before the\n"
@@ -149,26 +178,39 @@ std::vector<TCommand> TextCommands() {
          "Without --po, FILE is in the form that texts prints and holds exactly as many\n"
          "lines as the language (the final newline is optional). A line longer than the\n"
          "line width, a character outside the code page, a malformed escape or a wrong\n"
-         "number of lines is refused with its line number.\n"
+         "number of lines is refused with its line number: \"FILE:13 (library line 12):\"\n"
+         "(the library's lines count from 0). Accents written apart from their letters\n"
+         "are composed first (NFC).\n"
          "\n"
          "With --po, FILE is a PO file (any that the gettext tools accept), read in the\n"
          "charset its header names (a UTF-8 byte order mark is passed over). The\n"
          "msgstr of each entry is written into the line its msgctxt names; an entry\n"
          "with an empty msgstr, a fuzzy entry and an obsolete entry change nothing, and\n"
          "lines without an entry keep their text. An entry whose msgid is no longer the\n"
-         "line's english text is applied with a warning. A file whose Language header\n"
-         "names another of the library's languages, or whose X-Quorvane-Variant is\n"
-         "another variant, is refused in one line. Refused, each with an\n"
-         "\"error: FILE:LINE:\" line (LINE is the line of the entry's msgstr), all in one\n"
+         "line's english text is applied with a warning. Accents written apart from\n"
+         "their letters are composed first (NFC). A file whose Language header names\n"
+         "another language (an ISO 639 code or name, with any region or encoding), or\n"
+         "whose X-Quorvane-Variant is another variant, is refused in one line; a\n"
+         "Language that names no language known is a warning. A UTF-8 file whose\n"
+         "header names a single-byte charset is refused, and so is an empty file.\n"
+         "Refused, each with an \"error: FILE:LINE (library line N):\" line (LINE is the\n"
+         "line of the entry's msgstr in FILE, N the library's line, from 0), all in one\n"
          "run: a msgstr longer than the line width in Windows-1252 bytes, a character\n"
-         "Windows-1252 cannot hold, a control character (a NUL byte too), a text not in\n"
-         "the header's charset, a msgctxt that is not a line number of the library, two\n"
-         "entries for one line, plural forms and a file that does not parse; beyond ten\n"
-         "lines of one problem, one line counts the rest. Prints \"LANG: N lines changed,\n"
-         "F fuzzy skipped, U untranslated\", and \"fuzzy, not written: lines 20, 35\"\n"
-         "when there are fuzzy entries (line numbers of the library, as in msgctxt).\n"
-         "chinese is refused with --po.\n",
-         {PoOption, OutputOption, InPlaceOption, VerboseOption}, RunSetTexts},
+         "Windows-1252 cannot hold, a control character (a NUL byte too, however it is\n"
+         "escaped), a text not in the header's charset, a msgctxt that is not a line\n"
+         "number of the library, two entries for one line, plural forms and a file that\n"
+         "does not parse; beyond ten lines of one problem (warnings alike), one line\n"
+         "counts the rest. Prints \"LANG: N lines changed, F fuzzy skipped, U\n"
+         "untranslated\", and \"fuzzy, not written: lines 20, 35\" when there are fuzzy\n"
+         "entries (line numbers of the library, as in msgctxt). chinese is refused with\n"
+         "--po.\n"
+         "\n"
+         "--from-variant places each entry by its english text instead: its msgstr goes\n"
+         "into every line whose english text is its msgid, whatever its msgctxt and\n"
+         "X-Quorvane-Variant say (for a file made from a library of another variant).\n"
+         "Each entry whose msgid no line has is a warning, and the summary adds\n"
+         "\", K not placed\".\n",
+         {PoOption, FromVariantOption, OutputOption, InPlaceOption, VerboseOption}, RunSetTexts},
     };
 }
 

@@ -63,11 +63,36 @@ std::optional<std::int32_t> NumberUpTo(const std::string& digits, std::int32_t l
     return static_cast<std::int32_t>(*number);
 }
 
+// "; it has a subfolder mytheme/ with 13" (files named for pictures), or
+// nothing when no subfolder of `paths` holds any: a theme unzipped into a
+// folder of its own is the usual reason a folder holds no picture file.
+std::string SubfoldersWithPictureFiles(const std::vector<std::filesystem::path>& paths) {
+    std::vector<std::string> found;
+    for (const std::filesystem::path& path : paths) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(path, error)) continue;
+        int count = 0;
+        for (std::filesystem::directory_iterator it(path, error), end; !error && it != end; it.increment(error))
+            if (ParsePictureName(it->path().filename().string())) ++count;
+        if (count > 0) found.push_back(path.filename().string() + "/ with " + std::to_string(count));
+    }
+    if (found.empty()) return {};
+    std::string list;
+    for (const std::string& f : found) list += (list.empty() ? "" : ", ") + f;
+    return found.size() == 1 ? "; it has a subfolder " + list : "; it has subfolders " + list;
+}
+
 }  // namespace
 
 std::string PictureFileName(int n, const TImageEntry& entry, const std::string& extension) {
     return "image_" + std::to_string(n) + "_" + std::to_string(entry.Width) + "x" + std::to_string(entry.Height) +
            extension;
+}
+
+std::string PictureAndItsSize(int n, const TImageEntry& entry) {
+    const std::string size = SizeText(entry.Width, entry.Height);
+    return "picture " + std::to_string(n) +
+           (entry.Width > 0 && entry.Height > 0 ? " is " + size : " has no pixels (" + size + ")");
 }
 
 std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& doc, const std::string& libraryPath,
@@ -107,8 +132,8 @@ std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& 
         }
         const auto width = ParseWholeNumber(name->Width), height = ParseWholeNumber(name->Height);
         if (!width || !height || *width != e.Width || *height != e.Height) {
-            problems.push_back(shown + ": named for a picture of " + name->Width + " x " + name->Height +
-                               ", but picture " + std::to_string(n) + " is " + SizeText(e.Width, e.Height));
+            problems.push_back(shown + ": named for a picture of " + name->Width + " x " + name->Height + ", but " +
+                               PictureAndItsSize(n, e));
             continue;
         }
         if (!PixelAreaInside(doc, n)) {
@@ -120,19 +145,25 @@ std::vector<std::pair<int, TColorRaster>> ReadPictureFolder(const TLibDocument& 
             problems.push_back(shown + ": " + *why);
             continue;
         }
-        TImageReadResult image = ReadImageFile(shown);
-        if (!image.Raster) {
-            problems.push_back(image.Error);
+        // A file of another size is refused by its header, before its pixels are decoded.
+        TImageReadResult image = ReadImageFile(shown, std::nullopt, TImageSize{e.Width, e.Height});
+        if (image.OtherSize) {
+            const std::string found = SizeText(image.OtherSize->Width, image.OtherSize->Height);
+            problems.push_back(shown + ": the picture is " + found +
+                               (e.Width > 0 && e.Height > 0 ? ", not the " + SizeText(e.Width, e.Height) + " its name says"
+                                                            : ", but " + PictureAndItsSize(n, e)));
             continue;
         }
-        if (image.Raster->Width != e.Width || image.Raster->Height != e.Height) {
-            problems.push_back(shown + ": the picture is " + SizeText(image.Raster->Width, image.Raster->Height) +
-                               ", not the " + SizeText(e.Width, e.Height) + " its name says");
+        if (!image.Raster) {
+            problems.push_back(image.Error);
             continue;
         }
         pictures.emplace_back(n, std::move(*image.Raster));
     }
     if (!problems.empty()) ThrowRefused(problems);
+    // Nothing to take is a mistake (the wrong folder), not a run that writes
+    // the library unchanged.
+    if (pictures.empty()) ThrowRefused("no picture files in " + dir + SubfoldersWithPictureFiles(paths));
     std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return pictures;
 }

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/PoFile.h"
 
+#include <algorithm>
 #include <csetjmp>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "cli/Charset.h"
 #include "cli/CliFailure.h"
@@ -20,8 +23,6 @@ namespace {
 struct TReport {
     std::vector<TPoProblem>* Errors = nullptr;
     std::vector<TPoProblem>* Warnings = nullptr;
-    po_message_t Located = nullptr;  // the entry whose line is sought
-    std::size_t LocatedLine = 0;
 };
 thread_local TReport* Report = nullptr;
 thread_local std::jmp_buf FatalJump;
@@ -37,13 +38,8 @@ std::string OneLine(const char* text) {
     return line;
 }
 
-void Collect(int severity, po_message_t message, const char* file, std::size_t line, const char* text) {
+void Collect(int severity, const char* file, std::size_t line, const char* text) {
     if (!Report) return;
-    if (Report->Located) {
-        if (message == Report->Located && Report->LocatedLine == 0 && file && line != NoLine)
-            Report->LocatedLine = line;
-        return;
-    }
     const std::string oneLine = OneLine(text);
     const TPoProblem problem{file && line != NoLine ? line : 0, oneLine, oneLine};
     if (severity == PO_SEVERITY_WARNING) {
@@ -53,19 +49,19 @@ void Collect(int severity, po_message_t message, const char* file, std::size_t l
     }
 }
 
-void OnProblem(int severity, po_message_t message, const char* file, std::size_t line, std::size_t,
+void OnProblem(int severity, po_message_t, const char* file, std::size_t line, std::size_t,
                int, const char* text) {
-    Collect(severity, message, file, line, text);
+    Collect(severity, file, line, text);
     if (severity == PO_SEVERITY_FATAL_ERROR) std::longjmp(FatalJump, 1);
 }
 
-void OnProblemPair(int severity, po_message_t message, const char* file, std::size_t line, std::size_t,
+void OnProblemPair(int severity, po_message_t, const char* file, std::size_t line, std::size_t,
                    int, const char* text, po_message_t, const char*, std::size_t, std::size_t, int,
                    const char* text2) {
     // The second half names the earlier place ("this is the location of the
     // first definition"), which the first half's message already implies.
     (void)text2;
-    Collect(severity, message, file, line, text);
+    Collect(severity, file, line, text);
     if (severity == PO_SEVERITY_FATAL_ERROR) std::longjmp(FatalJump, 1);
 }
 
@@ -82,11 +78,6 @@ po_file_t GuardedRead(const char* path) {
 bool GuardedWrite(po_file_t file, const char* path) {
     if (setjmp(FatalJump) != 0) return false;
     return GettextPo().po_file_write(file, path, &Handler) != nullptr;
-}
-
-void GuardedCheck(po_message_t message, po_message_iterator_t iterator) {
-    if (setjmp(FatalJump) != 0) return;
-    GettextPo().po_message_check_all(message, iterator, &Handler);
 }
 
 struct TPoFileDeleter {
@@ -120,31 +111,15 @@ std::optional<std::string> CharsetOf(const std::string& contentType) {
     return contentType.substr(at + 8, end - at - 8);
 }
 
-// A header field's value, when the header has the field.
+// A header field's value without the blanks around it, when the header has
+// the field.
 std::optional<std::string> HeaderField(const char* header, const char* field) {
     const std::unique_ptr<char, TMallocDeleter> value(GettextPo().po_header_field(header, field));
     if (!value) return std::nullopt;
-    return std::string(value.get());
-}
-
-// libgettextpo keeps the place where each entry stood but hands it out only
-// with a problem that its checks find. Each ask costs time that grows with
-// the file, so it serves only the files whose text alone does not tell the
-// places (see ScanPoText). An entry whose msgid begins with a
-// newline while its msgstr does not is such a problem, reported at the
-// entry's msgstr line; the entry's texts have been copied out before, so it is
-// turned into one for this.
-std::size_t EntryLine(po_message_t message, po_message_iterator_t iterator) {
-    TReport report;
-    report.Located = message;
-    const TReportScope scope(report);
-    GettextPo().po_message_set_obsolete(message, 0);
-    GettextPo().po_message_set_fuzzy(message, 0);
-    GettextPo().po_message_set_msgid_plural(message, nullptr);
-    GettextPo().po_message_set_msgid(message, "\n");
-    GettextPo().po_message_set_msgstr(message, "x");
-    GuardedCheck(message, iterator);
-    return report.LocatedLine;
+    std::string_view text(value.get());
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return std::string(text);
 }
 
 // The entries' texts, read in the header's charset, in UTF-8. Texts in a
@@ -156,6 +131,17 @@ void ConvertToUtf8(TPoFileContents& contents) {
         contents.Errors.push_back({contents.HeaderLine,
                                    "the header's charset " + *contents.Charset +
                                        " is none that this system knows (msgconv --to-code=UTF-8 converts the file)",
+                                   "charset"});
+        return;
+    }
+    // A file saved as UTF-8 under a single-byte header would come out as
+    // "RÃ©glages": refused as a whole, since every text would be wrong.
+    std::string all;
+    for (const TPoInEntry& e : contents.Entries) all += e.Context.value_or("") + e.Id + e.Str;
+    if (IsSingleByteCharset(*contents.Charset) && LooksLikeMultiByteUtf8(all)) {
+        contents.Errors.push_back({contents.HeaderLine,
+                                   "the file looks like UTF-8 but says " + *contents.Charset +
+                                       ": fix its Content-Type header",
                                    "charset"});
         return;
     }
@@ -206,6 +192,30 @@ std::string FormatPoFile(const std::vector<std::pair<std::string, std::string>>&
     return temp.Read();
 }
 
+namespace {
+
+// Whether a problem libgettextpo reports leaves the entries it read as they
+// stand in the file, but for the one it names: a second definition of an
+// entry is left out, and the rest are sound.
+bool IsDuplicate(const TPoProblem& problem) { return problem.Text.starts_with("duplicate message definition"); }
+
+// The lines of the entries libgettextpo hands out, domain by domain and in
+// file order within each, from the text's own list: an entry that it left
+// out as a second definition (reported at its msgid line) is left out here
+// too. A domain whose count differs gets no lines.
+std::map<std::string, std::vector<std::size_t>> MsgstrLinesByDomain(const TPoTextFacts& facts,
+                                                                    const std::vector<TPoProblem>& errors) {
+    std::set<std::size_t> leftOut;
+    for (const TPoProblem& e : errors)
+        if (IsDuplicate(e)) leftOut.insert(e.Line);
+    std::map<std::string, std::vector<std::size_t>> lines;
+    for (const TPoTextEntry& e : facts.Entries)
+        if (!leftOut.contains(e.MsgidLine)) lines[e.Domain].push_back(e.MsgstrLine);
+    return lines;
+}
+
+}  // namespace
+
 TPoFileContents ParsePoFile(std::string_view bytes) {
     TPoFileContents contents;
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -215,37 +225,41 @@ TPoFileContents ParsePoFile(std::string_view bytes) {
         contents.Errors.push_back({nul.Line, (nul.Keyword.empty() ? std::string("a string") : nul.Keyword) +
                                                  " holds the control character U+0000 (a NUL byte)",
                                    "nul"});
-    if (!contents.Errors.empty()) return contents;
-    // libgettextpo reads only named files.
+    // libgettextpo reads only named files. A raw NUL byte, reported above,
+    // becomes a blank there, so that the file's other problems are found too.
     const TTempFile temp;
+    std::string withoutNul;
+    if (bytes.find('\0') != std::string_view::npos) {
+        withoutNul.assign(bytes);
+        std::replace(withoutNul.begin(), withoutNul.end(), '\0', ' ');
+        bytes = withoutNul;
+    }
     temp.Write(bytes);
+    std::vector<TPoProblem> readErrors;
     TReport report;
-    report.Errors = &contents.Errors;
+    report.Errors = &readErrors;
     report.Warnings = &contents.Warnings;
     TPoFilePtr file;
     {
         const TReportScope scope(report);
         file.reset(GuardedRead(temp.Path().c_str()));
     }
+    contents.Errors.insert(contents.Errors.end(), readErrors.begin(), readErrors.end());
     if (!file) {
-        if (contents.Errors.empty()) contents.Errors.push_back({0, "libgettextpo cannot read the file", "read"});
+        if (readErrors.empty()) contents.Errors.push_back({0, "libgettextpo cannot read the file", "read"});
         return contents;
     }
-    if (!contents.Errors.empty()) return contents;
+    // After a fault of syntax the entries read are no longer the file's.
+    if (!std::all_of(readErrors.begin(), readErrors.end(), IsDuplicate)) return contents;
 
-    // Every domain's entries, each copied out before its line is sought.
-    struct TToLocate {
-        po_message_t Message;
-        po_message_iterator_t Iterator;  // of its domain
-        std::size_t Index;               // in Entries, NoLine for the header
-    };
-    std::vector<TToLocate> toLocate;
-    std::vector<TIteratorPtr> iterators;
+    std::map<std::string, std::vector<std::size_t>> lines = MsgstrLinesByDomain(facts, readErrors);
     for (const char* const* domain = GettextPo().po_file_domains(file.get()); domain && *domain; ++domain) {
-        iterators.emplace_back(GettextPo().po_message_iterator(file.get(), *domain));
-        po_message_iterator_t iterator = iterators.back().get();
-        while (po_message_t message = GettextPo().po_next_message(iterator)) {
+        const TIteratorPtr iterator(GettextPo().po_message_iterator(file.get(), *domain));
+        const std::vector<std::size_t>& domainLines = lines[*domain];
+        std::vector<std::size_t> entryLines;
+        while (po_message_t message = GettextPo().po_next_message(iterator.get())) {
             if (GettextPo().po_message_is_obsolete(message)) continue;
+            entryLines.push_back(contents.Entries.size());
             const char* context = GettextPo().po_message_msgctxt(message);
             const std::string id = GettextPo().po_message_msgid(message);
             if (!context && id.empty()) {
@@ -253,7 +267,7 @@ TPoFileContents ParsePoFile(std::string_view bytes) {
                 if (const auto type = HeaderField(header, "Content-Type")) contents.Charset = CharsetOf(*type);
                 contents.Language = HeaderField(header, "Language");
                 contents.Variant = HeaderField(header, "X-Quorvane-Variant");
-                toLocate.push_back({message, iterator, NoLine});
+                entryLines.back() = NoLine;
                 continue;
             }
             TPoInEntry entry;
@@ -263,18 +277,12 @@ TPoFileContents ParsePoFile(std::string_view bytes) {
             const char* str = entry.Plural ? GettextPo().po_message_msgstr_plural(message, 0) : GettextPo().po_message_msgstr(message);
             entry.Str = str ? str : "";
             entry.Fuzzy = GettextPo().po_message_is_fuzzy(message) != 0;
-            toLocate.push_back({message, iterator, contents.Entries.size()});
             contents.Entries.push_back(std::move(entry));
         }
-    }
-    // The text tells each entry's line, when it can be matched entry by entry;
-    // otherwise libgettextpo is asked, last, since asking changes the entry.
-    const bool fromText = facts.LinesInOrder && facts.MsgstrLines.size() == toLocate.size();
-    for (std::size_t i = 0; i < toLocate.size(); ++i) {
-        const TToLocate& l = toLocate[i];
-        const std::size_t line = fromText ? facts.MsgstrLines[i] : EntryLine(l.Message, l.Iterator);
-        if (l.Index == NoLine) contents.HeaderLine = line;
-        else contents.Entries[l.Index].Line = line;
+        // The text's list matches libgettextpo's entry by entry, or tells no line.
+        if (entryLines.size() != domainLines.size()) continue;
+        for (std::size_t i = 0; i < entryLines.size(); ++i)
+            (entryLines[i] == NoLine ? contents.HeaderLine : contents.Entries[entryLines[i]].Line) = domainLines[i];
     }
     ConvertToUtf8(contents);
     return contents;

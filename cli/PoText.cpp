@@ -18,29 +18,34 @@ int HexValue(char c) {
     return -1;
 }
 
-// Whether the string that starts after the quote at `at` holds a NUL byte;
-// `at` is left after its closing quote (or at the line's end).
-bool StringHoldsNul(std::string_view line, std::size_t& at) {
+// Whether the string that starts after the quote at `at` holds a NUL byte
+// once read as gettext reads it: an escape's value is cut to its low byte,
+// so "\400" and "\x100" are NUL too. `at` is left after its closing quote
+// (or at the line's end); the string's raw text goes to `raw`.
+bool StringHoldsNul(std::string_view line, std::size_t& at, std::string& raw) {
     bool nul = false;
+    const std::size_t from = at;
     while (at < line.size() && line[at] != '"') {
         const char c = line[at++];
         if (c == '\0') nul = true;
         if (c != '\\' || at >= line.size()) continue;
         // gettext's escapes: up to three octal digits, or "x" and hex digits.
+        unsigned value = 1;
         if (IsOctal(line[at])) {
-            int value = 0;
+            value = 0;
             for (int digits = 0; digits < 3 && at < line.size() && IsOctal(line[at]); ++digits)
-                value = value * 8 + (line[at++] - '0');
-            nul |= value == 0;
+                value = value * 8 + unsigned(line[at++] - '0');
         } else if (line[at] == 'x' && at + 1 < line.size() && HexValue(line[at + 1]) >= 0) {
             ++at;
-            bool zero = true;
-            while (at < line.size() && HexValue(line[at]) >= 0) zero &= line[at++] == '0';
-            nul |= zero;
+            value = 0;
+            while (at < line.size() && HexValue(line[at]) >= 0)
+                value = (value * 16 + unsigned(HexValue(line[at++]))) & 0xFF;
         } else {
             ++at;
         }
+        nul |= (value & 0xFF) == 0;
     }
+    raw.assign(line.substr(from, at - from));
     if (at < line.size()) ++at;
     return nul;
 }
@@ -67,6 +72,9 @@ bool IsFirstMsgstr(std::string_view rest) {
 TPoTextFacts ScanPoText(std::string_view text) {
     TPoTextFacts facts;
     std::string keyword;  // the last one read: its strings follow it
+    std::string domain = "messages";
+    std::size_t msgidLine = 0;
+    std::string raw;
     std::size_t lineNumber = 0;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -77,12 +85,12 @@ TPoTextFacts ScanPoText(std::string_view text) {
         while (at < line.size() && IsSpace(line[at])) ++at;
         // Comments, obsolete entries ("#~") among them, hold nothing that is read.
         if (at < line.size() && line[at] == '#') continue;
-        int keywords = 0;
         while (at < line.size()) {
             const char c = line[at];
             if (c == '"') {
                 ++at;
-                if (StringHoldsNul(line, at)) facts.Nuls.push_back({lineNumber, keyword});
+                if (StringHoldsNul(line, at, raw)) facts.Nuls.push_back({lineNumber, keyword});
+                if (keyword == "domain") domain = raw;
             } else if (c == '\0') {
                 facts.Nuls.push_back({lineNumber, keyword});
                 ++at;
@@ -90,15 +98,13 @@ TPoTextFacts ScanPoText(std::string_view text) {
                 const std::size_t from = at;
                 while (at < line.size() && IsLetter(line[at])) ++at;
                 keyword = std::string(line.substr(from, at - from));
-                ++keywords;
-                if (keyword == "domain") facts.LinesInOrder = false;
-                if (keyword != "msgstr") continue;
-                if (IsFirstMsgstr(line.substr(at))) facts.MsgstrLines.push_back(lineNumber);
+                if (keyword == "msgid") msgidLine = lineNumber;
+                if (keyword == "msgstr" && IsFirstMsgstr(line.substr(at)))
+                    facts.Entries.push_back({msgidLine, lineNumber, domain});
             } else {
                 ++at;
             }
         }
-        if (keywords > 1) facts.LinesInOrder = false;
     }
     return facts;
 }

@@ -74,7 +74,9 @@ std::string UnescapeLine(std::string_view line, int lineWidth, std::string& erro
         while (end < line.size() && line[end] != '\\' && !IsControl(static_cast<unsigned char>(line[end])))
             ++end;
         std::size_t bad = 0;
-        const auto run = Utf8ToBytes(line.substr(i, end - i), &bad);
+        auto run = Utf8ToBytes(line.substr(i, end - i), &bad);
+        // Accents written apart from their letters, as macOS writes them (NFC).
+        if (!run) run = Utf8ToBytes(ComposeAccents(line.substr(i, end - i)));
         if (!run) {
             error = "column " + std::to_string(ColumnOf(line, i + bad)) +
                     ": not valid UTF-8, or a character outside the Windows-1252 code page";
@@ -121,9 +123,10 @@ TTextsParseResult ParseTextsFile(std::string_view text, int lineCount, int lineW
     // An empty text has no lines; "\n" alone is one empty line.
     const bool hasLines = !text.empty();
     if (hasLines && text.back() == '\n') text.remove_suffix(1);  // the optional final newline
-    const auto fail = [&](int line, std::string why) {
+    const auto fail = [&](int line, std::string why, bool inLineText = false) {
         result.Lines.clear();
         result.ErrorLine = line;
+        result.InLineText = inLineText;
         result.Error = std::move(why);
         return result;
     };
@@ -140,7 +143,7 @@ TTextsParseResult ParseTextsFile(std::string_view text, int lineCount, int lineW
             return fail(number, "more lines than the " + std::to_string(lineCount) + " the language has");
         std::string error;
         std::string bytes = UnescapeLine(line, lineWidth, error);
-        if (!error.empty()) return fail(number, error);
+        if (!error.empty()) return fail(number, error, true);
         result.Lines.push_back(std::move(bytes));
         start = end + 1;
     }

@@ -23,6 +23,7 @@ struct TTextsParseResult {
     std::vector<std::string> Lines;  // the line texts as bytes, when ok
     int ErrorLine = 0;               // 1-based line of the first fault, 0 when ok
     std::string Error;               // what is wrong with that line
+    bool InLineText = false;         // the fault is in the text of library line ErrorLine - 1
 
     bool ok() const { return ErrorLine == 0; }
 };

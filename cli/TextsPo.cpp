@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/Arguments.h"
+#include "cli/Charset.h"
 #include "cli/CliFailure.h"
 #include "cli/LanguageCodes.h"
 #include "cli/PoFile.h"
@@ -58,13 +59,21 @@ std::optional<std::string> WhyNoEntry(const TLibDocument& doc, int slot, std::st
     return std::nullopt;
 }
 
-// The character at byte `index` of `utf8` as "X" (U+XXXX), or none when the
-// bytes there are not valid UTF-8.
-std::optional<std::string> CharacterAt(std::string_view utf8, std::size_t index) {
+// Why the character at byte `index` of `utf8` cannot be stored, with a hint
+// where one helps; `charset` is the one the file's header names.
+std::string WhyNotInCodePage(std::string_view utf8, std::size_t index, const std::optional<std::string>& charset) {
     std::size_t end = index;
     const auto c = NextUtf8(utf8, end);
-    if (!c) return std::nullopt;
-    return "\"" + std::string(utf8.substr(index, end - index)) + "\" (" + CodePoint(*c) + ")";
+    if (!c) return "msgstr is not valid UTF-8";
+    std::string why = "msgstr holds \"" + std::string(utf8.substr(index, end - index)) + "\" (" + CodePoint(*c) +
+                      "), which Windows-1252 cannot hold";
+    if (*c == 0x202F) why += "; write U+00A0 (a no-break space) instead";
+    // Windows-1252's own characters at 0x80 to 0x9F read as Latin-1 become
+    // these C1 controls: the header is the likely fault.
+    if (*c >= 0x80 && *c <= 0x9F && charset && IsLatin1Charset(*charset))
+        why += "; the file is likely in Windows-1252 though its header says " + *charset +
+               ": fix its Content-Type header (charset=CP1252)";
+    return why;
 }
 
 // Why a msgstr cannot be written into its line.
@@ -74,14 +83,14 @@ struct TLineProblem {
 };
 
 // The bytes of msgstr for a line, or the problems that keep it out.
-std::optional<std::string> LineBytes(std::string_view str, int lineWidth, std::vector<TLineProblem>& problems) {
+std::optional<std::string> LineBytes(std::string_view str, int lineWidth, const std::optional<std::string>& charset,
+                                     std::vector<TLineProblem>& problems) {
+    // Accents written apart from their letters are composed first (NFC).
+    const std::string composed = ComposeAccents(str);
     std::size_t bad = 0;
-    const auto bytes = Utf8ToBytes(str, &bad);
+    const auto bytes = Utf8ToBytes(composed, &bad);
     if (!bytes) {
-        const auto character = CharacterAt(str, bad);
-        problems.push_back({character ? "msgstr holds " + *character + ", which Windows-1252 cannot hold"
-                                      : "msgstr is not valid UTF-8",
-                            "code page"});
+        problems.push_back({WhyNotInCodePage(composed, bad, charset), "code page"});
         return std::nullopt;
     }
     bool good = true;
@@ -134,6 +143,10 @@ std::string PoDate(std::time_t time) {
 
 }  // namespace
 
+std::string Counted(std::size_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 std::string MakeTextsPo(const TLibDocument& doc, int slot, const std::string& libraryName, std::time_t revised) {
     const int width = doc.CurrentVariant.LineWidth;
     const std::string language = LanguageWord(doc, slot);
@@ -143,7 +156,7 @@ std::string MakeTextsPo(const TLibDocument& doc, int slot, const std::string& li
     for (std::size_t i = 0; i < english.size() && i < texts.size(); ++i) {
         if (english[i].empty()) continue;  // PO has no empty msgid besides the header's
         if (const auto why = WhyNoEntry(doc, slot, english[i], texts[i])) {
-            Warn("line " + std::to_string(i) + ": " + *why + "; the line has no entry");
+            Warn("library line " + std::to_string(i) + ": " + *why + "; the line has no entry");
             continue;
         }
         entries.push_back({std::to_string(i), BytesToUtf8(english[i]), slot == 1 ? "" : BytesToUtf8(texts[i]),
@@ -185,53 +198,59 @@ std::vector<std::string> WithoutFloods(const std::vector<TFileProblem>& problems
         const int n = ++seen[p.Kind];
         if (n <= Shown) messages.push_back(p.Message);
         if (n == Shown && total[p.Kind] > Shown)
-            messages.push_back(fileName + ": ... and " + std::to_string(total[p.Kind] - Shown) +
-                               " more lines with the same problem");
+            messages.push_back(fileName + ": ... and " + Counted(total[p.Kind] - Shown, "more line") +
+                               " with the same problem");
     }
     return messages;
 }
 
-// The language a Language header names ("fr", "fr_FR.UTF-8", "french"), when
-// it is one of the library's; 0 otherwise.
-int HeaderLanguageSlot(const TLibDocument& doc, const std::string& header) {
-    std::string code;
-    for (char c : header) {
-        if (c == '_' || c == '.' || c == '@' || c == '-') break;
-        code += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return LanguageSlot(doc.CurrentVariant.LanguageSet, LanguageForCode(code).value_or(code));
+// A Language header that names another language than LANG's refuses the
+// file; one that names no language known here is said in a warning.
+std::optional<std::string> CheckLanguageHeader(const TLibDocument& doc, int slot, const TPoFileContents& file,
+                                               const std::string& fileName) {
+    if (!file.Language || file.Language->empty()) return std::nullopt;
+    const std::string target = LanguageWord(doc, slot);
+    const auto named = LanguageOfLocale(*file.Language);
+    if (!named)
+        return fileName + ":" + (file.HeaderLine ? std::to_string(file.HeaderLine) + ":" : std::string()) +
+               " the Language header \"" + *file.Language + "\" names no language known here; the file is read as " +
+               target;
+    if (*named != target)
+        ThrowRefused(fileName + ": this PO file is for " + std::string(*named) + " (Language: " + *file.Language +
+                     "), not " + target);
+    return std::nullopt;
 }
 
-// A file made for another language or another variant is refused as a whole:
+// A file made for another variant is refused as a whole:
 // its entries would say nothing useful one by one.
-void RequireFileForThisLanguageAndVariant(const TLibDocument& doc, int slot, const TPoFileContents& file,
-                                          const std::string& fileName, const std::string& libraryPath) {
-    if (file.Language) {
-        const int named = HeaderLanguageSlot(doc, *file.Language);
-        if (named != 0 && named != slot)
-            ThrowRefused(fileName + ": this PO file is for " + LanguageWord(doc, named) + " (Language: " +
-                         *file.Language + "), not " + LanguageWord(doc, slot));
-    }
+void RequireFileForThisVariant(const TLibDocument& doc, const TPoFileContents& file, const std::string& fileName,
+                               const std::string& libraryPath, const std::string& byEnglishCommand) {
     if (file.Variant && !file.Variant->empty() && *file.Variant != std::to_string(doc.VariantNumber))
         ThrowRefused(fileName + ": this PO file was made for a library of variant " + *file.Variant + ", and " +
                      libraryPath + " is variant " + std::to_string(doc.VariantNumber) +
-                     ", whose lines are numbered otherwise; bring the translations over with \"quorvane-cli texts " +
-                     libraryPath + " en --po -o t.pot\" and then \"msgmerge " + fileName +
-                     " t.pot -o new.po\"");
+                     ", whose lines are numbered otherwise; place its translations by their english text with \"" +
+                     byEnglishCommand + "\"");
 }
 
 }  // namespace
 
 TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, const std::string& fileName,
-                             const std::string& libraryPath) {
+                             const std::string& libraryPath, const TTextsPoOptions& options) {
+    if (po.empty()) ThrowRefused(fileName + ": empty file");
     const TPoFileContents file = ParsePoFile(po);
     const auto at = [&](std::size_t line) {
         return fileName + ":" + (line ? std::to_string(line) + ":" : std::string()) + " ";
     };
+    // "de.po:7 (library line 0): ", the file's line and the library's.
+    const auto atLine = [&](std::size_t poLine, int line) {
+        const std::string library = "library line " + std::to_string(line);
+        return fileName + ":" + (poLine ? std::to_string(poLine) + " (" + library + "): " : " " + library + ": ");
+    };
+    const std::optional<std::string> languageWarning = CheckLanguageHeader(doc, slot, file, fileName);
+    if (!options.ByEnglishText) RequireFileForThisVariant(doc, file, fileName, libraryPath, options.ByEnglishCommand);
+    // The file's own problems and those of its entries are refused together.
     std::vector<TFileProblem> errors;
     for (const TPoProblem& p : file.Errors) errors.push_back({at(p.Line) + p.Text, p.Kind});
-    if (!errors.empty()) ThrowRefused(WithoutFloods(errors, fileName));
-    RequireFileForThisLanguageAndVariant(doc, slot, file, fileName, libraryPath);
 
     const int lineCount = LineCount(doc);
     const int width = doc.CurrentVariant.LineWidth;
@@ -239,9 +258,15 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
     std::vector<std::string> lines = ReadLanguageLines(doc, slot);
     if (english.size() != std::size_t(lineCount) || lines.size() != std::size_t(lineCount))
         ThrowRefused(libraryPath + ": the texts cannot be read");
-    std::vector<std::string> warnings;
-    for (const TPoProblem& p : file.Warnings) warnings.push_back(at(p.Line) + p.Text);
+    std::vector<TFileProblem> warnings;
+    if (languageWarning) warnings.push_back({*languageWarning, "language"});
+    for (const TPoProblem& p : file.Warnings) warnings.push_back({at(p.Line) + p.Text, p.Kind});
     std::vector<std::optional<std::size_t>> entryOfLine(static_cast<std::size_t>(lineCount));  // line -> PO line of its entry
+    // By their english text, an entry goes into every line that has it.
+    std::map<std::string, std::vector<int>> linesOfEnglish;
+    if (options.ByEnglishText)
+        for (int line = 0; line < lineCount; ++line)
+            if (!english[std::size_t(line)].empty()) linesOfEnglish[english[std::size_t(line)]].push_back(line);
     std::map<int, std::string> newTexts;
     TTextsPoApplied applied;
     for (const TPoInEntry& e : file.Entries) {
@@ -251,41 +276,63 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
                               "plural"});
             continue;
         }
-        const auto number = e.Context ? ParseWholeNumber(*e.Context) : std::nullopt;
-        if (!number || *number >= lineCount) {
-            const std::string what = e.Context ? "msgctxt \"" + *e.Context + "\" is not"
-                                               : "the entry has no msgctxt, which must be";
-            errors.push_back({where + what + " a line number of this library (0 to " +
-                                  std::to_string(lineCount - 1) + ")",
-                              "msgctxt"});
-            continue;
+        std::vector<int> targets;
+        if (options.ByEnglishText) {
+            const auto found = linesOfEnglish.find(Utf8ToBytes(e.Id).value_or(std::string()));
+            if (found == linesOfEnglish.end()) {
+                ++applied.NotPlaced;
+                warnings.push_back({where + "msgid \"" + e.Id + "\" is the english text of no line of " +
+                                        libraryPath + "; not placed",
+                                    "not placed"});
+                continue;
+            }
+            targets = found->second;
+        } else {
+            const auto number = e.Context ? ParseWholeNumber(*e.Context) : std::nullopt;
+            if (!number || *number >= lineCount) {
+                const std::string what = e.Context ? "msgctxt \"" + *e.Context + "\" is not"
+                                                   : "the entry has no msgctxt, which must be";
+                errors.push_back({where + what + " a line number of this library (0 to " +
+                                      std::to_string(lineCount - 1) + ")",
+                                  "msgctxt"});
+                continue;
+            }
+            targets = {static_cast<int>(*number)};
         }
-        const int line = static_cast<int>(*number);
-        std::optional<std::size_t>& first = entryOfLine[std::size_t(line)];
-        if (first) {
-            errors.push_back({where + "a second entry for line " + std::to_string(line) + " (the first is at line " +
-                                  std::to_string(*first) + ")",
-                              "second entry"});
-            continue;
+        // The lines this entry is the first for; by english text, a second
+        // entry with the same text (another variant had it twice) keeps the first.
+        std::vector<int> claimed;
+        for (const int line : targets) {
+            std::optional<std::size_t>& first = entryOfLine[std::size_t(line)];
+            if (!first) {
+                first = e.Line;
+                claimed.push_back(line);
+            } else if (!options.ByEnglishText) {
+                errors.push_back({atLine(e.Line, line) + "a second entry for this line (the first is at " + fileName +
+                                      ":" + std::to_string(*first) + ")",
+                                  "second entry"});
+            }
         }
-        first = e.Line;
+        if (claimed.empty()) continue;
         if (e.Str.empty()) {
             ++applied.Untranslated;
             continue;
         }
         if (e.Fuzzy) {
-            applied.FuzzyLines.push_back(line);
+            applied.FuzzyLines.insert(applied.FuzzyLines.end(), claimed.begin(), claimed.end());
             continue;
         }
         std::vector<TLineProblem> problems;
-        const auto bytes = LineBytes(e.Str, width, problems);
+        const auto bytes = LineBytes(e.Str, width, file.Charset, problems);
         for (const TLineProblem& p : problems)
-            errors.push_back({where + "line " + std::to_string(line) + ": " + p.Text, p.Kind});
+            errors.push_back({atLine(e.Line, claimed.front()) + p.Text, p.Kind});
         if (!bytes) continue;
-        if (Utf8ToBytes(e.Id) != english[std::size_t(line)])
-            warnings.push_back(where + "line " + std::to_string(line) +
-                               ": the english text has changed since the file was made");
-        newTexts[line] = *bytes;
+        for (const int line : claimed) {
+            if (Utf8ToBytes(e.Id) != english[std::size_t(line)])
+                warnings.push_back({atLine(e.Line, line) + "the english text has changed since the file was made",
+                                    "english changed"});
+            newTexts[line] = *bytes;
+        }
     }
     if (!errors.empty()) ThrowRefused(WithoutFloods(errors, fileName));
 
@@ -295,7 +342,7 @@ TTextsPoApplied ApplyTextsPo(TLibDocument& doc, int slot, std::string_view po, c
     }
     std::sort(applied.FuzzyLines.begin(), applied.FuzzyLines.end());
     if (!WriteLanguageLines(doc, slot, lines)) ThrowRefused(libraryPath + ": the texts cannot be written");
-    for (const std::string& w : warnings) Warn(w);
+    for (const std::string& w : WithoutFloods(warnings, fileName)) Warn(w);
     return applied;
 }
 

@@ -86,4 +86,67 @@ std::optional<std::string> Utf8ToBytes(std::string_view utf8, std::size_t* badIn
     return out;
 }
 
+namespace {
+
+// The accented capitals of Latin-1 by their letter and combining accent;
+// each small letter is its capital's code point + 0x20.
+struct TComposition {
+    char32_t Composed;
+    char Base;
+    char32_t Mark;
+};
+constexpr TComposition Capitals[] = {
+    {0xC0, 'A', 0x300}, {0xC1, 'A', 0x301}, {0xC2, 'A', 0x302}, {0xC3, 'A', 0x303}, {0xC4, 'A', 0x308},
+    {0xC5, 'A', 0x30A}, {0xC7, 'C', 0x327}, {0xC8, 'E', 0x300}, {0xC9, 'E', 0x301}, {0xCA, 'E', 0x302},
+    {0xCB, 'E', 0x308}, {0xCC, 'I', 0x300}, {0xCD, 'I', 0x301}, {0xCE, 'I', 0x302}, {0xCF, 'I', 0x308},
+    {0xD1, 'N', 0x303}, {0xD2, 'O', 0x300}, {0xD3, 'O', 0x301}, {0xD4, 'O', 0x302}, {0xD5, 'O', 0x303},
+    {0xD6, 'O', 0x308}, {0xD9, 'U', 0x300}, {0xDA, 'U', 0x301}, {0xDB, 'U', 0x302}, {0xDC, 'U', 0x308},
+    {0xDD, 'Y', 0x301},
+};
+// The code page's other accented letters.
+constexpr TComposition Others[] = {
+    {0xFF, 'y', 0x308},  {0x178, 'Y', 0x308}, {0x160, 'S', 0x30C},
+    {0x161, 's', 0x30C}, {0x17D, 'Z', 0x30C}, {0x17E, 'z', 0x30C},
+};
+
+std::optional<char32_t> Composed(char32_t base, char32_t mark) {
+    for (const TComposition& c : Capitals) {
+        if (c.Mark != mark) continue;
+        if (base == char32_t(c.Base)) return c.Composed;
+        if (base == char32_t(c.Base) + 0x20) return c.Composed + 0x20;
+    }
+    for (const TComposition& c : Others)
+        if (c.Mark == mark && base == char32_t(c.Base)) return c.Composed;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string ComposeAccents(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t lastAt = 0;  // where the last character begins in `out`
+    char32_t last = 0;       // 0 after a byte that is no UTF-8
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t from = i;
+        const auto c = NextUtf8(utf8, i);
+        if (!c) {
+            i = from + 1;
+            out += utf8[from];
+            last = 0;
+            continue;
+        }
+        if (const auto composed = last ? Composed(last, *c) : std::nullopt) {
+            out.resize(lastAt);
+            AppendUtf8(out, *composed);
+            last = *composed;
+            continue;
+        }
+        lastAt = out.size();
+        out += utf8.substr(from, i - from);
+        last = *c;
+    }
+    return out;
+}
+
 }  // namespace quorvane

@@ -31,4 +31,10 @@ std::string BytesToUtf8(std::string_view bytes);
 // the byte index in `utf8` of the first character that failed.
 std::optional<std::string> Utf8ToBytes(std::string_view utf8, std::size_t* badIndex = nullptr);
 
+// `utf8` with each letter and the combining accent after it (as macOS writes
+// "e" U+0301 for "\u00e9") composed into the one character, as Unicode's NFC
+// does, wherever the code page holds the composed letter; everything else,
+// bytes that are no UTF-8 among them, is left as it is.
+std::string ComposeAccents(std::string_view utf8);
+
 }  // namespace quorvane

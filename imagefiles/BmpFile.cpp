@@ -26,9 +26,10 @@ enum TCompression : std::uint32_t {
 // Thrown inside the reader, caught at its entry: the reason for a refusal.
 struct TRefusal {
     std::string Why;
+    std::optional<TImageSize> OtherSize;  // when refused for its size
 };
 
-[[noreturn]] void Refuse(std::string why) { throw TRefusal{std::move(why)}; }
+[[noreturn]] void Refuse(std::string why) { throw TRefusal{std::move(why), std::nullopt}; }
 
 std::uint32_t Le(const std::uint8_t* p, int bytes) {
     std::uint32_t v = 0;
@@ -55,7 +56,9 @@ struct TChannel {
     }
     std::uint8_t Of(std::uint32_t pixel) const {
         if (Max == 0) return 0;
-        return std::uint8_t((((pixel & Mask) >> Shift) * 255 + Max / 2) / Max);
+        // In 64 bits: a channel of more than 24 bits times 255 overflows 32.
+        const std::uint64_t value = (pixel & Mask) >> Shift;
+        return std::uint8_t((value * 255 + Max / 2) / Max);
     }
 };
 
@@ -82,7 +85,7 @@ std::string Promise(std::size_t size, TWide needed) {
            (needed > Max ? "more than " + std::to_string(INT64_MAX) : std::to_string(std::uint64_t(needed))) + ")";
 }
 
-TBmpHeader ReadHeader(const std::uint8_t* data, std::size_t size) {
+TBmpHeader ReadHeader(const std::uint8_t* data, std::size_t size, std::optional<TImageSize> required) {
     if (size < FileHeaderSize + 4) Refuse("the BMP file is cut short");
     TBmpHeader h;
     h.PixelOffset = Le(data + 10, 4);
@@ -116,6 +119,8 @@ TBmpHeader ReadHeader(const std::uint8_t* data, std::size_t size) {
     }
     if (h.Width <= 0 || h.Height == 0)
         Refuse("the picture has no pixels (" + std::to_string(h.Width) + " x " + std::to_string(h.Height) + ")");
+    if (const TImageSize found{h.Width, h.Height}; required && found != *required)
+        throw TRefusal{OtherSizeRefusal(found, *required), found};
     if (std::int64_t(h.Width) * h.Height > MaxImagePixels)
         Refuse("the picture is too large (" + std::to_string(h.Width) + " x " + std::to_string(h.Height) +
                " pixels, at most " + std::to_string(MaxImagePixels) + ")");
@@ -178,9 +183,7 @@ std::vector<TColor> ReadPalette(const TBmpHeader& h, const std::uint8_t* data, s
 }
 
 TColor PaletteColor(const std::vector<TColor>& palette, unsigned index, std::int64_t x, std::int64_t y) {
-    if (index >= palette.size())
-        Refuse("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") names colour " + std::to_string(index) +
-               " of a palette of " + std::to_string(palette.size()));
+    if (index >= palette.size()) Refuse(PaletteIndexRefusal(x, y, index, palette.size()));
     return palette[index];
 }
 
@@ -285,9 +288,19 @@ void DecodeRle(const TBmpHeader& h, const std::uint8_t* data, std::size_t size, 
 
 }  // namespace
 
-TImageReadResult DecodeBmp(const std::uint8_t* data, std::size_t size) {
+std::string PaletteIndexRefusal(std::int64_t x, std::int64_t y, unsigned index, std::size_t paletteSize) {
+    return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") names colour " + std::to_string(index) +
+           " of a palette of " + std::to_string(paletteSize);
+}
+
+std::string OtherSizeRefusal(TImageSize found, TImageSize required) {
+    return "the picture is " + std::to_string(found.Width) + " x " + std::to_string(found.Height) + ", not " +
+           std::to_string(required.Width) + " x " + std::to_string(required.Height);
+}
+
+TImageReadResult DecodeBmp(const std::uint8_t* data, std::size_t size, std::optional<TImageSize> required) {
     try {
-        const TBmpHeader header = ReadHeader(data, size);
+        const TBmpHeader header = ReadHeader(data, size, required);
         const std::vector<TColor> palette = ReadPalette(header, data, size);
         const bool rle = header.Compression == BiRle8 || header.Compression == BiRle4;
         if (!rle) RequireRowsInside(header, size);
@@ -298,7 +311,7 @@ TImageReadResult DecodeBmp(const std::uint8_t* data, std::size_t size) {
             DecodeRows(header, data, palette, raster);
         return {std::move(raster), {}};
     } catch (const TRefusal& refusal) {
-        return {std::nullopt, refusal.Why};
+        return {std::nullopt, refusal.Why, refusal.OtherSize};
     }
 }
 

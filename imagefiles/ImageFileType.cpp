@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which kind of picture file a name or a content is: shared by the programs
-// and the page in the browser, which reads PNG files with its own decoder.
+// and the page in the browser.
 #include <algorithm>
 #include <string_view>
 

@@ -33,21 +33,40 @@ TImageFileType ImageFileTypeForName(const std::string& path);
 // for anything else.
 std::optional<TImageFileType> ImageFileTypeOfContent(const std::uint8_t* data, std::size_t size);
 
+// A picture's width and height in pixels.
+struct TImageSize {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    bool operator==(const TImageSize&) const = default;
+};
+
 struct TImageReadResult {
     std::optional<TColorRaster> Raster;  // the picture, when it could be read
     std::string Error;                   // why not, otherwise
+    // The size the file's header gives, when the file was refused for not
+    // being of the size required of it.
+    std::optional<TImageSize> OtherSize = std::nullopt;
 };
 
 // Decodes the bytes of a BMP or PNG file, recognised by their content, or
 // only of the `expected` type when one is given (the window's reader follows
 // the file's extension: a PNG named ".bmp" is a bad bitmap). An alpha channel
-// is dropped: the colours are taken as they are.
+// is dropped: the colours are taken as they are. A file whose header gives
+// another size than `required` is refused as soon as its header is read,
+// before the time and memory its pixels would cost.
 TImageReadResult DecodeImageFile(const std::uint8_t* data, std::size_t size,
-                                 std::optional<TImageFileType> expected = std::nullopt);
+                                 std::optional<TImageFileType> expected = std::nullopt,
+                                 std::optional<TImageSize> required = std::nullopt);
 
 // Reads and decodes the file at `path`.
 TImageReadResult ReadImageFile(const std::string& path,
-                               std::optional<TImageFileType> expected = std::nullopt);
+                               std::optional<TImageFileType> expected = std::nullopt,
+                               std::optional<TImageSize> required = std::nullopt);
+
+// Why no image file of `width` x `height` pixels is written ("cannot make a
+// 0 x 16 image"); none when one is. Asked before a picture is decoded for
+// export, whose raster alone could take gigabytes.
+std::optional<std::string> WhyNoImageFileOfSize(std::int32_t width, std::int32_t height);
 
 struct TImageEncodeResult {
     std::optional<std::vector<std::uint8_t>> Bytes;  // the file's bytes, when it could be made

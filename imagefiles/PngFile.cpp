@@ -6,9 +6,11 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/OnDemandLibrary.h"
+#include "imagefiles/BmpFile.h"
 
 namespace quorvane {
 
@@ -24,17 +26,27 @@ namespace {
     F(png_set_expand) F(png_set_scale_16) F(png_set_strip_alpha) F(png_set_gray_to_rgb)             \
     F(png_set_interlace_handling) F(png_read_update_info) F(png_get_rowbytes) F(png_read_image)     \
     F(png_read_row) F(png_read_end) F(png_set_IHDR) F(png_set_pHYs) F(png_write_info)               \
-    F(png_write_image) F(png_write_end)
+    F(png_write_image) F(png_write_end) F(png_get_PLTE) F(png_set_packing)
 
 struct TLibPng {
     QUORVANE_PNG_FUNCTIONS(QUORVANE_FUNCTION_POINTER)
     std::string Problem;  // why libpng cannot be used; empty when it can
 };
 
+#if !QUORVANE_PNG_LINKED
 // The library whose ABI <png.h> describes; the build names it.
 constexpr const char* LibPngName = QUORVANE_PNG_SONAME;
+#endif
 
 TLibPng OpenLibPng() {
+#if QUORVANE_PNG_LINKED
+    // The browser's module has libpng linked in: nothing to open.
+    TLibPng png;
+#define QUORVANE_TAKE_PNG(name) png.name = &::name;
+    QUORVANE_PNG_FUNCTIONS(QUORVANE_TAKE_PNG)
+#undef QUORVANE_TAKE_PNG
+    return png;
+#else
     TOnDemandLibrary library(LibPngName);
     TLibPng png;
 #define QUORVANE_FIND_PNG(name) QUORVANE_FIND_FUNCTION(library, png, name)
@@ -43,6 +55,7 @@ TLibPng OpenLibPng() {
     if (!library.Problem().empty())
         png.Problem = std::string("PNG files need ") + LibPngName + ", which cannot be used: " + library.Problem();
     return png;
+#endif
 }
 
 const TLibPng& LibPng() {
@@ -66,6 +79,10 @@ struct TPngState {
     std::size_t At = 0;
     std::vector<std::uint8_t>* Out = nullptr;
     char Error[200] = "";
+    // A palette picture's colours; its rows are then read as one index a byte.
+    png_colorp Palette = nullptr;
+    int PaletteSize = 0;
+    bool Indexed = false;
 };
 
 TPngState& StateOf(png_structp png) { return *static_cast<TPngState*>(LibPng().png_get_error_ptr(png)); }
@@ -94,8 +111,9 @@ void WriteToMemory(png_structp png, png_bytep from, png_size_t count) {
 
 void NoFlush(png_structp) {}
 
-// The header, and the transformations to 8-bit RGB rows; `passes` is 1, or 7
-// for an interlaced file. False on an error.
+// The header, and the transformations to 8-bit RGB rows, or to one palette
+// index a byte for a palette picture (libpng would give an index past the
+// palette black); `passes` is 1, or 7 for an interlaced file. False on an error.
 bool ReadHeader(TPngState& s, png_uint_32& width, png_uint_32& height, int& passes) {
     if (setjmp(JumpBufferOf(s.Png))) return false;
     LibPng().png_set_read_fn(s.Png, &s, ReadFromMemory);
@@ -103,14 +121,22 @@ bool ReadHeader(TPngState& s, png_uint_32& width, png_uint_32& height, int& pass
     width = LibPng().png_get_image_width(s.Png, s.Info);
     height = LibPng().png_get_image_height(s.Png, s.Info);
     const int type = LibPng().png_get_color_type(s.Png, s.Info);
-    LibPng().png_set_expand(s.Png);  // palette to RGB, low grey depths to 8 bits, tRNS to alpha
+    s.Indexed = type == PNG_COLOR_TYPE_PALETTE;
+    if (s.Indexed) {
+        if (LibPng().png_get_PLTE(s.Png, s.Info, &s.Palette, &s.PaletteSize) == 0)
+            LibPng().png_error(s.Png, "a palette picture without a palette");
+        LibPng().png_set_packing(s.Png);  // 1, 2 and 4-bit indices to a byte each
+    } else {
+        LibPng().png_set_expand(s.Png);  // low grey depths to 8 bits, tRNS to alpha
+    }
     // 16-bit channels rounded to 8 bits (round(v / 257)), not cut.
     LibPng().png_set_scale_16(s.Png);
     LibPng().png_set_strip_alpha(s.Png);
     if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) LibPng().png_set_gray_to_rgb(s.Png);
     passes = LibPng().png_set_interlace_handling(s.Png);
     LibPng().png_read_update_info(s.Png, s.Info);
-    if (LibPng().png_get_rowbytes(s.Png, s.Info) != std::size_t(width) * 3) LibPng().png_error(s.Png, "unexpected row layout");
+    if (LibPng().png_get_rowbytes(s.Png, s.Info) != std::size_t(width) * (s.Indexed ? 1 : 3))
+        LibPng().png_error(s.Png, "unexpected row layout");
     return true;
 }
 
@@ -133,8 +159,25 @@ bool ReadEnd(TPngState& s) {
     return true;
 }
 
-void AppendRgb(TColorRaster& raster, const std::uint8_t* rgb, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i, rgb += 3) raster.Pixels.push_back(MakeColor(rgb[0], rgb[1], rgb[2]));
+// Appends `count` pixels of `in`, RGB or palette indices; the reason, when an
+// index lies past the palette.
+std::optional<std::string> AppendPixels(const TPngState& s, TColorRaster& raster, const std::uint8_t* in,
+                                        std::size_t count) {
+    if (!s.Indexed) {
+        for (std::size_t i = 0; i < count; ++i, in += 3) raster.Pixels.push_back(MakeColor(in[0], in[1], in[2]));
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (in[i] >= s.PaletteSize) {
+            const std::size_t at = raster.Pixels.size();
+            return PaletteIndexRefusal(std::int64_t(at % std::size_t(raster.Width)),
+                                       std::int64_t(at / std::size_t(raster.Width)), in[i],
+                                       std::size_t(s.PaletteSize));
+        }
+        const png_color& c = s.Palette[in[i]];
+        raster.Pixels.push_back(MakeColor(c.red, c.green, c.blue));
+    }
+    return std::nullopt;
 }
 
 bool WriteAll(TPngState& s, png_uint_32 width, png_uint_32 height, png_bytepp rows) {
@@ -154,7 +197,7 @@ bool WriteAll(TPngState& s, png_uint_32 width, png_uint_32 height, png_bytepp ro
 
 const std::string& PngProblem() { return LibPng().Problem; }
 
-TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size) {
+TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size, std::optional<TImageSize> required) {
     if (!PngProblem().empty()) return {std::nullopt, PngProblem()};
     TPngState s;
     s.Data = data;
@@ -174,6 +217,9 @@ TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size) {
     png_uint_32 width = 0, height = 0;
     int passes = 1;
     if (!ReadHeader(s, width, height, passes)) return failure();
+    // PNG sizes are at most 2^31 - 1; libpng refuses larger ones.
+    if (const TImageSize found{std::int32_t(width), std::int32_t(height)}; required && found != *required)
+        return {std::nullopt, OtherSizeRefusal(found, *required), found};
     if (std::uint64_t(width) * height > std::uint64_t(MaxImagePixels))
         return {std::nullopt, "the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) +
                                   " pixels, at most " + std::to_string(MaxImagePixels) + ")"};
@@ -183,18 +229,20 @@ TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size) {
     raster.Width = std::int32_t(width);
     raster.Height = std::int32_t(height);
     raster.Pixels.reserve(std::size_t(width) * height);
+    const std::size_t rowBytes = std::size_t(width) * (s.Indexed ? 1 : 3);
     if (passes == 1) {
-        std::vector<std::uint8_t> row(std::size_t(width) * 3);
+        std::vector<std::uint8_t> row(rowBytes);
         for (png_uint_32 y = 0; y < height; ++y) {
             if (!ReadRow(s, row.data())) return failure();
-            AppendRgb(raster, row.data(), width);
+            if (auto why = AppendPixels(s, raster, row.data(), width)) return {std::nullopt, std::move(*why)};
         }
     } else {  // every pass adds to every row
-        std::vector<std::uint8_t> pixels(std::size_t(width) * 3 * height);
+        std::vector<std::uint8_t> pixels(rowBytes * height);
         std::vector<png_bytep> rows(height);
-        for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + std::size_t(y) * width * 3;
+        for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + std::size_t(y) * rowBytes;
         if (!ReadImage(s, rows.data())) return failure();
-        AppendRgb(raster, pixels.data(), std::size_t(width) * height);
+        if (auto why = AppendPixels(s, raster, pixels.data(), std::size_t(width) * height))
+            return {std::nullopt, std::move(*why)};
     }
     if (!ReadEnd(s)) return failure();
     return {std::move(raster), {}};

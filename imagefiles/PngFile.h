@@ -14,8 +14,10 @@
 namespace quorvane {
 
 // Any PNG that libpng reads (every bit depth, palette, grey, interlaced);
-// 16-bit channels keep their high byte, transparency is dropped.
-TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size);
+// 16-bit channels are rounded to 8 bits, transparency is dropped. A picture of
+// another size than `required` is refused once its header is read.
+TImageReadResult DecodePng(const std::uint8_t* data, std::size_t size,
+                           std::optional<TImageSize> required = std::nullopt);
 
 // An 8-bit RGB PNG with the same chunks the window has always written
 // (IHDR, pHYs at 100 dots per inch, IDAT, IEND); nothing when libpng fails.

@@ -31,8 +31,9 @@ export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions="$root/scripts/lsan-suppressions.txt":print_suppressions=0
-export QUORVANE_RANDOM_MINUTES=$minutes QUORVANE_RANDOM_SEEDS=$first:1
-# Qt Test's watchdog ends a test function after 5 minutes by default; the
-# last seed started may run on a few minutes past the time asked.
-export QTEST_FUNCTION_TIMEOUT=$(( (minutes + 15) * 60000 ))
+# Seeds from FIRST_SEED on until the time is up; the step under way and the
+# last seed's undo and redo of everything run a little past it, so Qt Test's
+# watchdog (5 minutes by default) is set above the time asked.
+export QUORVANE_RANDOM_SECONDS=$(( minutes * 60 )) QUORVANE_RANDOM_SEEDS=$first:0
+export QTEST_FUNCTION_TIMEOUT=$(( (minutes + 5) * 60000 ))
 "$dir/tests/ui/ui_RandomUseTest"

@@ -23,7 +23,8 @@ out="$root/build-web"
 # Debian's emscripten finds its own JavaScript modules only through NODE_PATH
 # when the machine's node is not Debian's.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S "$root/web" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
+bash "$root/scripts/web-sources.sh" "$out/sources"
+emcmake cmake -S "$root/web" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DQUORVANE_WEB_SOURCES="$out/sources" >/dev/null
 cmake --build "$out/wasm" -j2
 
 site="$out/site"

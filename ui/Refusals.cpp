@@ -4,6 +4,7 @@
 // it, an export with nothing to export says so before any dialog, and the
 // line editor says why it did not take a key, beside it, until the next key
 // it takes.
+#include "core/PictureRefusals.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/Fonts.h"
 
@@ -58,13 +59,7 @@ void TForm1::ShowTransferNote() {
 }
 
 QString TForm1::ExportRefusal() const {
-    if (Image1->HasPicture()) return {};
-    const int n = CurrentImage;
-    if (n < 1 || n > Lib.ImageCount) return QStringLiteral("No picture is shown: choose one by its number first");
-    if (!PixelAreaInside(Lib, n))
-        return QStringLiteral("Picture %1 lies partly outside the file: it has no pixels to export").arg(n);
-    const TImageEntry& e = Lib.ImageTable[n];
-    return QStringLiteral("Picture %1 is %2: it has no pixels to export").arg(n).arg(Size(e.Width, e.Height));
+    return QString::fromStdString(quorvane::ExportRefusal(Lib, CurrentImage, Image1->HasPicture()));
 }
 
 void TForm1::ShowLineNote(const QString& why) {

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <tuple>
 
+#include <QImage>
+
 #include "CliTestSupport.h"
 #include "imagefiles/ImageFiles.h"
 #include "core/LibDocument.h"
 #include "samples/SampleLibrary.h"
+#include "tests/support/BmpFixtures.h"
 
 namespace quorvane::clitest {
 namespace {
@@ -185,6 +188,15 @@ TEST(CliImport, WrongSizeNamesBothSizesAndWritesNothing) {
         EXPECT_NE(run.Err.find("479 x 272"), std::string::npos) << run.Err;
         EXPECT_NE(run.Err.find("480 x 272"), std::string::npos) << run.Err;
     }
+    // A picture without pixels is said to have none.
+    const auto sizes = samples::SamplePictureSizes(1);
+    const auto empty = std::find_if(sizes.begin(), sizes.end(), [](auto s) { return s.Width == 0; });
+    ASSERT_NE(empty, sizes.end());
+    const std::string n = std::to_string(empty - sizes.begin() + 1);
+    const TRun run = RunCli({"import", lib, n, bmp, "--in-place"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "error: " + bmp + " is 479 x 272 but picture " + n + " has no pixels (" +
+                           SizeOf(empty->Width, empty->Height) + ")\n");
     EXPECT_FALSE(Exists(out));
     EXPECT_EQ(ReadBytes(lib), original);
 }
@@ -297,6 +309,60 @@ TEST(CliImages, PictureReachingPastTheEndOfAShortFileIsRefused) {
     EXPECT_FALSE(Exists(dir));
     EXPECT_FALSE(Exists(out));
     EXPECT_EQ(RunCli({"export", lib, "1", FreshPath(".bmp")}).Status, 0);  // picture 1 is whole
+}
+
+// Pictures far larger than the library's are refused by the size their
+// header gives, before a pixel is decoded or made. No raster of 8192 x 8192
+// (256 MiB) fits in an address space of 256 MiB: made first, the run would
+// end "out of memory". AddressSanitizer reserves far more address space
+// than that: under it only the words are checked.
+TEST(CliImagesBySize, PicturesFarLargerThanTheTargetAreRefusedBeforeTheirPixelsAreMade) {
+#if defined(__SANITIZE_ADDRESS__)
+    const std::optional<std::uint64_t> AddressSpace;
+#else
+    const std::optional<std::uint64_t> AddressSpace = 256u << 20;
+#endif
+    const std::string lib = SampleCopy(10);  // picture 6 is 16 x 16
+    // A compressed bitmap of 8192 x 8192 pixels in a few bytes: the end of the picture at once.
+    const std::string rle = FreshPath(".bmp");
+    WriteBytes(rle, testing::MakeBmp({.Width = 8192, .Height = 8192, .Bits = 8, .Compression = 1,
+                                      .Palette = {{1, 2, 3}}, .Pixels = {0, 1}}));
+    // A whole, valid PNG of 8192 x 8192 pixels, one bit each.
+    QImage mono(8192, 8192, QImage::Format_Mono);
+    mono.fill(0);
+    const std::string png = FreshPath(".png");
+    ASSERT_TRUE(mono.save(QString::fromStdString(png), "PNG"));
+    const std::string dir = FreshPath("-pictures");
+    std::filesystem::create_directory(dir);
+    std::filesystem::copy_file(png, dir + "/image_6_16x16.png");
+    // A library whose last picture says 8193 x 8192, one pixel row more than
+    // an image file is written with; its pixels lie inside the (sparse) file.
+    const std::string huge = FreshPath(".dfu");
+    std::vector<std::uint8_t> bytes = ReadBytes(lib);
+    TLibDocument doc = Open(lib);
+    const std::size_t header = std::size_t(doc.ImageTable[std::size_t(doc.ImageCount)].HeaderOffset);
+    bytes[header + 2] = 0x01, bytes[header + 3] = 0x20, bytes[header + 4] = 0x00, bytes[header + 5] = 0x20;
+    WriteBytes(huge, bytes);
+    std::filesystem::resize_file(huge, header + 8 + 8193u * 8192u * 2u);
+    const std::string out = FreshPath(".dfu");
+
+    const struct {
+        std::vector<std::string> Args;
+        std::string Error;
+    } cases[] = {
+        {{"import", lib, "6", rle, "-o", out}, rle + " is 8192 x 8192 but picture 6 is 16 x 16"},
+        {{"import", lib, "6", png, "-o", out}, png + " is 8192 x 8192 but picture 6 is 16 x 16"},
+        {{"import", lib, "--all", dir, "-o", out},
+         dir + "/image_6_16x16.png: the picture is 8192 x 8192, not the 16 x 16 its name says"},
+        {{"export", huge, std::to_string(doc.ImageCount), FreshPath(".bmp")}, "cannot make a 8193 x 8192 image"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args[0] + " " + c.Args[3]);
+        const TRun run = RunCliWith(c.Args, std::nullopt, std::nullopt, AddressSpace);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, "error: " + c.Error + "\n");
+    }
+    EXPECT_FALSE(Exists(out));
 }
 
 }  // namespace

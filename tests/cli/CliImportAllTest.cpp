@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 
 #include "CliTestSupport.h"
@@ -107,7 +108,7 @@ struct TFolderFault {
 };
 
 TEST(CliImportAll, EachFaultyFileIsRefusedOnItsOwnLineAndNothingIsWritten) {
-    const int variant = 15;  // pictures 5 and 6 are 64 x 64 and 32 x 32
+    const int variant = 15;  // pictures 5, 6 and 7 are 64 x 64, 32 x 32 and 0 x 16
     const std::vector<TFolderFault> faults = {
         {"a picture the library does not have",
          [](const std::string& dir) { fs::copy_file(dir + "/" + Name(15, 6, ".bmp"), dir + "/image_14_32x32.bmp"); },
@@ -123,9 +124,18 @@ TEST(CliImportAll, EachFaultyFileIsRefusedOnItsOwnLineAndNothingIsWritten) {
                            fs::copy_options::overwrite_existing);
          },
          Name(15, 6, ".bmp"), "the picture is 64 x 64, not the 32 x 32 its name says"},
+        {"a name for a picture without pixels",
+         [](const std::string& dir) { fs::copy_file(dir + "/" + Name(15, 6, ".bmp"), dir + "/image_7_32x32.bmp"); },
+         "image_7_32x32.bmp", "named for a picture of 32 x 32, but picture 7 has no pixels (0 x 16)"},
+        {"a file for a picture without pixels under its name",
+         [](const std::string& dir) { fs::copy_file(dir + "/" + Name(15, 6, ".bmp"), dir + "/image_7_0x16.bmp"); },
+         "image_7_0x16.bmp", "the picture is 32 x 32, but picture 7 has no pixels (0 x 16)"},
         {"two files for one picture",
          [](const std::string& dir) { WriteSolidPicture(dir + "/" + Name(15, 6, ".png"), 32, 32, 0); },
          Name(15, 6, ".png"), "a second file for picture 6 (the first is "},
+        {"picture number 0, which no library has",
+         [](const std::string& dir) { fs::copy_file(dir + "/" + Name(15, 6, ".bmp"), dir + "/image_0_32x32.bmp"); },
+         "image_0_32x32.bmp", "the library has no picture 0 (it has 13)"},
         {"a picture number past 32 bits",
          [](const std::string& dir) {
              fs::copy_file(dir + "/" + Name(15, 6, ".bmp"), dir + "/image_4294967297_32x32.bmp");
@@ -186,6 +196,56 @@ TEST(CliImportAll, APictureLargerThanItsSlotIsRefusedLikeASingleImport) {
               0u)
         << run.Err;
     EXPECT_EQ(ReadBytes(lib), bytes);
+}
+
+TEST(CliImportAll, AFolderWithoutPictureFilesIsRefusedAndNamesTheSubfoldersThatHaveThem) {
+    const std::string lib = SampleCopy(15);
+    const std::vector<std::uint8_t> original = ReadBytes(lib);
+    // A save, even of the same bytes, would give the library the time of now.
+    const fs::file_time_type longAgo = fs::last_write_time(lib) - std::chrono::hours(24 * 365);
+    fs::last_write_time(lib, longAgo);
+    // A theme unzipped into a subfolder of its own: 12 files, one for every
+    // picture with pixels, and a folder of notes beside it.
+    const std::string unzipped = FreshPath("-unzipped");
+    fs::create_directory(unzipped);
+    fs::rename(ExportedFolder(lib), unzipped + "/mytheme");
+    fs::create_directory(unzipped + "/notes");
+    WriteText(unzipped + "/notes/readme.txt", "no picture here");
+    // Two of them, the second with two files.
+    const std::string two = FreshPath("-two");
+    fs::create_directory(two);
+    fs::rename(ExportedFolder(lib), two + "/a");
+    fs::create_directory(two + "/b");
+    WriteSolidPicture(two + "/b/image_5_64x64.png", 64, 64, 0);
+    WriteSolidPicture(two + "/b/IMAGE_6_32X32.BMP", 32, 32, 0);
+    const std::string empty = FreshPath("-empty");
+    fs::create_directory(empty);
+    WriteText(empty + "/logo.png", "a picture under another name");
+
+    const struct {
+        std::string Dir;
+        std::string Err;
+    } cases[] = {
+        {unzipped, "error: no picture files in " + unzipped + "; it has a subfolder mytheme/ with 12\n"},
+        {two, "error: no picture files in " + two + "; it has subfolders a/ with 12, b/ with 2\n"},
+        {empty, "warning: " + empty + "/logo.png: not used: a picture's file is named image_<n>_<w>x<h>.bmp or .png\n"
+                "error: no picture files in " + empty + "\n"},
+    };
+    const std::string out = FreshPath(".dfu");
+    for (const auto& c : cases) {
+        for (const std::vector<std::string>& target : {std::vector<std::string>{"-o", out}, {"--in-place"}}) {
+            SCOPED_TRACE(c.Dir + " " + target[0]);
+            std::vector<std::string> args = {"import", lib, "--all", c.Dir};
+            args.insert(args.end(), target.begin(), target.end());
+            const TRun run = RunCli(args);
+            EXPECT_EQ(run.Status, 1);
+            EXPECT_EQ(run.Out, "");
+            EXPECT_EQ(run.Err, c.Err);
+        }
+    }
+    EXPECT_FALSE(Exists(out));
+    EXPECT_EQ(ReadBytes(lib), original);
+    EXPECT_EQ(fs::last_write_time(lib), longAgo);
 }
 
 TEST(CliImportAll, AMissingFolderIsRefused) {

@@ -216,7 +216,7 @@ TEST(CliChecksum, VerifyReportsBothChecksums) {
     const TRun bad = RunCli({"verify", lib});
     EXPECT_EQ(bad.Status, 1);
     EXPECT_EQ(bad.Out, verdict + "\n");
-    EXPECT_EQ(bad.Err, "error: " + verdict + "\n");
+    EXPECT_EQ(bad.Err, "error: " + lib + ": " + verdict + "\n");
 }
 
 TEST(CliInfo, AMappedLibraryCutShortWhileReadEndsInOneErrorLine) {
@@ -344,7 +344,7 @@ TEST(CliLayout, TruncatedLibraryIsReportedAsDamaged) {
     WriteBytes(lib, bytes);
     const TRun mismatch = RunCli({"verify", lib});
     EXPECT_EQ(mismatch.Status, 1);
-    EXPECT_EQ(mismatch.Err.rfind(warning + "error: checksum mismatch: ", 0), 0u) << mismatch.Err;
+    EXPECT_EQ(mismatch.Err.rfind(warning + "error: " + lib + ": checksum mismatch: ", 0), 0u) << mismatch.Err;
 
     const std::string out = FreshPath(".dfu");
     const TRun fix = RunCli({"fix-checksum", lib, "-o", out});

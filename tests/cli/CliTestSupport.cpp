@@ -3,6 +3,7 @@
 #include "CliTestSupport.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,7 +66,7 @@ TRun RunCliWithStdoutTo(const std::vector<std::string>& args, const std::string&
 }
 
 TRun RunCliWith(const std::vector<std::string>& args, const std::optional<std::string>& input,
-                const std::optional<std::string>& stdoutPath) {
+                const std::optional<std::string>& stdoutPath, std::optional<std::uint64_t> addressSpace) {
     const std::string inPath = FreshPath(".stdin");
     if (input) WriteText(inPath, *input);
     const std::string outPath = stdoutPath ? *stdoutPath : FreshPath(".stdout");
@@ -87,6 +88,8 @@ TRun RunCliWith(const std::vector<std::string>& args, const std::optional<std::s
             const int in = ::open(inPath.c_str(), O_RDONLY);
             if (in < 0 || ::dup2(in, 0) < 0) ::_exit(126);
         }
+        const rlimit limit{rlim_t(addressSpace.value_or(0)), rlim_t(addressSpace.value_or(0))};
+        if (addressSpace && ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }

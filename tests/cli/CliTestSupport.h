@@ -22,8 +22,11 @@ TRun RunCli(const std::vector<std::string>& args);
 TRun RunCliWithInput(const std::vector<std::string>& args, const std::optional<std::string>& input);
 // The same with standard output going to the file `stdoutPath` (Out stays empty).
 TRun RunCliWithStdoutTo(const std::vector<std::string>& args, const std::string& stdoutPath);
+// `addressSpace` limits the program's address space to so many bytes
+// (RLIMIT_AS): a run that would make a large allocation fails instead.
 TRun RunCliWith(const std::vector<std::string>& args, const std::optional<std::string>& input,
-                const std::optional<std::string>& stdoutPath);
+                const std::optional<std::string>& stdoutPath,
+                std::optional<std::uint64_t> addressSpace = std::nullopt);
 
 // A folder of this test process, removed when the process ends.
 const std::string& TempDir();

@@ -162,9 +162,9 @@ TEST(CliTextsPo, LinesHoldingControlCharactersGetNoEntryAndAWarning) {
     const TRun run = RunCli({"texts", lib, "german", "--po"});
     ASSERT_EQ(run.Status, 0);
     EXPECT_EQ(CountLines(run.Err, "warning: "), 3) << run.Err;
-    EXPECT_NE(run.Err.find("warning: line 5: the english text holds byte 0x04"), std::string::npos) << run.Err;
-    EXPECT_NE(run.Err.find("warning: line 7: the german text holds the control character 0x09"), std::string::npos);
-    EXPECT_NE(run.Err.find("warning: line 8: "), std::string::npos);
+    EXPECT_NE(run.Err.find("warning: library line 5: the english text holds byte 0x04"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("warning: library line 7: the german text holds the control character 0x09"), std::string::npos);
+    EXPECT_NE(run.Err.find("warning: library line 8: "), std::string::npos);
     for (const char* line : {"msgctxt \"5\"", "msgctxt \"7\"", "msgctxt \"8\""})
         EXPECT_EQ(run.Out.find(line), std::string::npos) << line;
     const std::string po = FreshPath(".po");
@@ -226,7 +226,7 @@ TEST(CliSetTextsPo, FuzzyUntranslatedAndObsoleteEntriesChangeNothing) {
                         PoEntry("5", "english 005: Date and time", "Datum und Uhrzeit"));
     const TRun mixed = RunCli({"set-texts", lib, "de", hand, "--po", "--in-place"});
     ASSERT_EQ(mixed.Status, 0) << mixed.Err;
-    EXPECT_EQ(mixed.Out, "german: 1 lines changed, 1 fuzzy skipped, 1 untranslated\nfuzzy, not written: line 1\n");
+    EXPECT_EQ(mixed.Out, "german: 1 line changed, 1 fuzzy skipped, 1 untranslated\nfuzzy, not written: line 1\n");
     std::vector<std::string> expected = ReadLanguage(SampleCopy(1), 2);
     expected[5] = "Datum und Uhrzeit";
     EXPECT_EQ(ReadLanguage(lib, 2), expected);
@@ -249,8 +249,8 @@ TEST(CliSetTextsPo, AFileMergedByMsgmergeAfterTheEnglishChangedKeepsStaleTransla
     ASSERT_EQ(stale.Status, 0) << stale.Err;
     EXPECT_EQ(CountLines(stale.Err, "warning: "), 2) << stale.Err;
     EXPECT_NE(stale.Err.find("warning: " + oldGerman + ":"), std::string::npos);
-    EXPECT_NE(stale.Err.find(": line 1: the english text has changed since the file was made\n"), std::string::npos);
-    EXPECT_NE(stale.Err.find(": line 2: the english text has changed since the file was made\n"), std::string::npos);
+    EXPECT_NE(stale.Err.find(" (library line 1): the english text has changed since the file was made\n"), std::string::npos);
+    EXPECT_NE(stale.Err.find(" (library line 2): the english text has changed since the file was made\n"), std::string::npos);
 
     // msgmerge against the new template: line 1 becomes fuzzy, line 2 obsolete.
     const std::string merged = FreshPath(".po");
@@ -285,6 +285,8 @@ TEST(CliSetTextsPo, EachFaultIsRefusedWithItsLineInThePoFileAndNothingIsWritten)
         {"too long once stored", PoEntry("0", e0, "\xC3\xA9" + std::string(32, 'e')), 7, "33 bytes"},
         {"not in Windows-1252", PoEntry("0", e0, "Chinese \xE4\xB8\xAD"), 7,
          "\"\xE4\xB8\xAD\" (U+4E2D), which Windows-1252 cannot hold"},
+        {"narrow no-break space", PoEntry("0", e0, "10\xE2\x80\xAF%"), 7,
+         "(U+202F), which Windows-1252 cannot hold; write U+00A0 (a no-break space) instead"},
         {"control character", PoEntry("0", e0, "tab\\there"), 7, "control character U+0009"},
         {"line break", PoEntry("0", e0, "two\\nlines"), 7, "control character U+000A"},
         {"msgctxt not a number", PoEntry("zero", e0, "x"), 7,
@@ -292,7 +294,7 @@ TEST(CliSetTextsPo, EachFaultIsRefusedWithItsLineInThePoFileAndNothingIsWritten)
         {"msgctxt past the last line", PoEntry("272", e0, "x"), 7, "msgctxt \"272\" is not a line number"},
         {"no msgctxt", "msgid \"" + e0 + "\"\nmsgstr \"x\"\n", 6, "no msgctxt"},
         {"two entries for one line", PoEntry("3", "a", "x") + PoEntry("3", "b", "y"), 11,
-         "a second entry for line 3 (the first is at line 7)"},
+         "(library line 3): a second entry for this line (the first is at "},
         {"one entry twice", PoEntry("3", "a", "x") + PoEntry("3", "a", "y"), 10, "duplicate message definition"},
         {"plural forms", "msgctxt \"0\"\nmsgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"x\"\nmsgstr[1] \"xs\"\n", 8,
          "plural forms"},
@@ -308,8 +310,10 @@ TEST(CliSetTextsPo, EachFaultIsRefusedWithItsLineInThePoFileAndNothingIsWritten)
         const TRun run = RunCli({"set-texts", lib, "german", po, "--po", "-o", out});
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Out, "");
-        const std::string where = "error: " + po + ":" + std::to_string(c.Line) + ": ";
+        // The file's line, then the library's where an entry names one.
+        const std::string where = "error: " + po + ":" + std::to_string(c.Line);
         EXPECT_EQ(run.Err.rfind(where, 0), 0u) << run.Err;
+        EXPECT_NE(std::string(": (").find(run.Err.substr(where.size(), 1)), std::string::npos) << run.Err;
         EXPECT_NE(run.Err.find(c.Fragment), std::string::npos) << run.Err;
         EXPECT_EQ(CountLines(run.Err, "error: "), 1) << run.Err;
     }
@@ -326,10 +330,20 @@ TEST(CliSetTextsPo, EveryProblemOfAFileIsReportedInOneRun) {
     const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
     EXPECT_EQ(run.Status, 1);
     const std::string e = "error: " + po;
-    EXPECT_EQ(run.Err, e + ":7: line 0: msgstr is 40 bytes in Windows-1252, longer than the line width of 32\n" +
+    EXPECT_EQ(run.Err, e + ":7 (library line 0): msgstr is 40 bytes in Windows-1252, longer than the line width of 32\n" +
                            e + ":15: msgctxt \"999\" is not a line number of this library (0 to 271)\n" +
-                           e + ":19: a second entry for line 1 (the first is at line 11)\n" +
-                           e + ":23: line 2: msgstr holds the control character U+0007\n");
+                           e + ":19 (library line 1): a second entry for this line (the first is at " + po + ":11)\n" +
+                           e + ":23 (library line 2): msgstr holds the control character U+0007\n");
+
+    // A NUL byte and a second definition of an entry hide nothing else.
+    WriteText(po, PoHeader() + PoEntry("0", "a", "Ein\\0") + PoEntry("1", "b", "x") + PoEntry("1", "b", "y") +
+                      PoEntry("2", "c", std::string(40, 'x')));
+    const TRun more = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
+    EXPECT_EQ(more.Status, 1);
+    EXPECT_EQ(CountLines(more.Err, "error: "), 3) << more.Err;
+    for (const char* fragment : {":7: msgstr holds the control character U+0000", ":14: duplicate message definition",
+                                        ":19 (library line 2): msgstr is 40 bytes"})
+        EXPECT_NE(more.Err.find(e + fragment), std::string::npos) << fragment << "\n" << more.Err;
     EXPECT_EQ(ReadBytes(lib), original);
 }
 
@@ -338,14 +352,24 @@ TEST(CliSetTextsPo, TheLineWidthCountsWindows1252BytesNotUtf8Bytes) {
     std::string accents;  // 32 characters, 64 bytes of UTF-8, 32 bytes stored
     for (int i = 0; i < 32; ++i) accents += "\xC3\xA9";
     const std::string po = FreshPath(".po");
+    std::string apart;  // 32 letters, each with its accent after it: 96 bytes of UTF-8
+    for (int i = 0; i < 32; ++i) apart += "e\xCC\x81";
     WriteText(po, PoHeader() + PoEntry("0", "english 000: Settings", accents) +
-                      PoEntry("1", "english 001: Brightness", "\\\"quoted\\\" \\\\ \xE2\x82\xAC"));
+                      PoEntry("1", "english 001: Brightness", "\\\"quoted\\\" \\\\ \xE2\x82\xAC") +
+                      PoEntry("2", "english 002: Language", apart));
     const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Out, "german: 2 lines changed, 0 fuzzy skipped, 0 untranslated\n");
+    EXPECT_EQ(run.Out, "german: 3 lines changed, 0 fuzzy skipped, 0 untranslated\n");
     const std::vector<std::string> german = ReadLanguage(lib, 2);
     EXPECT_EQ(german[0], std::string(32, '\xE9'));
     EXPECT_EQ(german[1], "\"quoted\" \\ \x80");
+    EXPECT_EQ(german[2], std::string(32, '\xE9'));
+
+    // An empty file is said to be one, not taken as one that changes nothing.
+    WriteText(po, "");
+    const TRun empty = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
+    EXPECT_EQ(empty.Status, 1);
+    EXPECT_EQ(empty.Err, "error: " + po + ": empty file\n");
 }
 
 TEST(CliSetTextsPo, StandardInputAndTheOutputOptionForms) {
@@ -359,7 +383,7 @@ TEST(CliSetTextsPo, StandardInputAndTheOutputOptionForms) {
     const TRun bad = RunCliWithInput({"set-texts", lib, "de", "-", "--po", "--in-place"},
                                      PoHeader() + PoEntry("0", "x", std::string(40, 'x')));
     EXPECT_EQ(bad.Status, 1);
-    EXPECT_EQ(bad.Err.rfind("error: <stdin>:7: ", 0), 0u) << bad.Err;
+    EXPECT_EQ(bad.Err.rfind("error: <stdin>:7 (library line 0): ", 0), 0u) << bad.Err;
 
     // The plain form reads standard input too; -oFILE and --output FILE.
     const std::string text = RunCli({"texts", viaStdin, "de"}).Out;
@@ -393,6 +417,10 @@ TEST(CliSetTextsPo, ANulByteAnywhereInAStringIsRefusedAtItsLine) {
         {"hex escape", PoEntry("0", e0, "Ein\\x00stellungen"), 7, "msgstr"},
         {"in a continued string", "msgctxt \"0\"\nmsgid \"" + e0 + "\"\nmsgstr \"\"\n\"Ein\"\n\"\\0\"\n", 9, "msgstr"},
         {"in the msgid", PoEntry("0", "english\\0", "Einstellungen"), 6, "msgid"},
+        // gettext keeps an escape's low byte: these wrap to 0.
+        {"hex escape past a byte", PoEntry("0", e0, "Hallo\\x100Welt"), 7, "msgstr"},
+        {"long hex escape", PoEntry("0", e0, "Hallo\\xf00"), 7, "msgstr"},
+        {"octal escape past a byte", PoEntry("0", e0, "Hallo\\400"), 7, "msgstr"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -429,12 +457,19 @@ TEST(CliSetTextsPo, AFileForAnotherLanguageOrVariantIsRefusedInOneLine) {
         {"\"Language: Spanish\\n\"", entry, "this PO file is for spanish (Language: Spanish), not german"},
         {"\"X-Quorvane-Variant: 15\\n\"", many,
          "this PO file was made for a library of variant 15, and LIB is variant 10, whose lines are numbered "
-         "otherwise; bring the translations over with \"quorvane-cli texts LIB en --po -o t.pot\" and then "
-         "\"msgmerge FILE t.pot -o new.po\""},
-        // Taken: this language in any spelling, one the library lacks, none at all.
+         "otherwise; place its translations by their english text with \"quorvane-cli set-texts LIB german FILE "
+         "--po --from-variant -o OUT\""},
+        // Languages the library lacks, in the forms locales take.
+        {"\"Language: it\\n\"", entry, "this PO file is for italian (Language: it), not german"},
+        {"\"Language: pt_BR\\n\"", entry, "this PO file is for portuguese (Language: pt_BR), not german"},
+        {"\"Language: nld\\n\"", entry, "this PO file is for dutch (Language: nld), not german"},
+        {"\"Language: zh_CN.GB2312\\n\"", entry, "this PO file is for chinese (Language: zh_CN.GB2312), not german"},
+        // Taken: this language in any spelling, none at all, a variant with blanks.
         {"\"Language: de_DE\\n\"\"X-Quorvane-Variant: 10\\n\"", entry, ""},
-        {"\"Language: it\\n\"", entry, ""},
+        {"\"Language: ger\\n\"", entry, ""},
+        {"\"Language: German (Austria)\\n\"", entry, ""},
         {"\"Language: \\n\"", entry, ""},
+        {"\"X-Quorvane-Variant:  10 \\n\"", entry, ""},
         {"", entry, ""},
     };
     for (const auto& c : cases) {
@@ -445,17 +480,90 @@ TEST(CliSetTextsPo, AFileForAnotherLanguageOrVariantIsRefusedInOneLine) {
         const TRun run = RunCli({"set-texts", lib, "german", po, "--po", "-o", out});
         if (c.Error.empty()) {
             EXPECT_EQ(run.Status, 0) << run.Err;
+            EXPECT_EQ(run.Err, "");
             EXPECT_EQ(ReadLanguage(out, 3).at(0), "Einstellungen");
             continue;
         }
         std::string expected = c.Error;
-        for (const auto& [name, value] : {std::pair<std::string, std::string>{"LIB", lib}, {"FILE", po}})
+        for (const auto& [name, value] :
+             {std::pair<std::string, std::string>{"LIB", lib}, {"FILE", po}, {"OUT", out}})
             for (std::size_t at; (at = expected.find(name)) != std::string::npos;) expected.replace(at, name.size(), value);
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Err, "error: " + po + ": " + expected + "\n");
         EXPECT_FALSE(Exists(out));
     }
     EXPECT_EQ(ReadBytes(lib), original);
+
+    // A language this library lacks is no less another language; a code
+    // known nowhere is taken with a warning.
+    const std::string french = FreshPath(".po");
+    WriteText(french, PoHeaderWith("UTF-8", "\"Language: fr\\n\"") + entry);
+    const TRun intoGerman = RunCli({"set-texts", SampleCopy(1), "de", french, "--po", "-o", FreshPath(".dfu")});
+    EXPECT_EQ(intoGerman.Err, "error: " + french + ": this PO file is for french (Language: fr), not german\n");
+    const std::string unknown = FreshPath(".po");
+    WriteText(unknown, PoHeaderWith("UTF-8", "\"Language: xq_ZZ\\n\"") + entry);
+    const TRun odd = RunCli({"set-texts", lib, "de", unknown, "--po", "-o", FreshPath(".dfu")});
+    EXPECT_EQ(odd.Status, 0) << odd.Err;
+    EXPECT_EQ(odd.Err, "warning: " + unknown +
+                           ":2: the Language header \"xq_ZZ\" names no language known here; the file is read as german\n");
+}
+
+// The command that a refusal's advice gives, between its last pair of
+// double quotes, with quorvane-cli as the one under test.
+std::string AdvisedCommand(const std::string& err) {
+    const std::size_t end = err.rfind('"');
+    const std::size_t begin = err.rfind('"', end - 1) + 1;
+    std::string command = err.substr(begin, end - begin);
+    const std::string program = "quorvane-cli ";
+    EXPECT_EQ(command.rfind(program, 0), 0u) << err;
+    return Quoted(QUORVANE_CLI_PATH) + " " + command.substr(program.size());
+}
+
+TEST(CliSetTextsPo, AFileOfAnotherVariantIsPlacedByItsEnglishTextAsTheRefusalAdvises) {
+    const std::string lib = SampleCopy(10);
+    // Lines 3 and 40 share an english text that stands at line 5 in the
+    // file's variant.
+    std::vector<std::string> english = ReadLanguage(lib, 1);
+    english[3] = english[40] = "Date and time";
+    WriteLanguage(lib, 1, english);
+    const std::vector<std::string> before = ReadLanguage(lib, 3);
+    const std::string dir = FreshPath("-dir");
+    std::filesystem::create_directory(dir);
+    const std::string po = dir + "/my german.po";
+    WriteText(po, PoHeaderWith("UTF-8", "\"Language: de\\n\"\"X-Quorvane-Variant: 15\\n\"") +
+                      PoEntry("5", "Date and time", "Datum und Uhrzeit") + PoEntry("6", "In no line here", "Nirgends") +
+                      PoEntry("9", english[7], "Firmware (de)") + PoEntry("8", english[8], ""));
+    std::vector<std::string> expected = before;
+    expected[3] = expected[40] = "Datum und Uhrzeit";
+    expected[7] = "Firmware (de)";
+    const std::string poLines = "msgctxt \"6\"";  // the unplaced entry's msgstr is 2 lines below
+    const std::size_t unplacedLine = std::size_t(CountLines(ReadText(po).substr(0, ReadText(po).find(poLines)), "")) + 3;
+
+    // From a file and from standard input, to -o and in place: the advice
+    // names the same file, output and way, and following it places the lines.
+    for (const bool fromStdin : {false, true})
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE(std::to_string(fromStdin) + std::to_string(inPlace));
+            const std::string target = inPlace ? FreshPath(".dfu") : lib;
+            if (inPlace) std::filesystem::copy_file(lib, target);
+            const std::string out = dir + "/out " + std::to_string(fromStdin) + ".dfu";
+            std::vector<std::string> args = {"set-texts", target, "german", fromStdin ? "-" : po, "--po"};
+            if (inPlace) args.push_back("--in-place");
+            else args.insert(args.end(), {"-o", out});
+            const TRun refused = RunCliWithInput(args, fromStdin ? std::optional(ReadText(po)) : std::nullopt);
+            ASSERT_EQ(refused.Status, 1);
+            EXPECT_EQ(refused.Err.find("<stdin>", refused.Err.find("with \"")), std::string::npos) << refused.Err;
+            const std::string command = AdvisedCommand(refused.Err) + (fromStdin ? " < " + Quoted(po) : "");
+            const std::string report = FreshPath(".out");
+            EXPECT_EQ(Shell(command + " > " + Quoted(report)), 0) << command;
+            EXPECT_EQ(ReadText(report), "german: 3 lines changed, 0 fuzzy skipped, 1 untranslated, 1 not placed\n");
+            EXPECT_EQ(ReadLanguage(inPlace ? target : out, 3), expected);
+        }
+    // What could not be placed is said.
+    const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--from-variant", "-o", FreshPath(".dfu")});
+    EXPECT_EQ(run.Err, "warning: " + po + ":" + std::to_string(unplacedLine) + ": msgid \"In no line here\" is the english "
+                       "text of no line of " + lib + "; not placed\n");
+    EXPECT_EQ(RunCli({"set-texts", lib, "de", po, "--from-variant", "-o", FreshPath(".dfu")}).Status, 2);
 }
 
 TEST(CliSetTextsPo, FilesInOtherCharsetsAreReadAsGettextReadsThem) {
@@ -483,6 +591,27 @@ TEST(CliSetTextsPo, FilesInOtherCharsetsAreReadAsGettextReadsThem) {
         ASSERT_EQ(run.Status, 0) << run.Err;
         EXPECT_EQ(ReadLanguage(out, 2).at(0), c.Stored);
     }
+    // A header that names the wrong charset is named as the fault.
+    const struct {
+        std::string Charset;
+        std::string Bytes;
+        std::string Error;  // after "error: FILE:"
+    } mislabelled[] = {
+        {"CP1252", "R\xC3\xA9glages", "2: the file looks like UTF-8 but says CP1252: fix its Content-Type header"},
+        {"ISO-8859-1", "\xE2\x82\xAC", "2: the file looks like UTF-8 but says ISO-8859-1: fix its Content-Type header"},
+        {"latin1", "it\x92s", "7 (library line 0): msgstr holds \"\xC2\x92\" (U+0092), which Windows-1252 cannot hold; the file is "
+                             "likely in Windows-1252 though its header says latin1: fix its Content-Type header "
+                             "(charset=CP1252)"},
+    };
+    for (const auto& c : mislabelled) {
+        SCOPED_TRACE(c.Charset);
+        const std::string po = FreshPath(".po");
+        WriteText(po, PoHeader(c.Charset) + PoEntry("0", e0, c.Bytes));
+        const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "-o", FreshPath(".dfu")});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, "error: " + po + ":" + c.Error + "\n");
+    }
+
     // A UTF-8 byte order mark at the start is passed over.
     const std::string bom = FreshPath(".po");
     WriteText(bom, "\xEF\xBB\xBF" + PoHeader() + PoEntry("0", e0, "\xC3\xA9"));
@@ -525,12 +654,22 @@ TEST(CliSetTextsPo, BeyondTenProblemsOfOneKindOneLineCountsTheRest) {
         return all;
     }();
     ASSERT_EQ(lines.size(), 10u + 1 + 2 + 10 + 1) << run.Err;
-    EXPECT_NE(lines[9].find("line 9: msgstr is 40 bytes"), std::string::npos) << lines[9];
+    EXPECT_NE(lines[9].find(" (library line 9): msgstr is 40 bytes"), std::string::npos) << lines[9];
     EXPECT_EQ(lines[10], "error: " + po + ": ... and 4 more lines with the same problem");
     EXPECT_NE(lines[11].find("msgctxt \"900\""), std::string::npos) << lines[11];
     EXPECT_NE(lines[12].find("msgctxt \"901\""), std::string::npos) << lines[12];
-    EXPECT_NE(lines[22].find("line 29: msgstr holds the control character U+0009"), std::string::npos) << lines[22];
+    EXPECT_NE(lines[22].find(" (library line 29): msgstr holds the control character U+0009"), std::string::npos) << lines[22];
     EXPECT_EQ(lines[23], "error: " + po + ": ... and 2 more lines with the same problem");
+
+    // Warnings are cut short alike, and one more is one line.
+    std::string stale;
+    for (int i = 0; i < 11; ++i) stale += PoEntry(std::to_string(i), "no longer the english", "x");
+    WriteText(po, PoHeader() + stale);
+    const TRun warned = RunCli({"set-texts", lib, "de", po, "--po", "-o", FreshPath(".dfu")});
+    EXPECT_EQ(warned.Status, 0) << warned.Err;
+    EXPECT_EQ(CountLines(warned.Err, "warning: "), 11) << warned.Err;
+    EXPECT_NE(warned.Err.find("\nwarning: " + po + ": ... and 1 more line with the same problem\n"), std::string::npos)
+        << warned.Err;
 }
 
 TEST(CliSetTextsPo, SaysWhichEntriesWereFuzzyAndOnRequestWhichLinesChanged) {
@@ -553,7 +692,7 @@ TEST(CliSetTextsPo, SaysWhichEntriesWereFuzzyAndOnRequestWhichLinesChanged) {
     const std::string plain = FreshPath(".txt");
     WriteText(plain, text);
     const TRun verbose = RunCli({"set-texts", lib, "de", plain, "--verbose", "-o", FreshPath(".dfu")});
-    EXPECT_EQ(verbose.Out, "german: 1 lines changed\nchanged: line 4\n");
+    EXPECT_EQ(verbose.Out, "german: 1 line changed\nchanged: line 4\n");
 }
 
 // gettext's own check of a fresh file, warnings included.
@@ -586,24 +725,39 @@ TEST(CliTextsPo, AFreshFilePassesMsgfmtCheckWithoutAWordWhateverTheLibrarysName)
         << text.substr(0, 300);
 }
 
-TEST(CliSetTextsPo, EntryLinesAreRightInFilesWhoseTextDoesNotListThemOneByOne) {
-    // Two keywords on one line, and entries in two domains: the lines come
-    // from libgettextpo itself then.
+TEST(CliSetTextsPo, EntryLinesAreRightWhateverStandsOnALine) {
+    // Each body ends with an entry for line 1 whose msgstr is too long; the
+    // error names the file's line of that msgstr.
     const std::string lib = SampleCopy(1);
-    const std::string tooLong(40, 'L');
-    for (const std::string& body :
-         {std::string("msgctxt \"0\" msgid \"a\" msgstr \"ok\"\n\nmsgctxt \"1\"\nmsgid \"b\"\nmsgstr \"") + tooLong +
-              "\"\n",
-          // libgettextpo hands out one domain's entries after the other's.
-          std::string("msgctxt \"0\"\nmsgid \"a\"\nmsgstr \"ok\"\n\ndomain \"other\"\nmsgctxt \"2\"\nmsgid \"c\"\n"
-                      "msgstr \"ok\"\n\ndomain \"messages\"\nmsgctxt \"1\"\nmsgid \"b\"\nmsgstr \"") +
-              tooLong + "\"\n"}) {
+    const std::string tooLong = "\"" + std::string(40, 'L') + "\"\n";
+    const struct {
+        std::string Name;
+        std::string Body;
+        int Line;
+    } cases[] = {
+        {"one keyword a line", "msgctxt \"0\"\nmsgid \"a\"\nmsgstr \"ok\"\n\nmsgctxt \"1\"\nmsgid \"b\"\nmsgstr " + tooLong, 11},
+        {"two keywords on a line", "msgctxt \"0\" msgid \"a\"\nmsgstr \"ok\"\n\nmsgctxt \"1\" msgid \"b\"\nmsgstr " + tooLong,
+         9},
+        {"three keywords on a line", "msgctxt \"0\" msgid \"a\" msgstr \"ok\"\nmsgctxt \"1\" msgid \"b\" msgstr " + tooLong,
+         6},
+        {"three on a line, then one a line",
+         "msgctxt \"0\" msgid \"a\" msgstr \"ok\"\n\nmsgctxt \"1\"\nmsgid \"b\"\nmsgstr " + tooLong, 9},
+        // libgettextpo hands out one domain's entries after the other's.
+        {"two domains", "msgctxt \"0\"\nmsgid \"a\"\nmsgstr \"ok\"\n\ndomain \"other\"\nmsgctxt \"2\"\nmsgid \"c\"\n"
+                        "msgstr \"ok\"\n\ndomain \"messages\"\nmsgctxt \"1\"\nmsgid \"b\"\nmsgstr " + tooLong,
+         17},
+        {"after a second definition", "msgctxt \"0\" msgid \"a\" msgstr \"ok\"\nmsgctxt \"0\" msgid \"a\" msgstr \"x\"\n"
+                                      "msgctxt \"1\" msgid \"b\" msgstr " + tooLong,
+         7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
         const std::string po = FreshPath(".po");
-        WriteText(po, PoHeader() + body);
+        WriteText(po, PoHeader() + c.Body);
         const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "--in-place"});
         EXPECT_EQ(run.Status, 1);
-        const std::size_t line = std::size_t(CountLines(PoHeader() + body, "")) ;
-        EXPECT_EQ(run.Err.rfind("error: " + po + ":" + std::to_string(line) + ": line 1: msgstr is 40 bytes", 0), 0u)
+        EXPECT_NE(run.Err.find("error: " + po + ":" + std::to_string(c.Line) + " (library line 1): msgstr is 40 bytes"),
+                  std::string::npos)
             << run.Err;
     }
 }
@@ -618,7 +772,8 @@ TEST(CliTextsPo, LanguageCodesWorkWhereverANameDoesAndChineseIsRefusedInPoForm) 
         EXPECT_EQ(po.Status, 0);
         EXPECT_EQ(po.Out, RunCli({"texts", lib, name, "--po"}).Out);
     }
-    EXPECT_EQ(RunCli({"texts", lib, "zh"}).Status, 1);
+    EXPECT_EQ(RunCli({"texts", lib, "zh"}).Out, RunCli({"texts", lib, "chinese"}).Out);
+    EXPECT_EQ(RunCli({"texts", lib, "deu"}).Out, RunCli({"texts", lib, "german"}).Out);
     // chinese: plain texts as ever, no PO form either way.
     EXPECT_EQ(RunCli({"texts", lib, "chinese"}).Status, 0);
     const std::string po = FreshPath(".po");

@@ -146,16 +146,17 @@ TEST(CliSetTexts, CrLfLineEndsAndLinesOfExactlyTheWidthAreAccepted) {
 
 struct TRefusal {
     std::string Text;
-    int Line;
+    int Line;               // of the file, from 1
+    bool InLineText = true;  // and so of library line Line - 1
 };
 
 TEST(CliSetTexts, FaultyTextFilesAreRefusedWithTheLineNumberAndNothingIsWritten) {
     const std::string lib = SampleCopy(1);  // 272 lines of 32 bytes
     const std::vector<std::uint8_t> original = ReadBytes(lib);
     const std::vector<TRefusal> cases = {
-        {TextsFile({}, 273), 273},
-        {TextsFile({}, 271), 272},
-        {"", 1},
+        {TextsFile({}, 273), 273, false},
+        {TextsFile({}, 271), 272, false},
+        {"", 1, false},
         {TextsFile({"a", "b", "c", "d", std::string(33, 'L')}, 272), 5},
         {TextsFile({"a", "\xC3\xA9" + std::string(32, 'e')}, 272), 2},        // 33 bytes once stored
         {TextsFile({"a", "b", "c", "d", "e", "f", "\xE4\xB8\xAD"}, 272), 7},  // a CJK character
@@ -178,7 +179,12 @@ TEST(CliSetTexts, FaultyTextFilesAreRefusedWithTheLineNumberAndNothingIsWritten)
             const TRun run = RunCli(args);
             EXPECT_EQ(run.Status, 1) << "case " << i;
             EXPECT_TRUE(IsOneErrorLine(run.Err)) << "case " << i << ": " << run.Err;
-            EXPECT_NE(run.Err.find("line " + std::to_string(cases[i].Line) + ":"), std::string::npos)
+            const int line = cases[i].Line;
+            EXPECT_EQ(run.Err.rfind("error: " + file + ":" + std::to_string(line) +
+                                        (cases[i].InLineText ? " (library line " + std::to_string(line - 1) + "): "
+                                                             : ": "),
+                                    0),
+                      0u)
                 << "case " << i << ": " << run.Err;
         }
     }

@@ -3,6 +3,9 @@
 // Reading BMP and PNG files, in process: damaged files of every length.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+
 #include <QBuffer>
 #include <QImage>
 
@@ -170,6 +173,40 @@ TEST(DecodeBmp, ReadsEveryLayoutUsersMeet) {
         EXPECT_EQ(r.Raster->Width, c.layout.Width) << c.name;
         EXPECT_EQ(r.Raster->Height, std::abs(c.layout.Height)) << c.name;
         EXPECT_EQ(r.Raster->Pixels, c.expected) << c.name;
+    }
+}
+
+TEST(DecodeBmp, MasksOfEveryWidthScaleToTheFullRange) {
+    // Red takes the mask's bits at the top of the word, green at the bottom,
+    // blue in the middle; the colours expected are worked out in floating point.
+    const std::uint32_t pixels[] = {0xFFFFFFFF, 0, 0x80000000, 0xF8FFFFFF, 0x00000001, 0x5A5A5A5A};
+    for (int width = 1; width <= 32; ++width) {
+        SCOPED_TRACE(std::to_string(width) + "-bit masks");
+        const std::uint32_t low = width == 32 ? 0xFFFFFFFF : (std::uint32_t(1) << width) - 1;
+        const std::uint32_t masks[] = {low << (32 - width), low, low << (32 - width) / 2};
+        auto scaled = [](std::uint32_t pixel, std::uint32_t mask) {
+            const int shift = std::countr_zero(mask);
+            const long double max = (long double)(mask >> shift);
+            return std::uint8_t(std::lround((long double)((pixel & mask) >> shift) * 255 / max));
+        };
+        std::vector<TColor> expected;
+        for (std::uint32_t p : pixels)
+            expected.push_back(MakeColor(scaled(p, masks[0]), scaled(p, masks[1]), scaled(p, masks[2])));
+        const std::vector<std::uint8_t> file = testing::MakeBmp(
+            {.Width = int(std::size(pixels)), .Height = 1, .Bits = 32, .Compression = 3,
+             .Masks = {masks[0], masks[1], masks[2]},
+             .Pixels = Le32s({pixels[0], pixels[1], pixels[2], pixels[3], pixels[4], pixels[5]})});
+        const auto r = DecodeImageFile(file.data(), file.size(), TImageFileType::ftBmp);
+        ASSERT_TRUE(r.Raster) << r.Error;
+        EXPECT_EQ(r.Raster->Pixels, expected);
+        // Two figures users met: all ones under 32-bit masks is white, and a
+        // 25-bit red mask under a top byte of 0xF8 is red 248.
+        if (width == 32) {
+            EXPECT_EQ(r.Raster->Pixels[0], MakeColor(255, 255, 255));
+        }
+        if (width == 25) {
+            EXPECT_EQ(RedOf(r.Raster->Pixels[3]), 248);
+        }
     }
 }
 

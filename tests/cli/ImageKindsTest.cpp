@@ -42,6 +42,9 @@ std::vector<std::uint8_t> MakePng(const TPngKind& kind) {
         return {};
     }
     png_set_write_fn(png, &out, AppendToVector, nullptr);
+    // The writer takes indices past the palette, so that the reader's
+    // refusal of them can be tried.
+    png_set_check_for_invalid_index(png, 0);
     png_set_IHDR(png, info, png_uint_32(kind.Width), png_uint_32(kind.Height), kind.BitDepth, kind.ColorType,
                  kind.Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -120,6 +123,29 @@ TEST(DecodePng, EveryKindOfFileGivesItsKnownColours) {
         EXPECT_EQ(r.Raster->Width, kind.Width);
         EXPECT_EQ(r.Raster->Height, kind.Height);
         EXPECT_EQ(r.Raster->Pixels, kind.Expected);
+    }
+}
+
+TEST(DecodePng, AnIndexPastThePaletteIsRefusedAsInABitmap) {
+    const struct {
+        TPngKind Kind;
+        const char* Reason;
+    } cases[] = {
+        // Indices 0 1 / 2 1 into two colours, two bits each.
+        {{"palette, 2 bits", 2, 2, PNG_COLOR_TYPE_PALETTE, 2, false, {{0x10}, {0x90}}, {{1, 2, 3}, {4, 5, 6}}},
+         "pixel (0, 1) names colour 2 of a palette of 2"},
+        {{"palette, 8 bits", 3, 1, PNG_COLOR_TYPE_PALETTE, 8, false, {{0, 1, 255}}, {{1, 2, 3}, {4, 5, 6}}},
+         "pixel (2, 0) names colour 255 of a palette of 2"},
+        {{"palette, 4 bits, interlaced", 3, 3, PNG_COLOR_TYPE_PALETTE, 4, true, {{0x00, 0x00}, {0x00, 0x00}, {0x01, 0x50}},
+          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+         "pixel (2, 2) names colour 5 of a palette of 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind.Name);
+        const std::vector<std::uint8_t> file = MakePng(c.Kind);
+        const auto r = DecodeImageFile(file.data(), file.size(), TImageFileType::ftPng);
+        EXPECT_FALSE(r.Raster);
+        EXPECT_EQ(r.Error, c.Reason);
     }
 }
 

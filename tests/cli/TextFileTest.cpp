@@ -44,6 +44,28 @@ TEST(ParseTextsFile, ErrorNamesTheColumnOfTheFault) {
     EXPECT_TRUE(r.Lines.empty());
 }
 
+TEST(ParseTextsFile, AccentsWrittenApartFromTheirLettersAreComposed) {
+    // As macOS writes them: the letter, then the combining accent.
+    const struct {
+        std::string Text;
+        std::string Stored;  // empty: refused
+    } cases[] = {
+        {"Cafe\xCC\x81", "Caf\xE9"},
+        {"A\xCC\x8A \xC3\xA9", "\xC5 \xE9"},
+        {"s\xCC\x8C Y\xCC\x88 y\xCC\x88", "\x9A \x9F \xFF"},
+        {"e\xCC\x81\xCC\x81", ""},  // a second accent has no letter of its own
+        {"q\xCC\x81", ""},
+        {"\xCC\x81", ""},
+    };
+    for (const auto& c : cases) {
+        const TTextsParseResult r = ParseTextsFile(c.Text + "\n", 1, 32);
+        EXPECT_EQ(r.ok(), !c.Stored.empty()) << c.Text << ": " << r.Error;
+        if (r.ok()) {
+            EXPECT_EQ(r.Lines.at(0), c.Stored) << c.Text;
+        }
+    }
+}
+
 TEST(EscapeLine, IsTheInverseOfTheParserForEveryByte) {
     std::string all;
     for (int b = 1; b < 256; ++b) all += char(b);

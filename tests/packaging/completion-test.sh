@@ -42,7 +42,7 @@ offers() {
 offers "info images export import texts set-texts verify fix-checksum make-sample map diff --help --version" quorvane-cli ""
 offers "set-texts" quorvane-cli set
 offers "--json --help" quorvane-cli info a.dfu --
-offers "--help --in-place --output= --po -o -v --verbose" quorvane-cli set-texts a.dfu -
+offers "--from-variant --help --in-place --output= --po -o -v --verbose" quorvane-cli set-texts a.dfu -
 offers "--all --help --in-place --output= -o" quorvane-cli import a.dfu -
 offers "1 10 11 15 16 17" quorvane-cli make-sample --variant 1
 offers "--at --help --json" quorvane-cli map a.dfu -
@@ -52,16 +52,16 @@ offers "a.dfu sub" quorvane-cli diff a.dfu ""
 offers "sub" quorvane-cli diff a.dfu a.dfu --images ""
 
 # Languages: the library's own when it can be read, else every name.
-offers "english french german chinese en fr de" quorvane-cli texts "$sample" ""
+offers "english french german chinese en fr de zh" quorvane-cli texts "$sample" ""
 offers "french fr" quorvane-cli set-texts "$sample" f
-offers "english german french spanish chinese en de fr es" quorvane-cli texts missing.dfu ""
+offers "english german french spanish chinese en de fr es zh" quorvane-cli texts missing.dfu ""
 # A name typed with quotes or backslashes is read as the file it names.
 cp "$sample" "sub/my lib's.dfu"
-offers "english french german chinese en fr de" quorvane-cli texts "sub/my\\ lib\\'s.dfu" ""
-offers "english french german chinese en fr de" quorvane-cli texts "\"sub/my lib's.dfu\"" ""
-offers "english french german chinese en fr de" quorvane-cli texts "'sub/my lib'\\''s.dfu'" ""
+offers "english french german chinese en fr de zh" quorvane-cli texts "sub/my\\ lib\\'s.dfu" ""
+offers "english french german chinese en fr de zh" quorvane-cli texts "\"sub/my lib's.dfu\"" ""
+offers "english french german chinese en fr de zh" quorvane-cli texts "'sub/my lib'\\''s.dfu'" ""
 # Nothing in it is run.
-offers "english german french spanish chinese en de fr es" quorvane-cli texts '$(touch ran)' ""
+offers "english german french spanish chinese en de fr es zh" quorvane-cli texts '$(touch ran)' ""
 [ ! -e ran ] || { echo "FAIL: completing ran a command substitution" >&2; failures=$((failures + 1)); }
 # chinese has no PO form.
 offers "english french german en fr de" quorvane-cli texts "$sample" --po ""

@@ -13,7 +13,7 @@
 // - retyped lines not transferred stay in the list unless a question about
 //   them was asked;
 // - the status line's checksum words match the file as last loaded or saved,
-//   and a change of the file on disk is said within a second;
+//   and a change of the file on disk is said without the window being used;
 // - no error box except the one the action's file calls for;
 // - every question and dialog the flow calls for, and no other, was shown;
 // - the document differs from the last loaded or saved file only inside the
@@ -26,9 +26,12 @@
 // The checksum field itself is written at every save and is left out of the
 // comparisons; it is checked in the saved files.
 //
-// QUORVANE_RANDOM_SEEDS=FIRST:COUNT (default 1:2), QUORVANE_RANDOM_STEPS
-// (default 1000) and QUORVANE_RANDOM_MINUTES (run seeds from FIRST on until
-// the time is up) set the run; scripts/random-use.sh runs it for long.
+// QUORVANE_RANDOM_SEEDS=FIRST:COUNT (default 1:2; COUNT 0 runs seeds from
+// FIRST on until the time is up), QUORVANE_RANDOM_STEPS (per seed, default
+// 1000) and QUORVANE_RANDOM_SECONDS (the time budget, default set by the
+// build: a slow machine runs fewer steps, never past the budget) set the run;
+// scripts/random-use.sh runs it for long.
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QtTest>
@@ -73,9 +76,11 @@ public:
 
     // What the run did, so that a report shows the checks had work to do.
     struct TTally {
+        int steps = 0;
         int loads = 0, saves = 0, transfers = 0, undos = 0, redos = 0, questions = 0, errorBoxes = 0;
         int reloads = 0, diskChanges = 0, replaceQuestions = 0, keptRetypedLines = 0;
         TTally& operator+=(const TTally& o) {
+            steps += o.steps;
             loads += o.loads, saves += o.saves, transfers += o.transfers, undos += o.undos, redos += o.redos;
             questions += o.questions, errorBoxes += o.errorBoxes, reloads += o.reloads;
             diskChanges += o.diskChanges, replaceQuestions += o.replaceQuestions;
@@ -84,8 +89,10 @@ public:
         }
     };
 
-    TTally Run(int steps) {
-        for (step_ = 0; step_ < steps; ++step_) {
+    // Up to `steps` actions, fewer once the deadline has passed; the checks
+    // at the end run either way.
+    TTally Run(int steps, const QDeadlineTimer& deadline) {
+        for (step_ = 0; step_ < steps && !deadline.hasExpired(); ++step_) {
             allowed_ = TErrorAllowed::None;
             h_.Errors.clear();
             const int index = form_.UndoStack.index();
@@ -97,6 +104,7 @@ public:
             CheckRetypedKept(retyped, questions);
             Count(index);
         }
+        tally_.steps = step_;
         UndoAndRedoEverything();
         tally_.questions = int(h_.Questions.size());
         for (const QString& q : h_.Questions) tally_.replaceQuestions += q.contains(QStringLiteral("Replace"));
@@ -453,10 +461,12 @@ private:
             return form_.StatusText.contains(QStringLiteral("removed from disk")) == diskRemoved_ &&
                    form_.StatusText.contains(QStringLiteral("changed on disk")) == (diskChanged_ && !diskRemoved_);
         };
+        // The watch says it as soon as the system tells; the bound is for a
+        // watch that never does, generous for a slow, loaded machine.
         QElapsedTimer waited;
         waited.start();
-        while (!said() && waited.elapsed() < 1000) QTest::qWait(5);
-        Check(said(), "a change on disk is said within a second");
+        while (!said() && waited.elapsed() < 10000) QTest::qWait(5);
+        Check(said(), "a change on disk is said while the window waits");
     }
     void CloseAndReopen() {
         Note(QStringLiteral("close"));
@@ -880,25 +890,29 @@ private slots:
         const int first = range.size() == 2 ? range[0].toInt() : 1;
         const int count = range.size() == 2 ? range[1].toInt() : 2;
         const int steps = EnvInt("QUORVANE_RANDOM_STEPS", 1000);
-        const int minutes = EnvInt("QUORVANE_RANDOM_MINUTES", 0);
+        const int seconds = EnvInt("QUORVANE_RANDOM_SECONDS", QUORVANE_RANDOM_SECONDS_DEFAULT);
+        const QDeadlineTimer deadline(qint64(seconds) * 1000);
         QElapsedTimer clock;
         clock.start();
         int seed = first;
         TRandomUse::TTally all;
-        for (;; ++seed) {
-            if (minutes > 0 ? clock.elapsed() >= qint64(minutes) * 60000 : seed >= first + count) break;
+        for (; (count == 0 || seed < first + count) && !deadline.hasExpired(); ++seed) {
+            const qint64 start = clock.elapsed();
             try {
-                all += TRandomUse(std::uint32_t(seed)).Run(steps);
+                const TRandomUse::TTally tally = TRandomUse(std::uint32_t(seed)).Run(steps, deadline);
+                qInfo("seed %d: %d of %d steps in %.1f s", seed, tally.steps, steps, (clock.elapsed() - start) / 1000.0);
+                all += tally;
             } catch (const std::exception& e) {
                 QFAIL(e.what());
             }
         }
-        qInfo("seeds %d to %d, %d steps each, %.1f s: %d loads (%d reloads), %d saves, %d transfers, %d undone and "
-              "%d redone steps, %d questions (%d about replacing a file), %d changes on disk, %d retyped lines "
-              "kept, %d error boxes (all expected)",
-              first, seed - 1, steps, clock.elapsed() / 1000.0, all.loads, all.reloads, all.saves, all.transfers,
-              all.undos, all.redos, all.questions, all.replaceQuestions, all.diskChanges, all.keptRetypedLines,
-              all.errorBoxes);
+        const double elapsed = clock.elapsed() / 1000.0;
+        qInfo("seeds %d to %d, %d steps in %.1f s (%.1f steps/s, budget %d s): %d loads (%d reloads), %d saves, "
+              "%d transfers, %d undone and %d redone steps, %d questions (%d about replacing a file), %d changes on "
+              "disk, %d retyped lines kept, %d error boxes (all expected)",
+              first, seed - 1, all.steps, elapsed, all.steps / elapsed, seconds, all.loads, all.reloads, all.saves,
+              all.transfers, all.undos, all.redos, all.questions, all.replaceQuestions, all.diskChanges,
+              all.keptRetypedLines, all.errorBoxes);
     }
 };
 

@@ -124,8 +124,10 @@ private slots:
         dialog.Filter = QStringLiteral("Lib files (*.dfu)|*.dfu|All files (*.*)|*.*");
         dialog.FileName = dir.filePath(QStringLiteral("lib.dfu"));
 
+        // By entry, in the entries' order.
+        const std::vector<QStringList> expected = {{"lib.dfu"}, {"firmware", "lib.dfu", "notes.txt"}};
         QStringList offered;
-        std::vector<QStringList> listed;  // by entry, in the entries' order
+        std::vector<QStringList> listed;
         QTimer::singleShot(0, [&] {
             auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!shown) return;
@@ -135,29 +137,27 @@ private slots:
             for (const QString& entry : shown->nameFilters()) {
                 shown->selectNameFilter(entry);
                 QStringList names;
-                // The folder is read in the background: the listing counts
-                // once a second has passed and it holds the one file that
-                // both entries list.
+                // The folder is read and filtered in the background: the
+                // listing is taken once it is what the entry must list, or
+                // as it is after a wait far longer than any machine needs.
+                const QStringList& wanted = expected[std::min(listed.size(), expected.size() - 1)];
                 QElapsedTimer waited;
                 waited.start();
-                while (waited.elapsed() < 5000) {
+                do {
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
                     const QModelIndex folder = model->index(dir.path());
                     names.clear();
                     for (int row = 0; row < model->rowCount(folder); ++row)
                         names << model->index(row, 0, folder).data().toString();
-                    if (names.contains(QStringLiteral("lib.dfu")) && waited.elapsed() > 1000) break;
-                }
-                names.sort();
+                    names.sort();
+                } while (names != wanted && waited.elapsed() < 10000);
                 listed.push_back(names);
             }
             shown->reject();
         });
         QVERIFY(!dialog.Execute());
         QCOMPARE(offered, (QStringList{"Lib files (*.dfu)", "All files (*.*)"}));
-        QCOMPARE(listed.size(), std::size_t(2));
-        QCOMPARE(listed[0], QStringList{"lib.dfu"});
-        QCOMPARE(listed[1], (QStringList{"firmware", "lib.dfu", "notes.txt"}));
+        QCOMPARE(listed, expected);
     }
 
     void buttonIsPressedByReturnEnterAndSpaceOnly() {

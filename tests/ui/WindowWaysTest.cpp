@@ -238,10 +238,10 @@ private slots:
 
         // The first byte the transfer changed, painted with its new value on
         // the changed bytes' colour.
-        std::int64_t changed = 0;
-        while (loaded[std::size_t(changed)] == w.Bytes()[std::size_t(changed)]) ++changed;
+        const std::vector<std::uint8_t> transferred = w.Bytes();
+        const std::int64_t changed = std::mismatch(loaded.begin(), loaded.end(), transferred.begin()).first - loaded.begin();
         f.HexEditor1->Seek(changed + 1);
-        const QString hex = QString::number(w.Bytes()[std::size_t(changed)], 16).toUpper().rightJustified(2, '0');
+        const QString hex = QString::number(transferred[std::size_t(changed)], 16).toUpper().rightJustified(2, '0');
         QVERIFY(f.HexEditor1->LineText(changed / 16).contains(hex));
         const QImage painted = f.HexEditor1->viewport()->grab().toImage();
         QCOMPARE(painted.pixelColor(f.HexEditor1->HexCellRect(changed).topLeft() + QPoint(1, 1)),

@@ -5,12 +5,14 @@
 // against the desktop program's export, saved files byte for byte against
 // quorvane-cli doing the same work, keys, questions and refusals.
 import { test, expect } from '@playwright/test';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, truncateSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import {
-  bmpPixels, canvasPixels, choose, downloadOf, fixture, hexRow, loadLibrary, openPage, runCli, savedFile, scratch,
-  showPicture,
+  bmpPixels, canvasPixels, choose, downloadOf, fixture, hexRow, loadLibrary, openPage, root, runCli, savedFile,
+  scratch, showPicture,
 } from './support.js';
+import { encodePng, pngKinds } from './png-kinds.js';
 
 const Dot = ' \u00B7 ';
 
@@ -47,6 +49,23 @@ test('the window at start: the top bar, the empty hex view, only "load lib" enab
   await expect(page.locator('#status_label')).toHaveText('');
   const box = await page.locator('#Form1').boundingBox();
   expect([box.width, box.height]).toEqual([739, 378]);
+});
+
+test('a page that cannot load its program says so, opened as a file or without its WebAssembly', async ({ page, browser }) => {
+  await openPage(page);
+  await expect(page.locator('#start_problem')).toBeHidden();
+  const asFile = await browser.newPage();
+  await asFile.goto(pathToFileURL(join(root, 'build-web/site/index.html')).href);
+  await expect(asFile.locator('#start_problem')).toBeVisible();
+  await expect(asFile.locator('#start_problem')).toContainText('A page opened as a file (its address begins with file://) cannot load it');
+  expect(await asFile.evaluate(() => document.getElementById('Form1').inert)).toBe(true);
+  await asFile.close();
+  const noWasm = await browser.newPage();
+  await noWasm.route('**/quorvane.wasm', (route) => route.abort());
+  await noWasm.goto('./');
+  await expect(noWasm.locator('#start_problem')).toBeVisible();
+  expect(await noWasm.evaluate(() => document.getElementById('Form1').inert)).toBe(true);
+  await noWasm.close();
 });
 
 test('a library chosen: caption, pictures counted, hex rows as the desktop writes them, status line', async ({ page }) => {
@@ -243,6 +262,103 @@ test('export, import of BMP and PNG, transfer and save give the bytes quorvane-c
   await choose(page, () => page.click('#import_bmp_button'), join(dir, 'picture.gif'));
   await expectQuestion(page, 'Unknown picture file extension (.gif)');
   await page.keyboard.press('Escape');
+});
+
+test('every kind of PNG imported and transferred gives the library quorvane-cli import gives, byte for byte', async ({ page }) => {
+  await openPage(page, { picker: 'record' });
+  const dir = scratch();
+  const file = fixture('v15.dfu');
+  await loadLibrary(page, file);
+  await page.click('#images_button');
+  await showPicture(page, 5);
+  await expect(page.locator('#size_image1_label')).toHaveText('64 X 64');
+  await page.evaluate(() => { window.nextPickerName = 'out.dfu'; });
+  for (const kind of pngKinds(64, 64)) {
+    const png = join(dir, `${kind.name.replace(/\W+/g, '-')}.png`);
+    writeFileSync(png, encodePng(kind));
+    await choose(page, () => page.click('#import_bmp_button'), png);
+    await expect(page.locator('#transfer_bitmap_button'), kind.name).toBeEnabled();
+    await page.click('#transfer_bitmap_button');
+    await expect(page.locator('#status_label')).toHaveText(/ modified$/);
+    await page.click('#save_button');
+    await expect(page.locator('#status_label')).toHaveText(v15Saved);
+    runCli('import', file, '5', png, '-o', join(dir, 'ref.dfu'));
+    // Every kind is tried: a failure names each kind that differs.
+    expect.soft((await savedFile(page, 'out.dfu')).equals(readFileSync(join(dir, 'ref.dfu'))), kind.name).toBe(true);
+  }
+});
+
+test('the limits of quorvane-cli: too large refused by its header, damaged only when damaged, a picture of no pixels', async ({ page }) => {
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await openPage(page);
+  const dir = scratch();
+  const file = fixture('v15.dfu');
+  await loadLibrary(page, file);
+  await page.click('#images_button');
+  await showPicture(page, 5);
+  const importRefused = async (name, bytes, words) => {
+    writeFileSync(join(dir, name), bytes);
+    await choose(page, () => page.click('#import_bmp_button'), join(dir, name));
+    await expectQuestion(page, words);
+    await page.keyboard.press('Escape');
+    await expect(page.locator('#size_image2_label')).toBeHidden();
+  };
+  // A whole, sound PNG of 256 million pixels (1 bit each): refused at once,
+  // by the size in its header.
+  const huge = { name: 'huge', width: 16000, height: 16000, colorType: 0, bitDepth: 1, pixel: () => [0] };
+  await importRefused('huge.png', encodePng(huge),
+    'Cannot read picture huge.png: the picture is 16000 x 16000, larger than picture 5 (64 x 64)');
+  const hugeBmp = Buffer.alloc(54);  // a header of 24-bit rows, top-down, and no pixels
+  hugeBmp.write('BM', 0, 'latin1');
+  hugeBmp.writeUInt32LE(54, 10);
+  hugeBmp.writeUInt32LE(40, 14);
+  hugeBmp.writeInt32LE(16000, 18);
+  hugeBmp.writeInt32LE(-16000, 22);
+  hugeBmp.writeUInt16LE(1, 26);
+  hugeBmp.writeUInt16LE(24, 28);
+  await importRefused('huge.bmp', hugeBmp,
+    'Cannot read picture huge.bmp: the picture is 16000 x 16000, larger than picture 5 (64 x 64)');
+  // A file larger than any picture file the programs read: not even read.
+  const big = join(dir, 'big.png');
+  writeFileSync(big, encodePng(pngKinds(64, 64)[0]));
+  truncateSync(big, 256 * 1024 * 1024 + 1);
+  await choose(page, () => page.click('#import_bmp_button'), big);
+  await expectQuestion(page, 'Cannot read picture big.png: the file is too large (268435457 bytes, at most 268435456)');
+  await page.keyboard.press('Escape');
+  const [wider] = pngKinds(65, 64);
+  await importRefused('wider.png', encodePng(wider),
+    'Cannot read picture wider.png: the picture is 65 x 64, larger than picture 5 (64 x 64)');
+  // A smaller one is shown beside, and cannot be transferred.
+  const [smaller] = pngKinds(64, 63);
+  writeFileSync(join(dir, 'smaller.png'), encodePng(smaller));
+  await choose(page, () => page.click('#import_bmp_button'), join(dir, 'smaller.png'));
+  await expect(page.locator('#size_image2_label')).toHaveText('64 X 63');
+  await expect(page.locator('#transfer_bitmap_button')).toBeDisabled();
+
+  // Damaged: a pixel's byte changed (the chunk's checksum no longer holds),
+  // or the file cut inside its pixels; the reason is quorvane-cli's.
+  const sound = encodePng(pngKinds(64, 64)[8]);
+  const flipped = Buffer.from(sound);
+  flipped[sound.indexOf('IDAT') + 10] ^= 0xff;
+  for (const [name, bytes] of [['flipped.png', flipped], ['cut.png', sound.subarray(0, sound.length - 40)]]) {
+    writeFileSync(join(dir, name), bytes);
+    let reason = '';
+    try { runCli('import', file, '5', join(dir, name), '-o', join(dir, 'never.dfu')); } catch (e) { reason = e.stderr.toString(); }
+    reason = /: (cannot read the PNG image: .*)$/m.exec(reason)?.[1];
+    expect(reason, name).toBeTruthy();
+    await importRefused(name, bytes, `Cannot read picture ${name}: ${reason}`);
+  }
+
+  // A picture of no pixels: its size, nothing drawn, the window's words
+  // for an export.
+  await showPicture(page, 7);
+  await expect(page.locator('#size_image1_label')).toHaveText('0 X 16');
+  expect((await canvasPixels(page, 'Image1')).width).toBe(0);
+  await page.click('#export_bmp_button');
+  await expectQuestion(page, 'Picture 7 is 0 \u00D7 16: it has no pixels to export');
+  await page.keyboard.press('Escape');
+  expect(errors).toEqual([]);
 });
 
 test('export under a name of its choice: BMP by the project\'s writer, PNG by the browser\'s encoder, the same pixels', async ({ page }) => {

@@ -70,7 +70,7 @@ for (const variant of variants) {
   const cut = join(work, `v${variant}-cut.bmp`);
   const whole = readFileSync(join(dir, readdirSync(dir)[0]));
   writeFileSync(cut, whole.subarray(0, 60));
-  const refused = Q.decodeBmpFile(readFileSync(cut));
+  const refused = lib.readPictureFile(readFileSync(cut), false, 0);
   let nativeError = '';
   try { run('import', file, '1', cut, '-o', join(work, 'never.dfu')); } catch (e) { nativeError = e.stderr.toString(); }
   expect(refused.error && nativeError.includes(refused.error),
@@ -82,7 +82,7 @@ for (const variant of variants) {
   const inverted = lib.decodeImage(n).slice().map((v, i) => (i % 4 === 3 ? 255 : 255 - v));
   const picture = join(work, `v${variant}-inverted.bmp`);
   writeFileSync(picture, Q.encodeBmpFile(w, h, inverted));
-  const decoded = Q.decodeBmpFile(readFileSync(picture));
+  const decoded = lib.readPictureFile(readFileSync(picture), false, 0);
   expect(!decoded.error && decoded.width === w && decoded.height === h && same(decoded.rgba, inverted),
     `variant ${variant}: the BMP written does not read back`);
   const imported = join(work, `v${variant}-imported.dfu`);

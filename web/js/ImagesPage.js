@@ -31,7 +31,13 @@ function pixelsOf(canvas) {
   return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
 }
 
+// A picture of no pixels (0 x 16) leaves the canvas empty, as the window's
+// control stays empty: an ImageData cannot be 0 wide.
 function paint(canvas, width, height, rgba) {
+  if (width === 0 || height === 0) {
+    clearCanvas(canvas);
+    return;
+  }
   canvas.width = width;
   canvas.height = height;
   canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height), 0, 0);
@@ -131,11 +137,16 @@ export class ImagesPage {
   }
 
   async export_bmp_buttonClick() {
+    // Said before the dialog: a dialog followed by nothing tells the user nothing.
+    const why = this.lib.exportRefusal(this.CurrentImage, hasPicture(this.Image1));
+    if (why) {
+      await showError(why);
+      return;
+    }
     const n = Math.max(0, Math.min(this.CurrentImage, 249));
     const shown = n >= 1 && n <= this.lib.imageCount();
     const name = `image_${this.CurrentImage}_${shown ? this.lib.imageWidth(n) : 0}x${shown ? this.lib.imageHeight(n) : 0}.bmp`;
-    // Always the full-size picture, never the scaled copy; nothing when empty.
-    if (!hasPicture(this.Image1)) return;
+    // Always the full-size picture, never the scaled copy.
     const picture = { width: this.Image1.width, height: this.Image1.height, rgba: pixelsOf(this.Image1) };
     try {
       await saveFile({
@@ -170,7 +181,7 @@ export class ImagesPage {
     this.discardImport();
     let picture;
     try {
-      picture = await readPicture(this.Q, file);
+      picture = await readPicture(this.Q, this.lib, file, this.CurrentImage);
     } catch (error) {
       await showError(error.message);
       return;
@@ -228,30 +239,15 @@ export function isPictureName(name) {
   return /\.(bmp|png)$/i.test(name);
 }
 
-// The picture in a file: BMP by the project's own reader, PNG by the
-// browser's, its colours as stored (no colour space conversion, alpha not
-// multiplied in). The extension decides the reader, as in the window.
-async function readPicture(Q, file) {
+// The picture in a file beside picture n, by the programs' own readers (BMP
+// and PNG alike, in the module): the colours that quorvane-cli import
+// takes. The extension decides the reader, as in the window.
+async function readPicture(Q, lib, file, n) {
   const extension = /\.([^./\\]*)$/.exec(file.name)?.[1]?.toLowerCase() ?? '';
   if (extension !== 'bmp' && extension !== 'png') throw new Error(`Unknown picture file extension (.${extension})`);
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  if (extension === 'bmp') {
-    const read = Q.decodeBmpFile(bytes);
-    if (read.error) throw new Error(`Cannot read picture ${file.name}: ${read.error}`);
-    return read;
-  }
-  const isPng = bytes.length >= 8 && bytes[0] === 0x89 && bytes[1] === 0x50 && bytes[2] === 0x4e && bytes[3] === 0x47;
-  if (!isPng) throw new Error(`Cannot read picture ${file.name}: not a PNG file`);
-  let bitmap;
-  try {
-    bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-  } catch {
-    throw new Error(`Cannot read picture ${file.name}: the PNG data are damaged`);
-  }
-  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-  const context = canvas.getContext('2d');
-  context.drawImage(bitmap, 0, 0);
-  const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-  return { width: bitmap.width, height: bitmap.height, rgba: new Uint8Array(rgba.buffer) };
+  const tooLarge = Q.pictureFileSizeRefusal(file.size);
+  if (tooLarge) throw new Error(`Cannot read picture ${file.name}: ${tooLarge}`);
+  const read = lib.readPictureFile(new Uint8Array(await file.arrayBuffer()), extension === 'png', n);
+  if (read.error) throw new Error(`Cannot read picture ${file.name}: ${read.error}`);
+  return read;
 }

@@ -6,7 +6,15 @@
 import createQuorvane from '../quorvane.js';
 import { Form } from './Form.js';
 
-const Q = await createQuorvane();
+let Q;
+try {
+  Q = await createQuorvane();
+} catch (error) {
+  // The module's code came, but its WebAssembly could not be fetched or run.
+  document.getElementById('Form1').inert = true;
+  document.getElementById('start_problem').hidden = false;
+  throw error;
+}
 document.getElementById('info_label1').textContent = `Quorvane ${Q.version()}`;
 const form = new Form(Q);
 performance.mark('quorvane-usable');

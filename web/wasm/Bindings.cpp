@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The library document as the page in the browser sees it: one TWebLibrary
-// holding a TLibDocument, and the BMP reader and writer. The page asks
+// holding a TLibDocument, and the BMP and PNG readers (PNG through libpng,
+// linked in) and the BMP writer of the programs. The page asks
 // these for every rule of the library; it keeps only what it shows.
 //
 // Bytes go in as Uint8Array and come out as views of the module's memory,
@@ -16,8 +17,11 @@
 #include "core/CodePage1252.h"
 #include "core/LibDocument.h"
 #include "core/LibraryReport.h"
+#include "core/PictureRefusals.h"
 #include "imagefiles/BmpFile.h"
 #include "imagefiles/ImageFiles.h"
+#include "imagefiles/PictureSize.h"
+#include "imagefiles/PngFile.h"
 
 namespace quorvane {
 namespace {
@@ -30,6 +34,13 @@ std::vector<std::uint8_t> BytesOf(const val& array) {
 
 val ViewOf(const std::uint8_t* data, std::size_t count) {
     return val(emscripten::typed_memory_view(count, data));
+}
+
+// A Uint8Array's bytes in one copy, not one JavaScript number at a time.
+std::vector<std::uint8_t> CopyOf(const val& array) {
+    std::vector<std::uint8_t> bytes(array["length"].as<std::size_t>());
+    ViewOf(bytes.data(), bytes.size()).call<void>("set", array);
+    return bytes;
 }
 
 // `bytes` are the RGBA colours of a width x height picture of a size the
@@ -79,6 +90,39 @@ std::vector<std::string> TextsFromPage(const val& array) {
     return texts;
 }
 
+std::string SizeText(std::int64_t width, std::int64_t height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+// The picture as the page shows it, { width, height, rgba }, or { error }.
+val PictureResult(const TImageReadResult& read) {
+    val result = val::object();
+    if (!read.Raster) {
+        result.set("error", read.Error);
+        return result;
+    }
+    const std::vector<std::uint8_t> rgba = RgbaOf(*read.Raster);
+    result.set("width", read.Raster->Width);
+    result.set("height", read.Raster->Height);
+    result.set("rgba", ViewOf(rgba.data(), rgba.size()).call<val>("slice"));
+    return result;
+}
+
+// The picture in a BMP or PNG file by the programs' own readers; `type` is
+// the one its name gives (the extension decides the reader, as in the
+// window). A picture wider or taller than `target` could never go into it
+// and is refused by the size in its header, before anything is decoded.
+TImageReadResult ReadPictureFile(const std::vector<std::uint8_t>& data, TImageFileType type,
+                                 const TImageEntry* target, int n) {
+    if (ImageFileTypeOfContent(data.data(), data.size()) != type)
+        return {std::nullopt, type == TImageFileType::ftPng ? "not a PNG file" : "not a BMP file"};
+    const std::optional<TPictureSize> size = PictureSizeInHeader(data.data(), data.size());
+    if (target && size && (size->Width > target->Width || size->Height > target->Height))
+        return {std::nullopt, "the picture is " + SizeText(size->Width, size->Height) + ", larger than picture " +
+                                  std::to_string(n) + " (" + SizeText(target->Width, target->Height) + ")"};
+    return type == TImageFileType::ftPng ? DecodePng(data.data(), data.size()) : DecodeBmp(data.data(), data.size());
+}
+
 class TWebLibrary {
 public:
     // Takes the bytes of a chosen file, recognises the model and version and
@@ -115,6 +159,14 @@ public:
     val decodeImage(int n) {
         Out = RgbaOf(DecodeImage(Doc, n));
         return ViewOf(Out.data(), Out.size());
+    }
+    std::string exportRefusal(int n, bool shown) const { return ExportRefusal(Doc, n, shown); }
+    // The picture in an image file to import beside picture n (any number
+    // when none is shown), as { width, height, rgba } or { error }.
+    val readPictureFile(const val& bytes, bool png, int n) const {
+        const bool shown = n >= 1 && n <= Doc.ImageCount;
+        return PictureResult(ReadPictureFile(CopyOf(bytes), png ? TImageFileType::ftPng : TImageFileType::ftBmp,
+                                             shown ? &Entry(n) : nullptr, n));
     }
     bool encodeImage(int n, int width, int height, const val& rgba) {
         const std::vector<std::uint8_t> bytes = BytesOf(rgba);
@@ -170,24 +222,12 @@ private:
     std::vector<std::uint8_t> Out;  // the last picture handed out
 };
 
-// The picture in a BMP file, as { width, height, rgba } or { error }.
-val DecodeBmpFile(const val& bytes) {
-    const std::vector<std::uint8_t> data = BytesOf(bytes);
-    val result = val::object();
-    if (ImageFileTypeOfContent(data.data(), data.size()) != TImageFileType::ftBmp) {
-        result.set("error", std::string("not a BMP file"));
-        return result;
-    }
-    const TImageReadResult read = DecodeBmp(data.data(), data.size());
-    if (!read.Raster) {
-        result.set("error", read.Error);
-        return result;
-    }
-    const std::vector<std::uint8_t> rgba = RgbaOf(*read.Raster);
-    result.set("width", read.Raster->Width);
-    result.set("height", read.Raster->Height);
-    result.set("rgba", ViewOf(rgba.data(), rgba.size()).call<val>("slice"));
-    return result;
+// Why a picture file of `size` bytes is not read at all, as the programs
+// refuse it: empty when it is read.
+std::string PictureFileSizeRefusal(double size) {
+    if (size <= double(MaxImageFileSize)) return {};
+    return "the file is too large (" + std::to_string(std::int64_t(size)) + " bytes, at most " +
+           std::to_string(MaxImageFileSize) + ")";
 }
 
 // A BMP file of the canvas's colours, as the programs write it.
@@ -234,6 +274,8 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("pixelAreaSize", &TWebLibrary::pixelAreaSize)
         .function("slotSize", &TWebLibrary::slotSize)
         .function("decodeImage", &TWebLibrary::decodeImage)
+        .function("exportRefusal", &TWebLibrary::exportRefusal)
+        .function("readPictureFile", &TWebLibrary::readPictureFile)
         .function("encodeImage", &TWebLibrary::encodeImage)
         .function("languageSet", &TWebLibrary::languageSet)
         .function("languageName", &TWebLibrary::languageName)
@@ -252,7 +294,7 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("computedChecksum", &TWebLibrary::computedChecksum)
         .function("readRange", &TWebLibrary::readRange)
         .function("writeRange", &TWebLibrary::writeRange);
-    emscripten::function("decodeBmpFile", &DecodeBmpFile);
+    emscripten::function("pictureFileSizeRefusal", &PictureFileSizeRefusal);
     emscripten::function("encodeBmpFile", &EncodeBmpFile);
     emscripten::function("byteToCharacter", &ByteToCharacter);
     emscripten::function("codePageHolds", &CodePageHolds);
