@@ -11,6 +11,8 @@ import { LanguagesPage } from './LanguagesPage.js';
 import { askQuestion, messageBoxOpen, showError } from './MessageBox.js';
 import { afterPaint, markAsked, markPainted } from './Marks.js';
 import { canSaveInPlace, chooseFile, chooseSaveTarget, download, writeToHandle } from './Files.js';
+import { Compare } from './Compare.js';
+import { showTints } from './Tints.js';
 
 const CaptionPrefix = 'Quorvane   ->  ';
 const ChecksumOk = 'checksum ok';
@@ -35,6 +37,8 @@ export class Form {
       shown.push(NoGlyph.test(c) ? '.' : c);
     }
     this.HexEditor1 = new HexView($('HexEditor1'), shown);
+    this.HexEditor1.onCursorPlace = () => this.updateStatusLine();
+    showTints(Q, $('HexEditor1'), $('hex_legend'));
     this.HexViewSize = 0;
     this.LoadedFileName = '';
     this.saveHandle = null;  // where the last save went: the next one goes there too
@@ -43,6 +47,7 @@ export class Form {
     this.history = new History(this.lib, () => this.libBytesChanged());
     this.images = new ImagesPage(this);
     this.languages = new LanguagesPage(this);
+    this.compare = new Compare(this);
 
     this.load_button.addEventListener('click', () => this.load_buttonClick());
     this.save_button.addEventListener('click', () => this.save_buttonClick());
@@ -135,7 +140,7 @@ export class Form {
     this.savedAt = '';
     if (!this.lib.load(bytes)) {
       $('HexEditor1').hidden = true;
-      for (const e of [this.save_button, this.images_button, this.languages_button]) e.disabled = true;
+      for (const e of [this.save_button, this.images_button, this.languages_button, this.compare.button]) e.disabled = true;
       this.setNumberEnabled(false);
       this.Label1.hidden = false;
       this.updateStatusLine();
@@ -151,6 +156,7 @@ export class Form {
     // none of them): they are the hex view's copy, with no second one made.
     this.HexEditor1.showBytes(bytes);
     this.HexEditor1.changed = null;
+    this.showMapInHexView();
     $('HexEditor1').hidden = false;
     this.HexEditor1.seek(0);
     this.HexViewSize = this.lib.size();
@@ -218,6 +224,7 @@ export class Form {
   showHexView() {
     this.save_button.disabled = false;
     this.languages_button.disabled = false;
+    this.compare.button.disabled = false;
     this.setNumberEnabled(false);
     this.images_button.disabled = this.lib.imageCount() === 0;
     $('HexEditor1').hidden = false;
@@ -250,7 +257,15 @@ export class Form {
   showDocumentInHexView() {
     if (this.HexViewSize === 0) return;  // emptied by a refused load
     this.HexEditor1.showBytes(this.lib.bytes().slice());
+    this.showMapInHexView();
     this.HexViewSize = this.lib.size();
+  }
+
+  // The map of the bytes shown, made anew with every change of them: the
+  // tints and the words of the tooltip and the status line.
+  showMapInHexView() {
+    const map = this.lib.regionMap();
+    this.HexEditor1.setMap(map.offsets, map.tints, (offset) => this.lib.describePlace(offset));
   }
 
   // Whether the file's own checksum was right when it was loaded: the
@@ -284,6 +299,8 @@ export class Form {
         tail += `${Dot}damaged: ${this.lib.problemsInBrief()}`;
         tip = problems.join('\n');
       }
+      const place = this.HexEditor1.cursorPlace();
+      if (place) tail += `${Dot}${place}`;
       if (this.history.isModified()) tail += `${Dot}modified`;
       else if (this.savedAt) tail += `${Dot}${this.savedAt}`;
     }

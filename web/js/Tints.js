@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hex view's tints, from the same table as the desktop window's (the
+// library document's module gives them): one class per kind of region,
+// plain and alternate (hex-tN), laid over the view's own background, and
+// the legend beside the view.
+
+// `colour` (as getComputedStyle writes it, "rgb(r, g, b)") as 0xRRGGBB.
+function rgbOf(colour) {
+  const [r, g, b] = colour.match(/\d+/g).map(Number);
+  return (r << 16) | (g << 8) | b;
+}
+
+const cssColour = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
+
+export function showTints(Q, view, legend) {
+  const table = Q.tintTable(rgbOf(getComputedStyle(view).backgroundColor));
+  // Rules made by the page's own code, which the Content-Security-Policy
+  // allows where it refuses style attributes.
+  const sheet = new CSSStyleSheet();
+  table.forEach((rgb, n) => {
+    if (rgb >= 0) sheet.insertRule(`.hex-t${n} { background: ${cssColour(rgb)}; }`, sheet.cssRules.length);
+  });
+  document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
+  legend.replaceChildren();
+  for (const { words, tint } of Q.tintLegend()) {
+    const entry = document.createElement('li');
+    const swatch = document.createElement('span');
+    swatch.className = `hex-swatch hex-t${tint}`;
+    entry.append(swatch, words);
+    legend.append(entry);
+  }
+}
