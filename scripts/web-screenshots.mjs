@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The README's pictures of the browser page, taken in headless chromium:
-// the page at start, the hex view, the images page and the languages page
-// with the sample library of variant 15. After the native build and
-// `bash scripts/web.sh --build-only`:
+// The README's pictures of the browser page, taken in headless chromium at
+// 1366 x 768: the page at start, the hex view, the images page and the
+// languages page with the sample library of variant 15; then the hex view
+// on a 390 x 844 phone and in the dark theme. The images page and the
+// phone pictures are also the installed page's screenshots in its manifest.
+// After the native build and `bash scripts/web.sh --build-only`:
 //   node scripts/web-screenshots.mjs [BUILD_DIR]
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync } from 'node:fs';
@@ -17,33 +19,56 @@ const build = resolve(process.argv[2] ?? join(root, 'build'));
 const { chromium } = createRequire(join(root, 'tests/web/package.json'))('@playwright/test');
 const port = 8192;
 const server = spawn('python3', [join(root, 'scripts/web-server.py'), join(root, 'build-web/site'), String(port)], { stdio: 'ignore' });
-try {
-  await new Promise((r) => setTimeout(r, 500));
-  const library = join(mkdtempSync(join(tmpdir(), 'quorvane-web-shots-')), 'demo.dfu');
-  execFileSync(join(build, 'cli/quorvane-cli'), ['make-sample', '--variant', '15', library]);
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
-  const page = await browser.newPage({ viewport: { width: 760, height: 400 } });
+
+async function openWithLibrary(browser, library, options) {
+  const page = await browser.newPage(options);
   await page.goto(`http://127.0.0.1:${port}/`);
   await page.waitForFunction(() => performance.getEntriesByName('quorvane-usable').length > 0);
-  const shot = (name) => page.locator('#Form1').screenshot({ path: join(root, 'docs', name) });
-  await shot('web-start.png');
+  if (!library) return page;
   const chooser = page.waitForEvent('filechooser');
   await page.click('#load_button');
   await (await chooser).setFiles(library);
   await page.waitForSelector('.hex-row');
   // The status line is filled just after the hex view's first frame.
   await page.waitForFunction(() => document.getElementById('status_label').textContent !== '');
-  await shot('web-hex.png');
+  return page;
+}
+
+try {
+  await new Promise((r) => setTimeout(r, 500));
+  const library = join(mkdtempSync(join(tmpdir(), 'quorvane-web-shots-')), 'demo.dfu');
+  execFileSync(join(build, 'cli/quorvane-cli'), ['make-sample', '--variant', '15', library]);
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+  const shot = (page, name) => page.screenshot({ path: join(root, 'docs', name) });
+  const desktop = { viewport: { width: 1366, height: 768 } };
+
+  let page = await openWithLibrary(browser, null, desktop);
+  await shot(page, 'web-start.png');
+  await page.close();
+
+  page = await openWithLibrary(browser, library, desktop);
+  await shot(page, 'web-hex.png');
   await page.click('#images_button');
   await page.fill('#nr_edit', '1');
-  await shot('web-images.png');
+  await shot(page, 'web-images.png');
   await page.click('#languages_button');
   await page.click('#lang1_button');
   await page.locator('#LanguageListBox .row').nth(3).click();
   await page.locator('#edt_line_maskedit').focus();
   await page.keyboard.press('End');
   await page.keyboard.type('!');
-  await shot('web-languages.png');
+  await shot(page, 'web-languages.png');
+  await page.close();
+
+  page = await openWithLibrary(browser, library, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  await shot(page, 'web-phone.png');
+  await page.close();
+
+  page = await openWithLibrary(browser, library, { ...desktop, colorScheme: 'dark' });
+  await page.click('#images_button');
+  await page.fill('#nr_edit', '2');
+  await shot(page, 'web-dark.png');
+  await page.close();
   await browser.close();
 } finally {
   server.kill();

@@ -34,6 +34,16 @@ cp "$root"/web/index.html "$root"/web/style.css "$root"/web/sw.js "$root"/web/ma
 cp "$root"/web/js/*.js "$site/js/"
 cp "$out/wasm/quorvane.js" "$out/wasm/quorvane.wasm" "$site/"
 cp "$root/data/io.github.quorvane.Quorvane.svg" "$site/icon.svg"
+# The icon in the sizes the platforms ask an installed page for (Android
+# and Chromium 48 to 512, iOS 180, Windows 44 to 310 by scaling these),
+# rendered from the one drawing; the README's pictures of the page are its
+# screenshots in the install dialog.
+mkdir -p "$site/icons" "$site/screenshots"
+for size in 48 72 96 128 144 152 180 192 256 384 512; do
+  rsvg-convert --width=$size --height=$size --output="$site/icons/icon-$size.png" "$root/data/io.github.quorvane.Quorvane.svg"
+done
+cp "$root/docs/web-images.png" "$site/screenshots/wide.png"
+cp "$root/docs/web-phone.png" "$site/screenshots/narrow.png"
 echo "the page is in $site"
 
 if [ "$build_only" -eq 1 ]; then

@@ -9,7 +9,7 @@ import { readFileSync, truncateSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  bmpPixels, canvasPixels, choose, downloadOf, fixture, hexRow, loadLibrary, openPage, root, runCli, savedFile,
+  bmpPixels, canvasPixels, choose, downloadOf, fileTransfer, fixture, hexRow, loadLibrary, openPage, root, runCli, savedFile,
   scratch, showPicture,
 } from './support.js';
 import { encodePng, pngKinds } from './png-kinds.js';
@@ -35,7 +35,7 @@ const afterSave = (word) => new RegExp(`^${v15Summary.replace(/[.*+?^${}()|[\]\\
 const v15Saved = afterSave('saved');
 const v15Downloaded = afterSave('downloaded');
 
-test('the window at start: the top bar, the empty hex view, only "load lib" enabled', async ({ page }) => {
+test('the page at start: the commands, the start screen that says what it takes, only "load lib" enabled', async ({ page }) => {
   await openPage(page);
   await expect(page).toHaveTitle('Quorvane');
   const buttons = { load_button: 'load lib', save_button: 'save lib', images_button: 'images   (???)', languages_button: 'languages' };
@@ -44,11 +44,19 @@ test('the window at start: the top bar, the empty hex view, only "load lib" enab
   for (const id of ['save_button', 'images_button', 'languages_button', 'nr_edit']) await expect(page.locator(`#${id}`)).toBeDisabled();
   const version = readFileSync(new URL('../../CMakeLists.txt', import.meta.url), 'utf8').match(/^project\(Quorvane VERSION ([0-9.]+)/m)[1];
   await expect(page.locator('.info')).toHaveText([`Quorvane ${version}`, 'the library never leaves this machine', 'checked on load, saved atomically']);
-  await expect(page.locator('#HexEditor1')).toBeVisible();
-  await expect(page.locator('.hex-row')).toHaveCount(0);
+  await expect(page.locator('h1')).toHaveText('Quorvane');
+  await expect(page.locator('#start_screen')).toContainText("Change the pictures and texts of your device's library file");
+  await expect(page.locator('#start_screen')).toContainText('".dfu" library files of the four device models: 6, 8, 10 and 12');
+  await expect(page.locator('#drop_zone')).toHaveText('Drop your library here, or choose it');
+  await expect(page.locator('#start_screen')).toContainText('Your file never leaves this computer: this page has no server to send it to');
+  await expect(page.locator('#start_screen')).toContainText('works offline');
+  await expect(page.locator('#HexEditor1')).toBeHidden();
   await expect(page.locator('#status_label')).toHaveText('');
-  const box = await page.locator('#Form1').boundingBox();
-  expect([box.width, box.height]).toEqual([739, 378]);
+  // "choose it" opens the same dialog as "load lib".
+  await choose(page, () => page.click('#choose_button'), fixture('v10.dfu'));
+  await expect(page).toHaveTitle('Quorvane   ->  v10.dfu');
+  await expect(page.locator('#start_screen')).toBeHidden();
+  await expect(page.locator('#HexEditor1')).toBeVisible();
 });
 
 test('a page that cannot load its program says so, opened as a file or without its WebAssembly', async ({ page, browser }) => {
@@ -78,8 +86,12 @@ test('a library chosen: caption, pictures counted, hex rows as the desktop write
   await expect(page.locator('#status_label')).toHaveText(v15Summary);
   const rows = page.locator('.hex-row');
   await expect(rows.first()).toHaveText(hexRow(bytes, 0, shownInHex));
-  // Virtual: only the rows on screen are in the page, whatever the size.
-  expect(await rows.count()).toBeLessThan(30);
+  // Virtual: only the rows on screen are in the page, whatever the size;
+  // and the view has as many rows as the window leaves it room for.
+  const room = await page.locator('#HexEditor1').evaluate((e) => Math.floor(e.clientHeight / 16));
+  expect(room).toBeGreaterThan(35);
+  expect(await rows.count()).toBeGreaterThanOrEqual(room);
+  expect(await rows.count()).toBeLessThanOrEqual(room + 1);
   // A selection, by Shift with a click and with the keys, copied as hex text.
   await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
   await page.locator('.hex-row').nth(1).locator('span').nth(3).click();
@@ -148,8 +160,10 @@ test('every kind of broken library is refused or called damaged, as the window d
     `${head}${Dot}english, chinese, german, french, spanish${Dot}checksum ok${Dot}${damaged}`);
   // Too long for the line: the summary's last parts give way; the checksum
   // words and the damage stay readable in full.
+  // A narrower window refits the line.
+  await page.setViewportSize({ width: 900, height: 500 });
   await expect(page.locator('#status_label')).toHaveText(
-    `model "10"${Dot}version '1'${Dot}variant 10${Dot}\u2026${Dot}checksum ok${Dot}${damaged}`);
+    new RegExp(`^model "10"(${Dot}[^\u00B7\u2026]+)*${Dot}\u2026${Dot}checksum ok${Dot}${damaged.replace(/[()]/g, '\\$&')}$`));
   await expect(page.locator('#status_label')).toHaveAttribute('title', /the spanish texts \(10528 bytes at 0x401a5\)/);
 
   // A file whose own checksum is wrong is said so, in red.
@@ -173,6 +187,8 @@ test('every kind of broken library is refused or called damaged, as the window d
 });
 
 test('pictures are shown pixel for pixel as the desktop program renders them, large ones at two thirds', async ({ page }) => {
+  // A small window: some pictures fit their box, others are scaled.
+  await page.setViewportSize({ width: 1000, height: 480 });
   await openPage(page);
   const dir = scratch();
   for (const variant of [15, 1]) {
@@ -190,7 +206,9 @@ test('pictures are shown pixel for pixel as the desktop program renders them, la
       }
       const expected = bmpPixels(readFileSync(join(dir, `v${variant}`, `image_${number}_${width}x${height}.bmp`)));
       expect(await canvasPixels(page, 'Image1')).toEqual(expected);
-      const scaled = width > 320 || height > 240;
+      // 1:1 when the picture fits its box, else at two thirds.
+      const room = await page.locator('#panel_image1').evaluate((e) => ({ w: e.clientWidth - 8, h: e.clientHeight - 8 }));
+      const scaled = width > room.w || height > room.h;
       await expect(page.locator('#scaled_image1_label')).toBeVisible({ visible: scaled });
       await expect(page.locator(scaled ? '#Image1scaled' : '#Image1')).toBeVisible();
       if (scaled) {
@@ -542,17 +560,13 @@ test('a library dropped on the page is loaded; a picture dropped on the right ha
   runCli('export', fixture('v10.dfu'), '1', join(dir, 'one.bmp'));
   const size = bmpPixels(readFileSync(join(dir, 'one.bmp')));
   const drop = async (path, selector) => {
-    const base64 = readFileSync(path).toString('base64');
-    const name = path.split('/').pop();
-    const transfer = await page.evaluateHandle(([b, n]) => {
-      const t = new DataTransfer();
-      t.items.add(new File([Uint8Array.from(atob(b), (c) => c.charCodeAt(0))], n));
-      return t;
-    }, [base64, name]);
+    const transfer = await fileTransfer(page, path);
     const box = await page.locator(selector).boundingBox();
     await page.dispatchEvent(selector, 'drop',
       { dataTransfer: transfer, clientX: box.x + box.width / 2, clientY: box.y + box.height / 2 });
   };
+  await drop(fixture('v15.dfu'), '#drop_zone');
+  await expect(page).toHaveTitle('Quorvane   ->  v15.dfu');
   await drop(fixture('v10.dfu'), '#HexEditor1');
   await expect(page).toHaveTitle('Quorvane   ->  v10.dfu');
   await page.click('#images_button');

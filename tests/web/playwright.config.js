@@ -24,7 +24,7 @@ export default defineConfig({
     browserName: 'chromium',
     headless: true,
     actionTimeout: 10_000,
-    viewport: { width: 800, height: 420 },
+    viewport: { width: 1366, height: 768 },
     launchOptions: {
       executablePath: process.env.QUORVANE_CHROMIUM ?? '/usr/bin/chromium',
       // CI runs as root, where chromium's sandbox cannot start.

@@ -141,3 +141,14 @@ export async function downloadOf(page, click) {
   const d = await download;
   return { name: d.suggestedFilename(), bytes: readFileSync(await d.path()) };
 }
+
+// The file at `path` as a file manager hands it over in a drag and drop.
+export async function fileTransfer(page, path) {
+  const base64 = readFileSync(path).toString('base64');
+  const name = path.split('/').pop();
+  return page.evaluateHandle(([b, n]) => {
+    const t = new DataTransfer();
+    t.items.add(new File([Uint8Array.from(atob(b), (c) => c.charCodeAt(0))], n));
+    return t;
+  }, [base64, name]);
+}

@@ -67,12 +67,16 @@ for (const variant of variants) {
   }
 
   // A damaged BMP is refused with the native reason, and the module goes on
+  // (into the picture it was exported from: a picture of another size is
+  // refused by its header's size before its pixels are read).
   const cut = join(work, `v${variant}-cut.bmp`);
-  const whole = readFileSync(join(dir, readdirSync(dir)[0]));
+  const first = readdirSync(dir)[0];
+  const whole = readFileSync(join(dir, first));
   writeFileSync(cut, whole.subarray(0, 60));
   const refused = lib.readPictureFile(readFileSync(cut), false, 0);
   let nativeError = '';
-  try { run('import', file, '1', cut, '-o', join(work, 'never.dfu')); } catch (e) { nativeError = e.stderr.toString(); }
+  const from = /^image_(\d+)_/.exec(first)[1];
+  try { run('import', file, from, cut, '-o', join(work, 'never.dfu')); } catch (e) { nativeError = e.stderr.toString(); }
   expect(refused.error && nativeError.includes(refused.error),
     `variant ${variant}: a cut BMP gives "${refused.error}", native "${nativeError.trim()}"`);
 

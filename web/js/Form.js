@@ -69,6 +69,11 @@ export class Form {
     });
     document.addEventListener('dragover', (event) => this.dragOver(event));
     document.addEventListener('drop', (event) => this.dropped(event));
+    this.watchDropZone($('drop_zone'));
+    $('choose_button').addEventListener('click', () => this.load_buttonClick());
+    this.watchHelp($('help'));
+    // The status line is fitted to the window's width.
+    window.addEventListener('resize', () => this.updateStatusLine());
     $('Form1').removeAttribute('aria-busy');
   }
 
@@ -131,6 +136,9 @@ export class Form {
   // True when the library is supported; its status line is then empty until
   // updateStatusLine fills it.
   takeLoadedLib(fileName, bytes) {
+    // The keys that chose the file on the start screen go on in the library.
+    const keysOnStartScreen = $('start_screen').contains(document.activeElement);
+    $('start_screen').hidden = true;
     if (this.HexViewSize !== 0) this.clearHexView();
     document.title = CaptionPrefix + fileName;
     this.LoadedFileName = fileName;
@@ -143,6 +151,7 @@ export class Form {
       for (const e of [this.save_button, this.images_button, this.languages_button, this.compare.button]) e.disabled = true;
       this.setNumberEnabled(false);
       this.Label1.hidden = false;
+      if (keysOnStartScreen) this.load_button.focus();
       this.updateStatusLine();
       return false;
     }
@@ -163,6 +172,7 @@ export class Form {
     this.languages.forgetLanguage();
     this.Label1.hidden = true;
     this.showHexView();
+    if (keysOnStartScreen) $('HexEditor1').focus();
     this.clearStatusLine();
     return true;
   }
@@ -368,6 +378,29 @@ export class Form {
     const file = files[0];
     if (this.images.dropImports(file.name, event.clientX, event.clientY)) await this.images.importPicture(file);
     else if (!isPictureName(file.name)) await this.loadDroppedLib(file);
+  }
+
+  // The start screen's drop zone shows that it takes the file held over
+  // it; the drop itself is the page's (anywhere on the page loads).
+  watchDropZone(zone) {
+    zone.addEventListener('dragenter', (event) => zone.classList.toggle('dragging', this.draggedFile(event)));
+    zone.addEventListener('dragleave', (event) => {
+      if (!zone.contains(event.relatedTarget)) zone.classList.remove('dragging');
+    });
+    zone.addEventListener('drop', () => zone.classList.remove('dragging'));
+  }
+
+  // The help opens from every link to it, and at once for an address that
+  // ends in #help.
+  watchHelp(help) {
+    for (const link of document.querySelectorAll('a[href="#help"]')) {
+      link.addEventListener('click', (event) => {
+        event.preventDefault();
+        help.showModal();
+      });
+    }
+    $('help_close').addEventListener('click', () => help.close());
+    if (location.hash === '#help') help.showModal();
   }
 
   // A library the installed page was asked to open (File Handling API).

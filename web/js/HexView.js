@@ -216,13 +216,15 @@ export class HexView {
     const html = [];
     for (let row = top; row < top + count; ++row) html.push(this.rowHtml(row));
     this.rows.innerHTML = html.join('');
+    if (this.rows.querySelector('#hex_cursor')) this.element.setAttribute('aria-activedescendant', 'hex_cursor');
+    else this.element.removeAttribute('aria-activedescendant');
   }
 
   rowHtml(row) {
     const text = this.lineText(row);
     const digits = this.offsetDigits();
     const first = row * BytesPerLine;
-    let html = `<div class="hex-row" data-row="${row}"><span class="hex-off">${text.slice(0, digits + 1)}</span> `;
+    let html = `<div class="hex-row" role="row" data-row="${row}"><span class="hex-off" role="rowheader">${text.slice(0, digits + 1)}</span> `;
     const hexStart = digits + 2;
     const charStart = hexStart + 3 * BytesPerLine;
     let chars = '';
@@ -241,8 +243,14 @@ export class HexView {
         // The selection and changed bytes are drawn over the tints.
         if (!marks.includes('hex-selected') && !marks.includes('hex-changed')) marks += ` hex-t${this.regionTints[region]}`;
       }
-      html += `<span class="${i % 2 === 0 ? 'hex-odd' : 'hex-even'}${marks}${offset === this.cursor ? ' hex-main' : ''}">${text.substr(hexStart + 3 * i, 2)}</span> `;
-      chars += `<span class="${marks.trim()}">${escapeHtml(text[charStart + i])}</span>`;
+      const pair = text.substr(hexStart + 3 * i, 2);
+      // The cursor's cell is the grid's active one: a screen reader says
+      // its offset and byte.
+      const cursor = offset === this.cursor
+        ? ` hex-main" id="hex_cursor" aria-label="offset ${offset.toString(16).toUpperCase()}, byte ${pair}` : '';
+      html += `<span role="gridcell" class="${i % 2 === 0 ? 'hex-odd' : 'hex-even'}${marks}${cursor}">${pair}</span> `;
+      // The characters repeat the bytes for the eye; a screen reader reads the cells.
+      chars += `<span aria-hidden="true" class="${marks.trim()}">${escapeHtml(text[charStart + i])}</span>`;
     }
     return `${html}${chars}</div>`;
   }

@@ -3,20 +3,24 @@
 // The images page: show a picture of the library, export it, import a BMP
 // or PNG beside it and transfer that into the picture's pixels. The left
 // half holds the picture at full size (Image1) and, when it is larger than
-// the panel, a copy at two thirds (Image1scaled); the right half the same
-// for the imported picture.
+// the room its half has in the window, a copy at two thirds (Image1scaled);
+// the right half the same for the imported picture.
 import { showError } from './MessageBox.js';
 import { chooseFile, saveFile } from './Files.js';
 import { strToIntDef } from './StrToIntDef.js';
 import { markAsked, markPainted } from './Marks.js';
 
-// The inner area of each half's panel; a larger picture is shown at two
-// thirds of its size.
-const PanelInnerWidth = 320;
-const PanelInnerHeight = 240;
-
 const $ = (id) => document.getElementById(id);
 const sizeCaption = (w, h) => `${w} X ${h}`;
+
+// The room inside a picture's box, which grows and shrinks with the window.
+function roomOf(box) {
+  const style = getComputedStyle(box);
+  return {
+    width: box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+    height: box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
+  };
+}
 
 function clearCanvas(canvas) {
   canvas.width = 0;
@@ -50,10 +54,21 @@ export class ImagesPage {
     this.CurrentImage = 0;
     for (const id of ['images_panel', 'Image1', 'Image1scaled', 'Image2', 'Image2scaled', 'size_image1_label',
       'size_image2_label', 'scaled_image1_label', 'scaled_image2_label', 'export_bmp_button',
-      'transfer_bitmap_button', 'import_bmp_button', 'panel_image2', 'open_picture_input']) this[id] = $(id);
+      'transfer_bitmap_button', 'import_bmp_button', 'panel_image1', 'panel_image2', 'image2_half',
+      'open_picture_input']) this[id] = $(id);
     this.export_bmp_button.addEventListener('click', () => this.export_bmp_buttonClick());
     this.import_bmp_button.addEventListener('click', () => this.import_bmp_buttonClick());
     this.transfer_bitmap_button.addEventListener('click', () => this.transfer_bitmap_buttonClick());
+    // A window made larger or smaller shows the pictures 1:1 or scaled anew.
+    new ResizeObserver(() => this.rescale()).observe(this.panel_image1);
+  }
+
+  rescale() {
+    if (this.images_panel.hidden) return;
+    if (hasPicture(this.Image1))
+      this.applyScaling(this.Image1, this.Image1scaled, this.scaled_image1_label, this.Image1.width, this.Image1.height);
+    if (this.pictureImported())
+      this.applyScaling(this.Image2, this.Image2scaled, this.scaled_image2_label, this.Image2.width, this.Image2.height);
   }
 
   get lib() {
@@ -116,9 +131,11 @@ export class ImagesPage {
     this.applyScaling(this.Image1, this.Image1scaled, this.scaled_image1_label, w, h);
   }
 
-  // The two-thirds rule for one half of the page.
+  // The two-thirds rule for one half of the page: 1:1 when the picture fits
+  // its box.
   applyScaling(full, scaled, label, w, h) {
-    if (w > PanelInnerWidth || h > PanelInnerHeight) {
+    const room = roomOf(full.parentElement);
+    if (w > room.width || h > room.height) {
       const sw = Math.floor(w / 3) * 2;
       const sh = Math.floor(h / 3) * 2;
       scaled.width = sw;
@@ -227,11 +244,12 @@ export class ImagesPage {
   }
 
   // True for a picture file dropped at the client point (x, y) that this
-  // page would import: on the right half while "import bmp" is offered.
+  // page would import: on the imported picture's half while "import bmp" is
+  // offered.
   dropImports(name, x, y) {
     if (!isPictureName(name) || this.images_panel.hidden || this.import_bmp_button.hidden) return false;
-    const page = this.images_panel.getBoundingClientRect();
-    return x >= page.left && x < page.right && y >= page.top && y < page.bottom && x > page.left + 364;
+    const half = this.image2_half.getBoundingClientRect();
+    return x >= half.left && x < half.right && y >= half.top && y < half.bottom;
   }
 }
 

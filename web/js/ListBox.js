@@ -30,6 +30,7 @@ export class ListBox {
   clear() {
     this.texts = [];
     this.itemIndex = -1;
+    this.element.removeAttribute('aria-activedescendant');
     this.element.replaceChildren();
   }
 
@@ -44,14 +45,17 @@ export class ListBox {
 
   setRow(i, text) {
     this.texts[i] = text;
-    this.element.children[i].textContent = shown(text);
+    showText(this.element.children[i], text);
   }
 
   makeRow(i) {
     const div = document.createElement('div');
     div.className = 'row';
+    div.id = `line_${i}`;
+    div.setAttribute('role', 'option');
+    div.setAttribute('aria-selected', 'false');
     div.dataset.index = String(i);
-    div.textContent = shown(this.texts[i]);
+    showText(div, this.texts[i]);
     return div;
   }
 
@@ -69,10 +73,14 @@ export class ListBox {
 
   select(i) {
     if (i < 0 || i >= this.texts.length) return;
-    this.element.children[this.itemIndex]?.classList.remove('selected');
+    const last = this.element.children[this.itemIndex];
+    last?.classList.remove('selected');
+    last?.setAttribute('aria-selected', 'false');
     this.itemIndex = i;
     const row = this.element.children[i];
     row.classList.add('selected');
+    row.setAttribute('aria-selected', 'true');
+    this.element.setAttribute('aria-activedescendant', row.id);
     if (i < this.topIndex()) this.setTopIndex(i);
     else if (i >= this.topIndex() + this.visibleRows()) this.setTopIndex(i - this.visibleRows() + 1);
     if (this.onClick) this.onClick();
@@ -87,6 +95,13 @@ export class ListBox {
     const target = Math.max(0, Math.min(moves[event.key], this.texts.length - 1));
     if (target !== at) this.select(target);
   }
+}
+
+// An empty row is still a row to a screen reader: it is named so.
+function showText(row, text) {
+  row.textContent = shown(text);
+  if (text.trim() === '') row.setAttribute('aria-label', 'empty line');
+  else row.removeAttribute('aria-label');
 }
 
 // Line texts on one line: control characters as a placeholder.

@@ -8,8 +8,9 @@ const buttons = document.getElementById('message_buttons');
 
 let pending = null;
 
+// The help counts too: while it is open, keys and drops wait.
 export function messageBoxOpen() {
-  return box.open;
+  return box.open || document.getElementById('help').open;
 }
 
 // Resolves with the index of the answer chosen.

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hex view's tints, from the same table as the desktop window's (the
 // library document's module gives them): one class per kind of region,
-// plain and alternate (hex-tN), laid over the view's own background, and
-// the legend beside the view.
+// plain and alternate (hex-tN), laid over the view's own background (light
+// or dark, as the system chooses), and the legend below the view.
 
 // `colour` (as getComputedStyle writes it, "rgb(r, g, b)") as 0xRRGGBB.
 function rgbOf(colour) {
@@ -14,14 +14,16 @@ function rgbOf(colour) {
 const cssColour = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
 
 export function showTints(Q, view, legend) {
-  const table = Q.tintTable(rgbOf(getComputedStyle(view).backgroundColor));
   // Rules made by the page's own code, which the Content-Security-Policy
   // allows where it refuses style attributes.
   const sheet = new CSSStyleSheet();
-  table.forEach((rgb, n) => {
-    if (rgb >= 0) sheet.insertRule(`.hex-t${n} { background: ${cssColour(rgb)}; }`, sheet.cssRules.length);
-  });
   document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
+  const laidOver = () => {
+    const table = Q.tintTable(rgbOf(getComputedStyle(view).backgroundColor));
+    sheet.replaceSync(table.map((rgb, n) => (rgb >= 0 ? `.hex-t${n} { background: ${cssColour(rgb)}; }` : '')).join('\n'));
+  };
+  laidOver();
+  matchMedia('(prefers-color-scheme: dark)').addEventListener('change', laidOver);
   legend.replaceChildren();
   for (const { words, tint } of Q.tintLegend()) {
     const entry = document.createElement('li');
