@@ -46,14 +46,14 @@ async function scrollTo(page, offset) {
   await expect(hexCell(page, offset)).toBeVisible();
 }
 
-// The colour the browser painted at the top left of `locator`'s box, inside
-// its edge: from a screenshot of that one pixel (a 1 x 1 PNG, whose only
+// The colour the browser painted near the top left of `locator`'s box,
+// `inset` pixels inside its edge: from a screenshot of that one pixel (a 1 x 1 PNG, whose only
 // scan line comes out of any filter unchanged).
-async function paintedColour(page, locator) {
+async function paintedColour(page, locator, inset = 1) {
   // Found again if a frame puts the rows anew between the two looks.
   let box = null;
   await expect.poll(async () => (box = await locator.boundingBox())).not.toBeNull();
-  const png = await page.screenshot({ clip: { x: Math.floor(box.x) + 1, y: Math.floor(box.y) + 1, width: 1, height: 1 } });
+  const png = await page.screenshot({ clip: { x: Math.ceil(box.x) + inset, y: Math.ceil(box.y) + inset, width: 1, height: 1 } });
   let idat = Buffer.alloc(0);
   for (let at = 8; at < png.length;) {
     const length = png.readUInt32BE(at);
@@ -73,8 +73,8 @@ test('the hex view paints each region in the window\'s tint of its kind, with a 
   await expect(page.locator('#hex_legend li')).toHaveText(
     ['model, version', 'header', 'picture header', 'pixels', 'text line', 'DFU suffix', 'checksum']);
   const firstLine = map.regions.find((r) => r.kind === 'line');
-  // Each kind, and neighbours of one kind told apart (picture 1 and 2, line 0 and 1).
-  const offsets = [0, 26, 27, 28, 39, 40, 0x225, 0x22d, 0x22d + 17, 0x80225, 0x8022d, firstLine.offset,
+  // Each kind, and neighbours (not byte 0, the cursor's) of one kind told apart (picture 1 and 2, line 0 and 1).
+  const offsets = [1, 26, 27, 28, 39, 40, 0x225, 0x22d, 0x22d + 17, 0x80225, 0x8022d, firstLine.offset,
     firstLine.offset + firstLine.size, size - 16, size - 5, size - 1];
   for (const offset of offsets) {
     await scrollTo(page, offset);
@@ -85,7 +85,7 @@ test('the hex view paints each region in the window\'s tint of its kind, with a 
   // The legend's swatches are the same colours.
   const swatches = page.locator('#hex_legend .hex-swatch');
   const pixels = map.regions.find((r) => r.kind === 'pixels' && r.picture === 1);
-  expect(await paintedColour(page, swatches.nth(3))).toEqual(windowTint(pixels, 0xffffff));
+  expect(await paintedColour(page, swatches.nth(3), 4)).toEqual(windowTint(pixels, 0xffffff));
   // The selection is drawn over the tint; the unclaimed bytes keep the background.
   const unclaimed = map.regions.find((r) => r.kind === 'unclaimed');
   await scrollTo(page, unclaimed.offset + 16);
@@ -94,6 +94,12 @@ test('the hex view paints each region in the window\'s tint of its kind, with a 
   await hexCell(page, 0x22d).click();
   await hexCell(page, 0x22d + 3).click({ modifiers: ['Shift'] });
   expect(await paintedColour(page, hexCell(page, 0x22d + 1))).toEqual([0, 0, 0x80]);
+  // Dark: the same table over the dark background, as soon as the system switches.
+  await page.emulateMedia({ colorScheme: 'dark' });
+  const field = await page.locator('#HexEditor1').evaluate((e) => getComputedStyle(e).backgroundColor);
+  const dark = field.match(/\d+/g).map(Number).reduce((rgb, c) => (rgb << 8) | c, 0);
+  expect(dark).toBeLessThan(0x404040);
+  await expect.poll(() => paintedColour(page, hexCell(page, 0x22d + 5))).toEqual(windowTint(pixels, dark));
 });
 
 test('hovering a byte names its place as quorvane-cli map --at does; the status line the cursor\'s', async ({ page }) => {
