@@ -4,7 +4,7 @@
 // region by region, as quorvane-cli diff says it (the same code, in the
 // module): the lines old → new, and each picture whose pixels differ with
 // the two side by side and the differences marked.
-import { chooseFile } from './Files.js';
+import { chooseFile, libraryBytes } from './Files.js';
 import { showError } from './MessageBox.js';
 
 const $ = (id) => document.getElementById(id);
@@ -24,7 +24,7 @@ export class Compare {
     if (!file) return;
     let bytes;
     try {
-      bytes = new Uint8Array(await file.arrayBuffer());
+      bytes = await libraryBytes(file);
     } catch (error) {
       await showError(`cannot read ${file.name}: ${error.message}`);
       return;

@@ -22,6 +22,17 @@ export function chooseFile(input) {
   });
 }
 
+// The page holds the library in the memory of its WebAssembly module, which
+// can grow to 2 GiB at most; a library must leave room for its pictures.
+const MaxPageLibSize = 1 << 30;
+
+// The bytes of a library file, read whole; a file larger than the page can
+// hold is refused before it is read.
+export async function libraryBytes(file) {
+  if (file.size > MaxPageLibSize) throw new Error(`the page holds libraries of up to 1 GiB; this one is ${file.size} bytes`);
+  return new Uint8Array(await file.arrayBuffer());
+}
+
 export function canSaveInPlace() {
   return typeof window.showSaveFilePicker === 'function';
 }

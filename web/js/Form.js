@@ -10,7 +10,7 @@ import { ImagesPage, isPictureName } from './ImagesPage.js';
 import { LanguagesPage } from './LanguagesPage.js';
 import { askQuestion, messageBoxOpen, showError } from './MessageBox.js';
 import { afterPaint, markAsked, markPainted } from './Marks.js';
-import { canSaveInPlace, chooseFile, chooseSaveTarget, download, writeToHandle } from './Files.js';
+import { canSaveInPlace, chooseFile, chooseSaveTarget, download, libraryBytes, writeToHandle } from './Files.js';
 import { Compare } from './Compare.js';
 import { showTints } from './Tints.js';
 
@@ -18,9 +18,6 @@ const CaptionPrefix = 'Quorvane   ->  ';
 const ChecksumOk = 'checksum ok';
 const ChecksumWrong = "the file's checksum is wrong: damaged or changed by another tool; saving writes a fresh one";
 const Dot = ' \u00B7 ';
-// The page holds the library in the memory of its WebAssembly module, which
-// can grow to 2 GiB at most; a library must leave room for its pictures.
-const MaxPageLibSize = 1 << 30;
 const $ = (id) => document.getElementById(id);
 // Characters with no glyph show as a dot in the hex view.
 const NoGlyph = /[\p{Cc}\p{Cf}\p{Co}\p{Cn}\p{Cs}]/u;
@@ -119,8 +116,7 @@ export class Form {
     markAsked('library');
     let bytes;
     try {
-      if (file.size > MaxPageLibSize) throw new Error(`the page holds libraries of up to 1 GiB; this one is ${file.size} bytes`);
-      bytes = new Uint8Array(await file.arrayBuffer());
+      bytes = await libraryBytes(file);
     } catch (error) {
       await showError(`cannot read ${file.name}: ${error.message}`);
       return;
