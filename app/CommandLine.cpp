@@ -105,6 +105,7 @@ const char* HelpText() {
            "  Ctrl+1, Ctrl+2, Ctrl+3 the hex view, the images page, the languages page\n"
            "  Ctrl+A, Ctrl+C         in the hex view: select all, copy\n"
            "  F1                     the keyboard shortcuts\n"
+           "  F11                    full screen, and back\n"
            "A library dropped on the window is loaded (after the question about\n"
            "unsaved changes); a BMP or PNG file dropped on the right half of the images\n"
            "page is imported.\n"

@@ -18,6 +18,7 @@
 #include "ui/Unit1.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/Errors.h"
+#include "ui/toolkit/FileNameText.h"
 #include "quorvane/Version.h"
 
 namespace {
@@ -33,9 +34,11 @@ int RunWindow(int& argc, char** argv, const std::string& file) {
         quorvane::ui::TForm1 Form1;
         if (const QScreen* screen = application.primaryScreen())  // centred when shown
             Form1.move(screen->availableGeometry().center() - Form1.rect().center());
+        Form1.RestoreWindowState();  // where the last run left it, if it did
         Form1.show();
         // From the loop, so that an error box about FILE opens over the window.
-        const QStringList arguments = {QString::fromLocal8Bit(argv[0]), QString::fromLocal8Bit(file.c_str())};
+        // Every name the system can hold, UTF-8 or not, names the same file.
+        const QStringList arguments = {quorvane::ui::FileNameFromLocal(argv[0]), quorvane::ui::FileNameFromLocal(file)};
         if (!file.empty()) QTimer::singleShot(0, &Form1, [&] { Form1.OpenAtStart(arguments); });
         application.exec();
     } catch (const quorvane::ui::EToolkitError& e) {

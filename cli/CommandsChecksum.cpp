@@ -5,6 +5,7 @@
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
+#include "cli/InputOutput.h"
 #include "cli/Library.h"
 #include "cli/Output.h"
 #include "core/FileIo.h"
@@ -75,6 +76,7 @@ int RunMakeSample(const TArguments& args, TOutput&) {
         for (int v : variants) list += (list.empty() ? "" : ", ") + std::to_string(v);
         ThrowUsage("--variant must be one of " + list + ", not '" + *word + "'");
     }
+    RequireOutputIsNotStandardOutput(args.Positionals[0]);
     const std::vector<std::uint8_t> bytes = samples::MakeSampleLibrary(static_cast<int>(*number));
     const TFileResult written = WriteWholeFileAtomically(args.Positionals[0], bytes.data(), bytes.size());
     if (!written) ThrowRefused(written.reason);

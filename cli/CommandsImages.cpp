@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -23,6 +24,7 @@ namespace quorvane::cli {
 namespace {
 
 constexpr TKnownOption AllOption{"--all", true};
+constexpr TKnownOption ForceOption{"--force", false};
 
 bool HasPixels(const TImageEntry& e) { return e.Width > 0 && e.Height > 0; }
 
@@ -52,35 +54,135 @@ void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes,
     WriteOutput(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), out);
 }
 
-// Why a file cannot be written at `path`, or none when it can (as far as can
-// be told before writing): the folder must take new files, and a file already
-// there must be a regular one the user may write.
-std::optional<std::string> WhyNotWritable(const std::string& path) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0)
-        return "cannot write into the folder " + folder + ": " + std::strerror(errno);
+// The folders of `dir` that do not exist yet, the innermost first, and the
+// nearest one that does, into which the first of them is made.
+struct TFolderPlan {
+    std::vector<std::string> ToMake;
+    std::string Existing;
+};
+
+TFolderPlan PlanFolder(const std::string& dir) {
+    TFolderPlan plan;
+    std::filesystem::path at = dir;
+    std::error_code error;
+    while (!std::filesystem::exists(std::filesystem::symlink_status(at, error)) && at.has_relative_path()) {
+        plan.ToMake.push_back(at.string());
+        at = at.parent_path().empty() ? std::filesystem::path(".") : at.parent_path();
+    }
+    plan.Existing = at.string();
+    return plan;
+}
+
+// Refused unless new files can be made in `folder` (an existing one): one
+// message for the folder, not one for each picture.
+void RequireWritableFolder(const std::string& folder, const std::string& dir) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    if (!S_ISREG(st.st_mode)) return path + ": not a regular file, so it cannot be replaced";
-    const bool readOnly = ::geteuid() == 0 ? (st.st_mode & 0222) == 0 : ::access(path.c_str(), W_OK) != 0;
-    if (readOnly) return path + ": the file is read-only";
+    if (::stat(folder.c_str(), &st) != 0)
+        ThrowRefused("cannot write into the folder " + dir + ": " + std::strerror(errno));
+    if (!S_ISDIR(st.st_mode)) ThrowRefused("cannot write into the folder " + dir + ": " + folder + " is not a folder");
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        ThrowRefused("cannot write into the folder " + dir + ": " + std::strerror(errno));
+}
+
+// Why the picture file at `path`, which exists (perhaps as a link), cannot be
+// replaced: checked where it really is, following links.
+std::optional<std::string> WhyNotReplaceable(const std::string& path) {
+    // A link is followed to the file it names, which a save makes when it is
+    // not there yet (as the system does, up to 40 links).
+    std::filesystem::path real = path;
+    std::error_code error;
+    for (int links = 0; links < 40 && std::filesystem::is_symlink(real, error); ++links) {
+        const std::filesystem::path next = std::filesystem::read_symlink(real, error);
+        if (error) return path + ": " + error.message();
+        real = next.is_absolute() ? next : real.parent_path() / next;
+    }
+    struct stat st {};
+    if (::stat(real.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return path + ": this is a folder, not a picture file";
+        if (!S_ISREG(st.st_mode)) return path + ": not a regular file, so it cannot be replaced";
+        const bool readOnly = ::geteuid() == 0 ? (st.st_mode & 0222) == 0 : ::access(real.c_str(), W_OK) != 0;
+        if (readOnly) return path + ": the file is read-only";
+    }
+    const std::string folder = real.has_parent_path() ? real.parent_path().string() : std::string(".");
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return path + ": cannot write into the folder " + folder + " it leads to: " + std::strerror(errno);
     return std::nullopt;
 }
 
-int ExportAll(const TLibDocument& doc, const std::string& libraryPath, const std::string& dir, TOutput& out) {
-    // Every picture is encoded and every target checked before the first
-    // file is written, so that a refusal leaves the folder as it was.
-    for (int n = 1; n <= doc.ImageCount; ++n) RequirePicture(doc, libraryPath, std::to_string(n));
+std::string Lowercase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The files of `dir` by their names in lowercase, the way import --all
+// matches them (none when it cannot be read, which the writes then say).
+std::multimap<std::string, std::string> FilesByLowercaseName(const std::string& dir) {
+    std::multimap<std::string, std::string> files;
     std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error || !std::filesystem::is_directory(dir))
-        ThrowRefused("cannot make the folder " + dir + (error ? ": " + error.message() : ""));
-    struct TTarget {
-        std::string Name;
-        std::string Path;
-        std::vector<std::uint8_t> Bytes;
+    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        files.emplace(Lowercase(name), name);
+    }
+    return files;
+}
+
+// Another file that import --all would take for the picture whose file is
+// `name` (the same name in another case, or the .png of a .bmp), which would
+// then find two files for it.
+std::optional<std::string> OtherFileForPicture(const std::multimap<std::string, std::string>& files,
+                                               const std::string& name) {
+    const std::string lower = Lowercase(name);
+    const std::string stem = lower.substr(0, lower.size() - 4);
+    for (const std::string& twin : {stem + ".bmp", stem + ".png"}) {
+        const auto [first, last] = files.equal_range(twin);
+        for (auto it = first; it != last; ++it)
+            if (it->second != name) return it->second;
+    }
+    return std::nullopt;
+}
+
+struct TExportTarget {
+    std::string Name;
+    std::string Path;
+    std::vector<std::uint8_t> Bytes;
+    bool Existed = false;
+};
+
+// Writes every target; when one fails, the files this run made and the
+// folders it made are removed again before the refusal.
+void WriteTargets(const std::vector<TExportTarget>& targets, const TFolderPlan& plan, TOutput& out) {
+    std::vector<std::string> made;  // folders first, then files
+    const auto undo = [&] {
+        for (auto it = made.rbegin(); it != made.rend(); ++it) ::remove(it->c_str());
     };
-    std::vector<TTarget> targets;
+    try {
+        for (auto folder = plan.ToMake.rbegin(); folder != plan.ToMake.rend(); ++folder) {
+            if (::mkdir(folder->c_str(), 0777) != 0)
+                ThrowRefused("cannot make the folder " + *folder + ": " + std::strerror(errno));
+            made.push_back(*folder);
+        }
+        for (const TExportTarget& t : targets) {
+            WriteBytes(t.Path, t.Bytes, out);
+            if (!t.Existed) made.push_back(t.Path);
+        }
+    } catch (const TCliFailure& failure) {
+        if (made.empty()) throw;
+        undo();
+        throw TCliFailure(failure.ExitCode, failure.what() + std::string("; the files and folders this run had made "
+                                                                         "were removed"));
+    }
+}
+
+int ExportAll(const TLibDocument& doc, const std::string& libraryPath, const std::string& dir, bool force,
+              TOutput& out) {
+    // Every picture is encoded and every target checked before the first
+    // file or folder is made, so that a refusal leaves everything as it was.
+    for (int n = 1; n <= doc.ImageCount; ++n) RequirePicture(doc, libraryPath, std::to_string(n));
+    const TFolderPlan plan = PlanFolder(dir);
+    RequireWritableFolder(plan.Existing, dir);
+    const auto files = plan.ToMake.empty() ? FilesByLowercaseName(dir) : std::multimap<std::string, std::string>{};
+    std::vector<TExportTarget> targets;
     std::vector<std::string> problems;
     for (int n = 1; n <= doc.ImageCount; ++n) {
         const TImageEntry& e = doc.ImageTable[n];
@@ -88,17 +190,30 @@ int ExportAll(const TLibDocument& doc, const std::string& libraryPath, const std
             Warn("skipped picture " + std::to_string(n) + ": " + SizeText(e.Width, e.Height) + " has no pixels");
             continue;
         }
-        const std::string name = PictureFileName(n, e, ".bmp");
-        const std::string path = (std::filesystem::path(dir) / name).string();
-        RequireOutputIsNotInput(path, libraryPath, "library");
-        if (const auto why = WhyNotWritable(path)) problems.push_back(*why);
-        targets.push_back({name, path, EncodeForExport(doc, n, path)});
+        TExportTarget target{PictureFileName(n, e, ".bmp"), {}, {}, false};
+        target.Path = (std::filesystem::path(dir) / target.Name).string();
+        RequireOutputIsNotInput(target.Path, libraryPath, "library");
+        RequireOutputIsNotStandardOutput(target.Path);
+        struct stat st {};
+        target.Existed = plan.ToMake.empty() && ::lstat(target.Path.c_str(), &st) == 0;
+        if (target.Existed) {
+            if (const auto why = WhyNotReplaceable(target.Path)) problems.push_back(*why);
+            else if (!force) problems.push_back(target.Path + ": already there; --force replaces it");
+        }
+        if (const auto other = OtherFileForPicture(files, target.Name))
+            problems.push_back((std::filesystem::path(dir) / *other).string() + ": another file for picture " +
+                               std::to_string(n) + ", which import --all would take besides " + target.Name +
+                               "; remove or rename it");
+        target.Bytes = EncodeForExport(doc, n, target.Path);
+        targets.push_back(std::move(target));
     }
     if (!problems.empty()) ThrowRefused(problems);
-    for (const TTarget& t : targets) {
-        WriteBytes(t.Path, t.Bytes, out);
-        out << t.Name << '\n';
-    }
+    // The list goes out first: when standard output cannot take it, nothing
+    // is written.
+    for (const TExportTarget& t : targets) out << t.Name << '\n';
+    if (!out.Flush())
+        ThrowRefused("cannot write standard output: " + std::string(std::strerror(errno)) + "; nothing was written");
+    WriteTargets(targets, plan, out);
     return ExitOk;
 }
 
@@ -106,10 +221,11 @@ int RunExport(const TArguments& args, TOutput& out) {
     const auto dir = args.Value(AllOption.Name);
     RequirePositionals(args, dir ? 1 : 3);
     const std::string& path = args.Positionals[0];
+    if (args.Has(ForceOption.Name) && !dir) ThrowUsage("--force goes with --all");
     TLibDocument doc;
     if (!dir) RequireOutputIsNotInput(args.Positionals[2], path, "library");
     OpenSupportedLibrary(doc, path);
-    if (dir) return ExportAll(doc, path, *dir, out);
+    if (dir) return ExportAll(doc, path, *dir, args.Has(ForceOption.Name), out);
     const int n = RequirePicture(doc, path, args.Positionals[1]);
     const TImageEntry& e = doc.ImageTable[n];
     if (!HasPixels(e))
@@ -179,14 +295,20 @@ int RunImport(const TArguments& args, TOutput& out) {
 
 std::vector<TCommand> ImageCommands() {
     return {
-        {"export", "LIB N OUT | LIB --all DIR", "Write picture N, or every picture, to image files.",
+        {"export", "LIB N OUT | LIB --all DIR [--force]", "Write picture N, or every picture, to image files.",
          "OUT is written as PNG when its name ends in .png and as a 24-bit uncompressed\n"
          "BMP when it ends in .bmp; any other name is refused. OUT \"-\" writes the BMP\n"
          "to standard output; OUT may not be LIB itself. --all writes every picture into\n"
          "DIR (made when missing) as image_<n>_<w>x<h>.bmp and lists the names written;\n"
-         "a picture without pixels is skipped with a warning on standard error. Every\n"
-         "picture and every target is checked before the first file is written.\n",
-         {AllOption}, RunExport},
+         "a picture without pixels is skipped with a warning on standard error. Files\n"
+         "already in DIR under those names are refused, each named, unless --force is\n"
+         "given (then they are replaced); another file that import --all would take\n"
+         "for a picture written (its .png, its name in another case) is refused. Every\n"
+         "picture and every target (followed through links) is checked before the\n"
+         "first file or folder is made; the list is printed first (when standard\n"
+         "output cannot take it, nothing is written), and a write that fails later\n"
+         "removes the files and folders this run made.\n",
+         {AllOption, ForceOption}, RunExport},
         {"import", "LIB N IMAGE | LIB --all DIR (-o OUT | --in-place)",
          "Replace the pixels of picture N, or of all pictures, by BMP or PNG files.",
          "IMAGE must have exactly the size of picture N; \"-\" reads it from standard\n"

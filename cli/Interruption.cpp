@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstring>
+#include <vector>
 
 #include "core/FileIo.h"
 
@@ -13,17 +13,17 @@ namespace quorvane::cli {
 
 namespace {
 
-// Plain arrays: the handler may only read memory and call unlink.
-constexpr int Places = 4;
-char Paths[Places][4096];
-volatile std::sig_atomic_t InUse[Places];
-
+// May only read memory and call unlink.
 extern "C" void OnInterrupt(int signal) {
     if (const char* saving = PendingTemporaryFile(); saving[0] != '\0') ::unlink(saving);
-    for (int i = 0; i < Places; ++i)
-        if (InUse[i]) ::unlink(Paths[i]);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
+}
+
+// Whether the caller left `signal` ignored, which the program keeps.
+bool Ignored(int signal) {
+    struct sigaction current {};
+    return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
 }  // namespace
@@ -32,22 +32,15 @@ void RemoveTemporaryFilesOnInterrupt() {
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     sigfillset(&action.sa_mask);  // one handler at a time
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
-}
-
-int NoteTemporaryFile(const char* path) {
-    for (int i = 0; i < Places; ++i) {
-        if (InUse[i]) continue;
-        std::strncpy(Paths[i], path, sizeof Paths[i] - 1);
-        Paths[i][sizeof Paths[i] - 1] = '\0';
-        InUse[i] = 1;
-        return i;
-    }
-    return -1;
-}
-
-void ForgetTemporaryFile(int place) {
-    if (place >= 0 && place < Places) InUse[place] = 0;
+    // Every signal whose default action ends the program, but for those of a
+    // fault in the program itself (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT,
+    // SIGTRAP, SIGSYS), whose handling belongs to a debugger or sanitizer.
+    std::vector<int> ending = {SIGHUP, SIGINT,    SIGQUIT, SIGTERM, SIGPIPE, SIGUSR1, SIGUSR2,
+                               SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ending.push_back(signal);
+    for (int signal : ending)
+        if (!Ignored(signal)) ::sigaction(signal, &action, nullptr);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace quorvane::cli

@@ -11,6 +11,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliFailure.h"
+#include "cli/InputOutput.h"
 #include "cli/LanguageCodes.h"
 #include "cli/Output.h"
 #include "core/FileIo.h"
@@ -41,6 +42,7 @@ void RequireSupported(TLibDocument& doc, const std::string& path, TIdentifyResul
 }  // namespace
 
 void OpenSupportedLibrary(TLibDocument& doc, const std::string& path) {
+    RequireOutputIsNotInput(std::string(StandardStream), path, "library");
     const TOpenResult opened = OpenLibrary(doc, path);
     if (!opened.file) ThrowRefused(opened.file.reason);
     RequireSupported(doc, path, opened.identity);
@@ -63,6 +65,7 @@ extern "C" void OnLostPages(int) {
 }  // namespace
 
 TIdentifyResult OpenLibraryToRead(TLibDocument& doc, const std::string& path) {
+    RequireOutputIsNotInput(std::string(StandardStream), path, "library");
     const std::string message = "error: cannot read " + path + " whole: it changed while being read\n";
     LostPagesMessageSize = std::min(message.size(), sizeof LostPagesMessage);
     std::memcpy(LostPagesMessage, message.data(), LostPagesMessageSize);
@@ -80,11 +83,13 @@ void OpenSupportedLibraryToRead(TLibDocument& doc, const std::string& path) {
 }
 
 void SaveLibrary(TLibDocument& doc, const std::string& path) {
+    RequireOutputIsNotStandardOutput(path);
     const TFileResult saved = doc.File.SaveLib(path);
     if (!saved) ThrowRefused(saved.reason);
 }
 
 void PrintThenSaveLibrary(TLibDocument& doc, const std::string& path, const std::string& summary, TOutput& out) {
+    RequireOutputIsNotStandardOutput(path);
     out << summary;
     if (!out.Flush())
         ThrowRefused("cannot write standard output: " + std::string(std::strerror(errno)) + "; " + path +

@@ -181,7 +181,7 @@ std::string FormatPoFile(const std::vector<std::pair<std::string, std::string>>&
         }
     }
     // libgettextpo writes only to named files.
-    const TTempFile temp;
+    TFileToMemory temp;
     std::vector<TPoProblem> errors;
     TReport report;
     report.Errors = &errors;
@@ -189,7 +189,7 @@ std::string FormatPoFile(const std::vector<std::pair<std::string, std::string>>&
     if (!GuardedWrite(file.get(), temp.Path().c_str()) || !errors.empty())
         ThrowRefused("the PO file cannot be made: " + (errors.empty() ? std::string("libgettextpo failed")
                                                                        : errors.front().Text));
-    return temp.Read();
+    return temp.Take();
 }
 
 namespace {
@@ -227,14 +227,13 @@ TPoFileContents ParsePoFile(std::string_view bytes) {
                                    "nul"});
     // libgettextpo reads only named files. A raw NUL byte, reported above,
     // becomes a blank there, so that the file's other problems are found too.
-    const TTempFile temp;
     std::string withoutNul;
     if (bytes.find('\0') != std::string_view::npos) {
         withoutNul.assign(bytes);
         std::replace(withoutNul.begin(), withoutNul.end(), '\0', ' ');
         bytes = withoutNul;
     }
-    temp.Write(bytes);
+    const TFileInMemory temp(bytes);
     std::vector<TPoProblem> readErrors;
     TReport report;
     report.Errors = &readErrors;

@@ -38,7 +38,7 @@ long WriteSome(int fd, const void* buf, std::size_t count) {
 }
 
 std::string Because(const std::string& what, const std::string& path, int error) {
-    return what + " " + path + ": " + std::strerror(error);
+    return what + " " + path + ": " + ErrorText(error);
 }
 
 // Closes a descriptor when the scope ends, unless released first.
@@ -94,6 +94,13 @@ mode_t DefaultFileMode() {
 }
 
 }  // namespace
+
+std::string ErrorText(int error) {
+    // A write past RLIMIT_FSIZE ("ulimit -f") fails with EFBIG, whose own
+    // words ("File too large") do not say which limit was met.
+    if (error == EFBIG) return "the file size limit is reached (ulimit -f), or the file system holds no larger file";
+    return std::strerror(error);
+}
 
 void SetWriteFunctionForTesting(TWriteFunction write) { WriteFunction() = std::move(write); }
 void SetReadFunctionForTesting(TReadFunction read) { ReadFunction() = std::move(read); }
@@ -215,7 +222,8 @@ TFileResult WriteFileAtomicallyInPieces(const std::string& requested,
     const std::string path = ResolveSaveTarget(requested);
     mode_t mode = DefaultFileMode();
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    const bool replacing = ::stat(path.c_str(), &st) == 0;
+    if (replacing) {
         if (S_ISDIR(st.st_mode))
             return TFileResult::Failure("cannot save " + requested + ": it is a folder");
         if (!S_ISREG(st.st_mode))
@@ -256,6 +264,20 @@ TFileResult WriteFileAtomicallyInPieces(const std::string& requested,
         return TFileResult::Failure("cannot write " + requested + ": the file copied changed while being read");
     }
     if (writeError != 0) return fail("cannot write", writeError);
+    // The file replaced keeps its owner and group, as an editor keeps them;
+    // where this user cannot give them to the new file, it is not replaced.
+    // (The owner goes before the mode, since a change of owner clears the
+    // set-user-ID bit.)
+    if (replacing) {
+        struct stat made {};
+        if (::fstat(file.fd, &made) != 0) return fail("cannot write", errno);
+        if ((made.st_uid != st.st_uid || made.st_gid != st.st_gid) && ::fchown(file.fd, st.st_uid, st.st_gid) != 0) {
+            fail("cannot save", errno);
+            return TFileResult::Failure("cannot save " + requested + ": it belongs to user " +
+                                        std::to_string(st.st_uid) + " and group " + std::to_string(st.st_gid) +
+                                        ", which this user cannot give to the file written in its place");
+        }
+    }
     if (::fchmod(file.fd, mode) != 0) return fail("cannot write", errno);
     if (::fsync(file.fd) != 0) return fail("cannot write", errno);
     if (::close(file.Release()) != 0) return fail("cannot write", errno);

@@ -60,7 +60,8 @@ TFileResult MapWholeFile(const std::string& path, std::int64_t maxSize, std::sha
 // Writes `count` bytes to `path` so that a failure never leaves a damaged
 // file behind: the bytes go to a fresh temporary file in the same directory,
 // which is synced and then renamed over the target. An existing target keeps
-// its permissions; a symbolic link is followed and the file it names is
+// its permissions, owner and group (refused when this user cannot give them
+// to the new file); a symbolic link is followed and the file it names is
 // replaced. A target that exists but is not a regular file is refused, and
 // so is one that is read-only for the user (no write permission; for root,
 // no write bit at all), which is left untouched. On
@@ -75,6 +76,10 @@ TFileResult WriteWholeFileAtomically(const std::string& path, const std::uint8_t
 using TPutBytes = std::function<bool(const std::uint8_t* data, std::size_t count)>;
 TFileResult WriteFileAtomicallyInPieces(const std::string& path,
                                         const std::function<void(const TPutBytes& put)>& produce);
+
+// What a failed call's `error` (an errno value) means, for messages: the
+// system's words, but for EFBIG the cause the user can act on.
+std::string ErrorText(int error);
 
 // The temporary file of the save under way ("" when there is none), for a
 // signal handler that ends the program in the middle of a save to remove.

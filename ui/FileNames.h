@@ -4,14 +4,15 @@
 // dialogs' filter and the path as the document's file functions take it.
 #pragma once
 
-#include <QFile>
 #include <QString>
 #include <string>
+
+#include "ui/toolkit/FileNameText.h"
 
 namespace quorvane::ui {
 
 inline const QString LibFilter = QStringLiteral("Lib files (*.dfu)|*.dfu|All files (*.*)|*.*");
 
-inline std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+inline std::string LocalPath(const QString& path) { return LocalFileName(path); }
 
 }  // namespace quorvane::ui

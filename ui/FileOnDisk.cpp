@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTime>
 #include <array>
+#include <filesystem>
 
 #include "core/LanguageTables.h"
 #include "ui/FileNames.h"
@@ -18,11 +19,29 @@
 
 namespace quorvane::ui {
 
+namespace {
+
+// The folders holding a link among the folders of `fileName`'s path: a link
+// pointed elsewhere changes none of the folders it led to, only its own.
+QStringList FoldersOfLinksOnThePath(const QString& fileName) {
+    QStringList folders;
+    for (QFileInfo folder(QFileInfo(fileName).absolutePath()); !folder.isRoot();
+         folder = QFileInfo(folder.absolutePath())) {
+        if (folder.isSymLink()) folders << folder.absolutePath();
+    }
+    return folders;
+}
+
+}  // namespace
+
 bool TForm1::HoldsSupportedLib() const { return !LoadedFileName.isEmpty() && IsSupportedModel(Lib.ModelCode); }
 
 bool TForm1::CanSaveInPlace() const { return HoldsSupportedLib(); }
 
-bool TForm1::CanReload() const { return !LoadedFileName.isEmpty() && QFileInfo::exists(LoadedFileName); }
+bool TForm1::CanReload() const {
+    std::error_code failed;
+    return !LoadedFileName.isEmpty() && std::filesystem::exists(LocalPath(LoadedFileName), failed);
+}
 
 void TForm1::SaveInPlace() {
     if (CanSaveInPlace()) SaveLibTo(LoadedFileName);
@@ -83,6 +102,7 @@ void TForm1::TakeFileOnDisk(const QString& fileName) {
     // The folder too: a file replaced by renaming another over it, or
     // removed and written again, is a new file the first watch does not see.
     DiskWatcher.addPath(QFileInfo(fileName).absolutePath());
+    for (const QString& folder : FoldersOfLinksOnThePath(fileName)) DiskWatcher.addPath(folder);
 }
 
 void TForm1::CheckFileOnDisk() {
@@ -94,11 +114,17 @@ void TForm1::CheckFileOnDisk() {
     if (now == DiskChange) return;
     DiskChange = now;
     UpdateStatusLine();
+    UpdateMenu();  // Reload from Disk, and its key, follow the file
 }
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) CheckFileOnDisk();
     QWidget::changeEvent(event);
+    // The desktop turned light or dark: the named colours follow.
+    if (event->type() == QEvent::PaletteChange) {
+        ColourTexts();
+        UpdateStatusLine();
+    }
 }
 
 void TForm1::ReloadFromDisk() {

@@ -29,7 +29,7 @@ struct TKeyRow {
 const TKeyRow ControlKeys[] = {
     {QStringLiteral("Alt+letter"), QStringLiteral("Open the menu whose underlined letter it is")},
     {QStringLiteral("Tab, Shift+Tab"), QStringLiteral("Next, previous control")},
-    {QStringLiteral("Space, Return"), QStringLiteral("Press the button that has the focus")},
+    {QStringLiteral("Space, Return"), QStringLiteral("Press the button or picture-number arrow that has the focus")},
     {QStringLiteral("Up, Down"), QStringLiteral("Number box: previous, next picture")},
     {QStringLiteral("Up, Down, Page Up, Page Down"), QStringLiteral("Language list: move the selected line")},
     {QStringLiteral("Arrows, Page Up, Page Down"), QStringLiteral("Hex view: move the cursor")},

@@ -51,6 +51,11 @@ void THexEditor::SetBytesPerLine(int count) {
     Refresh();
 }
 
+int THexEditor::LineWidth(int count) const {
+    const int columns = HexColumn() + 4 * std::max(1, count);
+    return 2 * Margin + (columns + 1) * charWidth_;
+}
+
 void THexEditor::Refresh() {
     CursorMoved();
     viewport()->update();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "core/PictureScaling.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/MessageBox.h"
@@ -15,15 +16,12 @@ namespace quorvane::ui {
 
 namespace {
 
-const QString BitmapFilter = QStringLiteral("Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*");
+// A picture is written as the type its name ends in.
+const QString BitmapFilter =
+    QStringLiteral("Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
 // Both kinds of picture at once first: a PNG is never hidden behind a filter.
 const QString ImportFilter = QStringLiteral(
     "Pictures (*.bmp *.png)|*.bmp;*.png|Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
-
-// The inner area of each half's panel; a larger picture is shown at two
-// thirds of its size.
-constexpr int PanelInnerWidth = 320;
-constexpr int PanelInnerHeight = 240;
 
 QString SizeCaption(int width, int height) { return QString::asprintf("%d X %d", width, height); }
 
@@ -35,7 +33,8 @@ bool TransferFits(const TForm1& form) {
     if (n < 1 || n > form.Lib.ImageCount || !form.PictureImported()) return false;
     const TImageEntry& e = form.Lib.ImageTable[n];
     const QImage& imported = form.Image2->Picture();
-    return imported.width() == e.Width && imported.height() == e.Height && PixelAreaInside(form.Lib, n);
+    return imported.width() == e.Width && imported.height() == e.Height && PixelAreaInside(form.Lib, n) &&
+           PixelAreaFitsSlot(form.Lib, n);
 }
 
 }  // namespace
@@ -115,6 +114,7 @@ void TForm1::nr_editChange() {
             w->show();
         transfer_bitmap_button->setEnabled(TransferFits(*this));
         ShowTransferNote();
+        export_bmp_button->setEnabled(ExportRefusal().isEmpty());
         return;
     }
     // CurrentImage keeps its value: export still names the picture last shown.
@@ -152,19 +152,36 @@ void TForm1::ShowImage(int n) {
 }
 
 void TForm1::ApplyScaling(TImage* full, TImage* scaled, TLabel* label, int w, int h) {
-    if (w > PanelInnerWidth || h > PanelInnerHeight) {
-        const int sw = (w / 3) * 2;
-        const int sh = (h / 3) * 2;
-        scaled->resize(sw, sh);
-        scaled->StretchDraw(*full, sw, sh);
+    // Both halves show a pixel in the colour the library holds for it, so
+    // the same stored value looks the same on either side of a transfer.
+    TColorRaster shown = full->Pixels(w, h);
+    if (full == Image2) {
+        shown = AsStored(ImageFormatOf(Lib), std::move(shown));
+        full->SetShownPixels(shown);
+    }
+    // A picture larger than its half's inner area is shrunk to fit it whole.
+    const QSize area = full->parentWidget()->contentsRect().size();
+    const TPictureFit fit = FitPicture(w, h, area.width(), area.height());
+    if (fit.Scaled()) {
+        scaled->SetPicture(ScaledDown(shown, fit.Width, fit.Height));
+        // The right half's caption keeps its right edge under the panel's.
+        const int right = label->geometry().right();
+        SetAutoSizedCaption(label, QStringLiteral("scaled to %1 %").arg(fit.Percent));
+        if (label == scaled_image2_label) label->move(right - label->width() + 1, label->y());
         label->show();
         full->hide();
         scaled->show();
     } else {
+        scaled->Clear();
         label->hide();
         full->show();
         scaled->hide();
     }
+}
+
+void TForm1::RescalePictures() {
+    if (Image1->HasPicture()) ApplyScaling(Image1, Image1scaled, scaled_image1_label, Image1->Picture().width(), Image1->Picture().height());
+    if (PictureImported()) ApplyScaling(Image2, Image2scaled, scaled_image2_label, Image2->Picture().width(), Image2->Picture().height());
 }
 
 void TForm1::export_bmp_buttonClick() {

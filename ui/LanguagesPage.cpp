@@ -21,9 +21,11 @@ namespace quorvane::ui {
 
 namespace {
 
-// An edit mask of `positions` optional characters with the default blank.
-QString LineMask(int positions) {
-    return QStringLiteral("<>") + QString(positions, QLatin1Char('c')) + QStringLiteral(";0;");
+// An edit mask of `positions` optional characters. Its empty places are shown
+// as a double low line: it looks like the usual "_" blank, yet apart from a
+// "_" of the line, and no line can hold it (the code page has no such sign).
+QString LineMask(int positions, QChar blank = QChar(u'\u2017')) {
+    return QStringLiteral("<>") + QString(positions, QLatin1Char('c')) + QStringLiteral(";0;") + blank;
 }
 
 TButton* MakeLanguageButton(QWidget* parent, const QString& caption, int left) {
@@ -73,7 +75,7 @@ void TForm1::CreateLanguagesPage() {
     edt_line_maskedit = new TMaskEdit(page);
     edt_line_maskedit->setFont(LineFont());
     Place(edt_line_maskedit, 374, 66, 347, 23);
-    edt_line_maskedit->SetEditMask(LineMask(32) + QLatin1Char(' '));
+    edt_line_maskedit->SetEditMask(LineMask(32, QLatin1Char(' ')));
     edt_line_maskedit->SetText(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWx"));
     edt_line_maskedit->setEnabled(false);
 
@@ -86,8 +88,10 @@ void TForm1::CreateLanguagesPage() {
     Place(pending_label, 374, 132, 347, 15);
     pending_label->hide();
 
-    QWidget* order[] = {LanguageListBox, edt_line_maskedit, transfer_language_button, lang1_button,
-                        lang3_button,    lang4_button,      lang5_button,             lang2_button};
+    // As on screen: the language buttons left to right above the list, then
+    // the editor and the transfer button beside it.
+    QWidget* order[] = {lang1_button,    lang2_button,      lang3_button,            lang4_button, lang5_button,
+                        LanguageListBox, edt_line_maskedit, transfer_language_button};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
     connect(lang1_button, &QPushButton::clicked, this, &TForm1::lang1_buttonClick);

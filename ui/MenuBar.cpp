@@ -13,6 +13,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/WindowKeys.h"
+#include "ui/toolkit/FileNameText.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace quorvane::ui {
@@ -119,6 +120,13 @@ void TForm1::CreateMenuBar() {
         view->setCheckable(true);
         views->addAction(view);
     }
+    m.View->addSeparator();
+    m.WideRows = AddEntry(m.View, QStringLiteral("&32 Bytes per Row"), {}, this,
+                          [this] { SetWideHexRows(Menu->WideRows->isChecked()); });
+    m.WideRows->setCheckable(true);
+    m.FullScreen = AddEntry(m.View, QStringLiteral("&Full Screen"), {keys::FullScreen}, this,
+                            [this] { ToggleFullScreen(); });
+    m.FullScreen->setCheckable(true);
 
     m.Help = m.Bar->addMenu(QStringLiteral("&Help"));
     m.KeyboardShortcuts = AddEntry(m.Help, QStringLiteral("&Keyboard Shortcuts"), {keys::Help}, this,
@@ -139,7 +147,7 @@ void TForm1::CreateMenuBar() {
     const int barHeight = m.Bar->sizeHint().height();
     m.Bar->setGeometry(0, 0, width(), barHeight);
     ClientArea->move(0, barHeight);
-    setFixedSize(width(), ClientArea->height() + barHeight);
+    resize(width(), ClientArea->height() + barHeight);
     FillRecentMenu();
     UpdateMenu();
 }
@@ -168,6 +176,9 @@ void TForm1::UpdateMenu() {
     m.HexView->setChecked(HexEditor1->isVisibleTo(ClientArea));
     m.Images->setChecked(images_panel->isVisibleTo(ClientArea));
     m.Languages->setChecked(languages_panel->isVisibleTo(ClientArea));
+    m.WideRows->setEnabled(WideHexRowsFit());
+    m.WideRows->setChecked(WideHexRows);
+    m.FullScreen->setChecked(isFullScreen());
 }
 
 QStringList TForm1::RecentFiles() const { return Settings().value(RecentFilesKey).toStringList(); }
@@ -189,8 +200,9 @@ void TForm1::FillRecentMenu() {
     for (int i = 0; i < files.size(); ++i) {
         const QString file = files[i];
         // "&1 /home/ann/lib.dfu": a digit to choose it by; a "&" of the path shown as such.
-        QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(file).replace(
-            QLatin1Char('&'), QStringLiteral("&&"))));
+        // A tab would start the entry's key column: control characters shown.
+        QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            WithVisibleControls(file).replace(QLatin1Char('&'), QStringLiteral("&&"))));
         connect(entry, &QAction::triggered, this, [this, file] { OpenRecent(file); });
     }
     recent->setEnabled(!files.isEmpty());

@@ -32,6 +32,8 @@ struct TWindowMenu : QObject {
     QAction* HexView;
     QAction* Images;
     QAction* Languages;
+    QAction* WideRows;
+    QAction* FullScreen;
     QMenu* Help;
     QAction* KeyboardShortcuts;
     QAction* About;

@@ -42,6 +42,12 @@ QString TForm1::TransferRefusal() const {
     if (n < 1 || n > Lib.ImageCount) return QStringLiteral("choose a picture to transfer into");
     const TImageEntry& e = Lib.ImageTable[n];
     if (!PixelAreaInside(Lib, n)) return QStringLiteral("picture %1 lies partly outside the file").arg(n);
+    if (e.Width == 0 || e.Height == 0)
+        return QStringLiteral("picture %1 is %2: it has no pixels to transfer into").arg(n).arg(Size(e.Width, e.Height));
+    if (!PixelAreaFitsSlot(Lib, n))
+        return QStringLiteral("picture %1 is larger than its slot of %2 bytes")
+            .arg(n)
+            .arg(ImageHeaderSize + WritableSize(Lib, n));
     if (!PictureImported()) return QStringLiteral("import a picture of %1 to transfer it").arg(Size(e.Width, e.Height));
     const QImage& imported = Image2->Picture();
     if (imported.width() != e.Width || imported.height() != e.Height)

@@ -11,8 +11,11 @@
 #include <QFontMetrics>
 
 #include "core/LibraryReport.h"
+#include "core/StatusLine.h"
+#include "ui/toolkit/Contrast.h"
 #include "ui/toolkit/ErrorSentence.h"
 #include "ui/FileNames.h"
+#include "ui/toolkit/FileNameText.h"
 #include "ui/toolkit/MessageBox.h"
 
 namespace quorvane::ui {
@@ -21,63 +24,8 @@ namespace {
 
 const QString CaptionPrefix = QStringLiteral("Quorvane   ->  ");
 
-const QString Dot = QString::fromUtf8(SummarySeparator);
-
 // Words that warn: a wrong checksum in the file, a file changed on disk.
 const QColor AlarmColor(0xB0, 0x00, 0x00);
-
-// One part of the status line; the higher `keep`, the longer it stays when
-// the line must be shortened.
-struct TStatusPart {
-    QString text;
-    int keep;
-};
-
-// What the owner most needs stays: a refusal reason, "no variant for this
-// version", a change on disk, "damaged", the file's checksum, "modified".
-enum : int {
-    KeepRefusal = 90,
-    KeepNoVariant = 80,
-    KeepDiskChange = 75,
-    KeepDamage = 70,
-    KeepChecksum = 60,
-    KeepModified = 50,
-    KeepPlace = 45,
-    KeepSaved = 40,
-    KeepModel = 30,
-    KeepDetail = 20,
-    KeepContent = 10,
-};
-
-const QString ChecksumOk = QStringLiteral("checksum ok");
-const QString ChecksumWrong =
-    QStringLiteral("the file's checksum is wrong: damaged or changed by another tool; saving writes a fresh one");
-
-// The parts in the width of `label`: while they do not fit, the part that
-// matters least (the later of equals) gives way to "…".
-QString FitStatus(const TLabel* label, const std::vector<TStatusPart>& parts) {
-    const QFontMetrics metrics(label->font());
-    std::vector<bool> dropped(parts.size(), false);
-    auto shown = [&] {
-        QStringList kept;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (!dropped[i])
-                kept << parts[i].text;
-            else if (i == 0 || !dropped[i - 1])
-                kept << QStringLiteral("\u2026");
-        }
-        return kept.join(Dot);
-    };
-    QString text = shown();
-    for (std::size_t left = parts.size(); left > 1 && metrics.horizontalAdvance(text) > label->width(); --left) {
-        std::size_t least = parts.size();
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            if (!dropped[i] && (least == parts.size() || parts[i].keep <= parts[least].keep)) least = i;
-        dropped[least] = true;
-        text = shown();
-    }
-    return metrics.elidedText(text, Qt::ElideRight, label->width());
-}
 
 }  // namespace
 
@@ -87,10 +35,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateLanguagesPage();
     CreateRefusalNotes();
     CreateTranslatorAids();
+    ColourTexts();
     SetTopBarTabOrder();
     SetAccessibleNames();
     CreateMenuBar();
     CreateShortcuts();
+    MakeResizable();
     // The stack moves its clean index after a step's undo or redo has run,
     // so "modified" is said from here, not from LibBytesChanged.
     connect(&UndoStack, &QUndoStack::cleanChanged, this, [this] { UpdateStatusLine(); });
@@ -123,6 +73,7 @@ bool TForm1::LoadLibFile(const QString& fileName) {
         return false;
     }
     TakeLoadedLib(fileName);
+    ShowRememberedView();
     return true;
 }
 
@@ -136,8 +87,12 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
 
     if (IdentifyVariant(Lib) == TIdentifyResult::Refused) {
         Lib.ImageCount = 0;  // the table describes bytes no longer held
-        // The pages may stay on screen, but nothing on them may change bytes
-        // they no longer describe.
+        // The pages may stay on screen, but show nothing of the library
+        // before, and nothing on them may change bytes they no longer
+        // describe. The notice stands above them.
+        EmptyPages();
+        images_button->setText(QStringLiteral("images   (\?\?\?)"));
+        Label1->raise();
         images_panel->setEnabled(false);
         languages_panel->setEnabled(false);
         HexEditor1->hide();
@@ -151,12 +106,10 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
     }
     if (Lib.VariantNumber != 0) SetLineEditorMask();
 
-    nr_edit->SetText(QStringLiteral("0"));
+    EmptyPages();
     ScanImages(Lib);
     UpDown_nr->Max = Lib.ImageCount;
     images_button->setText(QString::asprintf("images   (%d)", Lib.ImageCount));
-    ResetLanguagesPage();
-    DiscardImport();
 
     images_panel->setEnabled(true);
     languages_panel->setEnabled(true);
@@ -166,13 +119,29 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
     HexEditor1->show();
     HexViewSize = Lib.File.LibSize;
 
-    CurrentLanguage = 0;
-    ListTopIndex = 0;
     Label1->hide();
     ShowHexView();
     UpdateStatusLine();
     RememberRecentFile(fileName);
     UpdateMenu();
+}
+
+void TForm1::EmptyPages() {
+    // The images page as at the start: no picture chosen, nothing to transfer.
+    nr_edit->SetText(QStringLiteral("0"));
+    UpDown_nr->Max = 0;
+    Image1->Clear();
+    Image1scaled->Clear();
+    for (QWidget* w : {static_cast<QWidget*>(size_image1_label), static_cast<QWidget*>(scaled_image1_label),
+                       static_cast<QWidget*>(transfer_bitmap_button)})
+        w->hide();
+    export_bmp_button->show();
+    export_bmp_button->setEnabled(false);  // until a picture with pixels is shown
+    import_bmp_button->show();
+    ResetLanguagesPage();
+    DiscardImport();
+    CurrentLanguage = 0;
+    ListTopIndex = 0;
 }
 
 void TForm1::save_buttonClick() { SaveAs(); }
@@ -182,6 +151,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    SaveWindowState();
     QWidget::closeEvent(event);
 }
 
@@ -204,53 +174,43 @@ void TForm1::ShowDocumentInHexView() {
 
 void TForm1::UpdateStatusLine() {
     UpdateCaption();
-    std::vector<TStatusPart> parts;
-    QString toolTip;
-    bool alarm = false;
-    if (LoadedFileName.isEmpty()) {
-        // nothing loaded: the line stays empty
-    } else if (!IsSupportedModel(Lib.ModelCode)) {
-        parts.push_back({QStringLiteral("not supported: ") + QString::fromStdString(RefusalReason(Lib)), KeepRefusal});
-    } else {
-        const std::vector<std::string> summary = LibraryParts(Lib);
-        const int keeps[] = {KeepModel, KeepDetail, Lib.VariantNumber ? KeepDetail : KeepNoVariant, KeepContent,
-                             KeepContent};
-        for (std::size_t i = 0; i < summary.size(); ++i)
-            parts.push_back({QString::fromStdString(summary[i]), keeps[std::min(i, std::size(keeps) - 1)]});
+    TStatusFacts facts;
+    facts.Loaded = !LoadedFileName.isEmpty();
+    facts.Supported = facts.Loaded && IsSupportedModel(Lib.ModelCode);
+    if (facts.Loaded && !facts.Supported) facts.RefusalReason = RefusalReason(Lib);
+    if (facts.Supported) {
+        facts.Summary = LibraryParts(Lib);
+        facts.HasVariant = Lib.VariantNumber != 0;
         // The words describe the file as last loaded or saved, not the memory.
-        parts.push_back({DiskChecksumOk ? ChecksumOk : ChecksumWrong, KeepChecksum});
-        alarm = !DiskChecksumOk;
-        const std::vector<std::string> problems = LayoutProblems(Lib);
-        if (!problems.empty()) {
-            parts.push_back({QStringLiteral("damaged: ") + QString::fromStdString(ProblemsInBrief(problems)), KeepDamage});
-            for (const std::string& problem : problems) toolTip += QString::fromStdString(problem) + QLatin1Char('\n');
-        }
+        facts.ChecksumOk = DiskChecksumOk;
+        facts.Problems = LayoutProblems(Lib);
+        facts.ProblemsBrief = ProblemsInBrief(facts.Problems);
     }
-    if (!LoadedFileName.isEmpty() && DiskChange != TDiskChange::None) {
-        parts.push_back({DiskChange == TDiskChange::Removed ? QStringLiteral("removed from disk")
-                                                            : QStringLiteral("changed on disk"),
-                         KeepDiskChange});
-        alarm = true;
-    }
-    if (!LoadedFileName.isEmpty() && !HexPlace.isEmpty()) parts.push_back({HexPlace, KeepPlace});
-    if (HoldsSupportedLib() && IsModified())
-        parts.push_back({QStringLiteral("modified"), KeepModified});
-    else if (HoldsSupportedLib() && !SavedAt.isEmpty())
-        parts.push_back({QStringLiteral("saved ") + SavedAt, KeepSaved});
+    if (facts.Loaded && DiskChange != TDiskChange::None)
+        facts.Disk = DiskChange == TDiskChange::Removed ? TDiskState::Removed : TDiskState::Changed;
+    if (facts.Loaded) facts.Place = HexPlace.toStdString();
+    facts.Modified = IsModified();
+    facts.SavedAt = SavedAt.toStdString();
 
-    QStringList whole;
-    for (const TStatusPart& part : parts) whole << part.text;
-    StatusText = whole.join(Dot);
+    const std::vector<TStatusPart> parts = StatusParts(facts);
+    StatusText = QString::fromStdString(WholeStatusLine(parts));
     QPalette palette = this->palette();
-    if (alarm) palette.setColor(QPalette::WindowText, AlarmColor);
+    if (StatusAlarms(facts)) palette.setColor(QPalette::WindowText, ReadableOn(AlarmColor, palette.color(QPalette::Window)));
     status_label->setPalette(palette);
-    status_label->setText(FitStatus(status_label, parts));
-    status_label->setToolTip(toolTip.trimmed());
+    const QFontMetrics metrics(status_label->font());
+    const QString fitted = QString::fromStdString(FittedStatusLine(
+        parts, status_label->width(),
+        [&](const std::string& text) { return metrics.horizontalAdvance(QString::fromStdString(text)); }));
+    status_label->setText(metrics.elidedText(fitted, Qt::ElideRight, status_label->width()));
+    // The whole line, and every problem of a damaged file in full.
+    QString toolTip = StatusText;
+    for (const std::string& problem : facts.Problems) toolTip += QLatin1Char('\n') + QString::fromStdString(problem);
+    status_label->setToolTip(toolTip);
 }
 
 void TForm1::UpdateCaption() {
     if (LoadedFileName.isEmpty()) return;
-    SetCaption(this, CaptionPrefix + LoadedFileName + (IsModified() ? QStringLiteral(" *") : QString()));
+    SetCaption(this, CaptionPrefix + WithVisibleControls(LoadedFileName) + (IsModified() ? QStringLiteral(" *") : QString()));
 }
 
 void TForm1::ClearHexView() {

@@ -226,6 +226,9 @@ public:
     void ApplyScaling(TImage* full, TImage* scaled, TLabel* label, int w, int h);
     void DiscardImport();
     void ResetLanguagesPage();
+    // What a load leaves on the pages, also after a refused one: no picture,
+    // no import, no language list, no retyped line.
+    void EmptyPages();
     bool PictureImported() const;
     void ChooseLanguage(int slot);
     void FillLanguageList();
@@ -295,6 +298,21 @@ public:
     void ShowKeyboardShortcuts();
     void ShowAbout();
 
+    // ---- The window at any size (WindowLayout.cpp) ----
+    // As the program starts: the size, place and view of the last run, the
+    // window brought back onto the screen should it no longer fit there.
+    void RestoreWindowState();
+    // As the window closes: its size, place and view for the next run.
+    void SaveWindowState() const;
+    // View > 32 Bytes per Row: chosen, the hex view shows 32 bytes per row
+    // wherever its width lets it see them whole, 16 elsewhere.
+    bool WideHexRows = false;
+    void SetWideHexRows(bool wide);
+    bool WideHexRowsFit() const;
+    void ToggleFullScreen();
+    // The shown picture and the import drawn again for their halves' size.
+    void RescalePictures();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -302,6 +320,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateMenuBar();
@@ -315,6 +334,28 @@ private:
     // captions, fonts, states and tab order, and connects their events.
     void CreateTopBar();
     void SetTopBarTabOrder();
+    // How a control takes its share of the window beyond the form's size:
+    // its left edge and width move by these parts of the extra width, its
+    // top and height by those of the extra height. A control that sizes
+    // itself to its caption only moves (by its right edge when RightAligned).
+    struct TGrowth {
+        QWidget* Control;
+        QRect AtFormSize;
+        double Left, Width, Top, Height;
+        bool KeepsOwnSize = false;
+        bool RightAligned = false;
+    };
+    std::vector<TGrowth> Growing;
+    QSize FormSize;
+    QSize LaidOutExtra{0, 0};
+    // The view of the last run, shown after the first load of this one.
+    QString RememberedView;
+    void MakeResizable();
+    // The colours of the hex view, the notice and the notes, readable on the
+    // palette's background, light or dark (ReadableColours.cpp).
+    void ColourTexts();
+    void LayOutForm();
+    void ShowRememberedView();
     void CreateImagesPage();
     void CreateLanguagesPage();
 };

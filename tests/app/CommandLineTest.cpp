@@ -63,6 +63,20 @@ TEST(CommandLine, ReadsFileOptionsAndQtOptions) {
     }
 }
 
+// Every option of Qt's that takes a value takes the next argument with it,
+// with one dash or two: the file after it is still the file.
+TEST(CommandLine, QtOptionsTakeTheirValue) {
+    for (const char* option : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                               "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon", "name",
+                               "style", "stylesheet"})
+        for (const std::string dashes : {"-", "--"}) {
+            SCOPED_TRACE(dashes + option);
+            const TStartRequest request = ReadCommandLine({dashes + option, "value.dfu", "a.dfu"});
+            EXPECT_EQ(request.Action, TStartAction::saRun) << request.Problem;
+            EXPECT_EQ(request.File, "a.dfu");
+        }
+}
+
 TEST(CommandLine, HelpNamesTheArgumentsAndTheManual) {
     const std::string help = HelpText();
     for (const char* part : {"Usage: quorvane [FILE]", "--help", "--version", "man quorvane", "quorvane-cli"})

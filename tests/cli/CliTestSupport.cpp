@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,7 @@ TRun RunCliWith(const std::vector<std::string>& args, const std::optional<std::s
     ::waitpid(pid, &status, 0);
     TRun run;
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     run.Err = ReadText(errPath);
     if (!stdoutPath) {
         run.Out = ReadText(outPath);
@@ -104,6 +106,46 @@ TRun RunCliWith(const std::vector<std::string>& args, const std::optional<std::s
     }
     std::filesystem::remove(errPath);
     std::filesystem::remove(inPath);
+    return run;
+}
+
+TRun RunCliStarted(const std::vector<std::string>& args, const TStart& start) {
+    const std::string errPath = FreshPath(".stderr");
+    std::vector<std::string> copies = args;
+    std::string program = QUORVANE_CLI_PATH;
+    std::vector<char*> argv{program.data()};
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        const int out = start.StdoutFile ? ::open(start.StdoutFile->c_str(), O_WRONLY | O_APPEND) : pipeEnds[1];
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
+        ::close(pipeEnds[0]);
+        if (start.StdinFile) {
+            const int in = ::open(start.StdinFile->c_str(), O_RDONLY);
+            if (in < 0 || ::dup2(in, 0) < 0) ::_exit(126);
+        }
+        if (start.InChild) start.InChild();
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    TRun run;
+    char buffer[1 << 16];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) != 0;)
+        if (n > 0) run.Out.append(buffer, static_cast<std::size_t>(n));
+        else if (errno != EINTR) break;
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    run.Err = ReadText(errPath);
+    std::filesystem::remove(errPath);
     return run;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace quorvane::clitest {
 
 struct TRun {
     int Status = -1;  // exit status, -1 when the program did not exit normally
+    int Signal = 0;   // the signal that ended it, if one did
     std::string Out;
     std::string Err;
 };
@@ -27,6 +29,14 @@ TRun RunCliWithStdoutTo(const std::vector<std::string>& args, const std::string&
 TRun RunCliWith(const std::vector<std::string>& args, const std::optional<std::string>& input,
                 const std::optional<std::string>& stdoutPath,
                 std::optional<std::uint64_t> addressSpace = std::nullopt);
+
+// How RunCliStarted starts the program.
+struct TStart {
+    std::optional<std::string> StdinFile = {};   // standard input reads it (none: the test's own)
+    std::optional<std::string> StdoutFile = {};  // standard output appends to it (none: a pipe read into Out)
+    std::function<void()> InChild = {};          // limits and signal dispositions, set in the child
+};
+TRun RunCliStarted(const std::vector<std::string>& args, const TStart& start);
 
 // A folder of this test process, removed when the process ends.
 const std::string& TempDir();

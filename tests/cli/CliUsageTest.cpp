@@ -53,6 +53,7 @@ TEST(CliUsage, MalformedCommandLinesExitTwoWithOneErrorLine) {
         {"export", lib, "one", out + ".bmp"},
         {"export", lib, "-1", out + ".bmp"},
         {"export", lib, "--all"},
+        {"export", lib, "1", out + ".bmp", "--force"},
         {"import", lib, "1", "picture.bmp"},
         {"import", lib, "1", "picture.bmp", "-o", out, "--in-place"},
         {"import", lib, "1", "picture.bmp", "-o"},

@@ -267,8 +267,9 @@ private:
 };
 
 // A user who is not root, in a folder everyone may write to: the rename would
-// replace any file there, so the file's own permissions must be asked.
-TEST_F(FileFaultTest, AUserMayReplaceOnlyTheFilesItMayWrite) {
+// replace any file there, so the file's own permissions must be asked; and a
+// file of another owner, which the new file could not be given, stays too.
+TEST_F(FileFaultTest, AUserMayReplaceOnlyTheFilesItMayWriteAndOwn) {
     if (::geteuid() != 0) GTEST_SKIP() << "acting as another user needs root; the owner's rule is tested above";
     constexpr uid_t Nobody = 65534;
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);  // mkdtemp made it 0700
@@ -279,10 +280,12 @@ TEST_F(FileFaultTest, AUserMayReplaceOnlyTheFilesItMayWrite) {
         const char* name;
         uid_t owner;
         mode_t mode;
-        bool replaced;
+        const char* refusal;  // none when the file is replaced
     } cases[] = {
-        {"roots.dfu", 0, 0644, false},     {"roots-open.dfu", 0, 0666, true},
-        {"own-locked.dfu", Nobody, 0444, false}, {"own.dfu", Nobody, 0644, true},
+        {"roots.dfu", 0, 0644, "the file is read-only"},
+        {"roots-open.dfu", 0, 0666, "it belongs to user 0 and group 0"},
+        {"own-locked.dfu", Nobody, 0444, "the file is read-only"},
+        {"own.dfu", Nobody, 0644, nullptr},
     };
     for (const auto& c : cases) {
         const std::filesystem::path path = shared / c.name;
@@ -292,32 +295,15 @@ TEST_F(FileFaultTest, AUserMayReplaceOnlyTheFilesItMayWrite) {
         {
             TActingAs nobody(Nobody);
             ASSERT_TRUE(nobody.ok());
-            if (c.replaced) {
+            if (!c.refusal) {
                 EXPECT_TRUE(doc.File.SaveLib(path.string())) << c.name;
             } else {
-                ExpectSaveRefused(path.string(), "the file is read-only");
+                ExpectSaveRefused(path.string(), c.refusal);
             }
         }
-        EXPECT_EQ(quorvane::testing::ReadFile(path) == quorvane::testing::HeldBytes(doc.File), c.replaced) << c.name;
+        EXPECT_EQ(quorvane::testing::ReadFile(path) == quorvane::testing::HeldBytes(doc.File), !c.refusal) << c.name;
         EXPECT_EQ(ModeOf(path), c.mode) << c.name;
     }
-}
-
-// Makes a folder read-only for this process: by its permissions, or for
-// root, whom permissions do not stop, by the file system's immutable flag.
-bool MakeReadOnly(const std::filesystem::path& folder, bool readOnly) {
-    if (::geteuid() != 0) {
-        std::filesystem::permissions(folder, readOnly ? std::filesystem::perms(0555) : std::filesystem::perms(0755));
-        return true;
-    }
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = readOnly ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
 }
 
 TEST_F(FileFaultTest, ASaveIntoAReadOnlyFolderIsRefused) {

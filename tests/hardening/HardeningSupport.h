@@ -4,6 +4,11 @@
 // taken before a fault and compared after it.
 #pragma once
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -61,6 +66,23 @@ inline std::map<std::string, std::string> FolderState(const std::filesystem::pat
         else state[name] = "other";
     }
     return state;
+}
+
+// Makes a folder read-only for this process: by its permissions, or for
+// root, whom permissions do not stop, by the file system's immutable flag.
+inline bool MakeReadOnly(const std::filesystem::path& folder, bool readOnly) {
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(folder, readOnly ? std::filesystem::perms(0555) : std::filesystem::perms(0755));
+        return true;
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = readOnly ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
 }
 
 }  // namespace quorvane::hardening

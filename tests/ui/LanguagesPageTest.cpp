@@ -112,17 +112,16 @@ private slots:
         QCOMPARE(form.edt_line_maskedit->geometry(), QRect(374, 66, 347, 23));
         QCOMPARE(form.LanguageListBox->geometry(), QRect(5, 48, 364, 243));
 
-        // The focus chain through the page's controls.
-        const std::vector<QWidget*> expected = {form.LanguageListBox, form.edt_line_maskedit,
-                                                form.transfer_language_button, form.lang1_button,
-                                                form.lang3_button, form.lang4_button, form.lang5_button,
-                                                form.lang2_button};
+        // The focus chain through the page's controls, as on screen.
+        const std::vector<QWidget*> expected = {form.lang1_button,    form.lang2_button,      form.lang3_button,
+                                                form.lang4_button,    form.lang5_button,      form.LanguageListBox,
+                                                form.edt_line_maskedit, form.transfer_language_button};
         std::vector<QWidget*> chain;
-        QWidget* w = form.LanguageListBox;
+        QWidget* w = form.lang1_button;
         do {
             if (std::find(expected.begin(), expected.end(), w) != expected.end()) chain.push_back(w);
             w = w->nextInFocusChain();
-        } while (w != form.LanguageListBox);
+        } while (w != form.lang1_button);
         QVERIFY(chain == expected);
     }
 
@@ -276,13 +275,29 @@ private slots:
         p.Choose(1);
         p.Select(0);  // swallowed
         p.Select(1);
-        QCOMPARE(p.Row(1), QStringLiteral("a b  c"));  // "_" is the editor's blank
-        QVERIFY(p.TransferShown());
+        QCOMPARE(p.form.edt_line_maskedit->Text(), QStringLiteral("a_b__c__"));
+        QCOMPARE(p.Row(1), QStringLiteral("a_b__c__"));  // a click changes no line
         p.Select(2);
         QCOMPARE(p.Row(2), QStringLiteral("ab  "));  // spaces stay, trailing ones too
+        QVERIFY(p.form.pending_label->isHidden());  // nothing was typed: nothing retyped
         p.form.transfer_language_buttonClick();
-        QCOMPARE(p.Field(1, 1), p.Padded("a b  c"));
+        QCOMPARE(p.Field(1, 1), p.Padded("a_b__c__"));
+        // "_" typed is a "_" of the line.
+        p.Select(1);
+        QTest::keyClick(p.form.edt_line_maskedit, Qt::Key_End);
+        p.Type(QStringLiteral("_x"));
+        QCOMPARE(p.Row(1), QStringLiteral("a_b__c___x"));
+        QCOMPARE(p.form.pending_label->text(), QStringLiteral("1 retyped line not transferred to english yet"));
+        p.form.transfer_language_buttonClick();
+        QCOMPARE(p.Field(1, 1), p.Padded("a_b__c___x"));
         QCOMPARE(p.Field(1, 2), p.Padded("ab  "));
+        // The empty places look apart from the line's "_": the field with
+        // "a_" is painted unlike the one with "a" and an empty place.
+        p.form.edt_line_maskedit->clearFocus();  // no cursor in the pictures
+        p.form.edt_line_maskedit->SetText(QStringLiteral("a_"));
+        const QImage underscore = Painted(p.form.edt_line_maskedit);
+        p.form.edt_line_maskedit->SetText(QStringLiteral("a"));
+        QVERIFY(Painted(p.form.edt_line_maskedit) != underscore);
     }
 
     void transferWritesShortAndFullLines() {

@@ -52,8 +52,10 @@ private slots:
         QTest::addColumn<QString>("readBack");
         QTest::newRow("empty") << 8 << "" << "" << "________" << "";
         QTest::newRow("padded") << 8 << "" << "ab" << "ab______" << "ab";
-        QTest::newRow("inner blanks read as spaces") << 8 << "" << "a_b_" << "a_b_____" << "a b";
-        QTest::newRow("leading blanks read as spaces") << 8 << "" << "__x" << "__x_____" << "  x";
+        // A "_" of the text is a character, not an empty place, wherever it stands.
+        QTest::newRow("underscores inside and at the end") << 8 << "" << "a_b__" << "a_b_____" << "a_b__";
+        QTest::newRow("underscores in front") << 8 << "" << "__x" << "__x_____" << "__x";
+        QTest::newRow("underscores only") << 4 << "" << "____" << "____" << "____";
         QTest::newRow("trailing spaces stay") << 8 << "" << "ab  " << "ab  ____" << "ab  ";
         QTest::newRow("cut to the positions") << 4 << "" << "abcdef" << "abcd" << "abcd";
         QTest::newRow("full width") << 4 << "" << "abcd" << "abcd" << "abcd";
@@ -83,15 +85,17 @@ private slots:
         QCOMPARE(e.changes, 1);
         QCOMPARE(e.seen, QStringList{QStringLiteral("abc")});  // the new text, inside the assignment
         e.edit.SetText(QStringLiteral("abc"));
-        e.edit.SetText(QStringLiteral("abc__"));  // shown the same: "abc_____"
         QCOMPARE(e.changes, 1);
-        // The same text read back, shown differently: a blank became a space.
+        // Shown the same ("abc_____"), yet another text: two "_" of the text.
+        e.edit.SetText(QStringLiteral("abc__"));
+        QCOMPARE(e.changes, 2);
+        QCOMPARE(e.seen.last(), QStringLiteral("abc__"));
         e.edit.SetText(QStringLiteral("a_c"));
         e.edit.SetText(QStringLiteral("a c"));
-        QCOMPARE(e.changes, 3);
+        QCOMPARE(e.changes, 4);
         QCOMPARE(e.seen.last(), QStringLiteral("a c"));
         e.edit.SetText(QString());
-        QCOMPARE(e.changes, 4);
+        QCOMPARE(e.changes, 5);
         QCOMPARE(e.seen.last(), QString());
     }
 
@@ -131,17 +135,20 @@ private slots:
         QCOMPARE(e.seen, (QStringList{QStringLiteral("aXcdef"), QStringLiteral("aXYdef")}));
         QTest::keyClick(&e.edit, Qt::Key_Backspace);
         QCOMPARE(e.edit.ShownText(), QStringLiteral("aX_def__"));
-        QCOMPARE(e.edit.Text(), QStringLiteral("aX def"));
+        QCOMPARE(e.edit.Text(), QStringLiteral("aX def"));  // an emptied place inside reads as a space
+        QTest::keyClicks(&e.edit, QStringLiteral("_"));  // typed, "_" is text
+        QCOMPARE(e.edit.Text(), QStringLiteral("aX_def"));
+        QTest::keyClick(&e.edit, Qt::Key_Backspace);
         QTest::keyClick(&e.edit, Qt::Key_Delete);  // the position is blank already
-        QCOMPARE(e.changes, 3);
+        QCOMPARE(e.changes, 5);
         QTest::keyClick(&e.edit, Qt::Key_Right);
         QTest::keyClick(&e.edit, Qt::Key_Delete);
         QCOMPARE(e.edit.ShownText(), QStringLiteral("aX__ef__"));
         QCOMPARE(e.edit.cursorPosition(), 3);
-        QCOMPARE(e.changes, 4);
+        QCOMPARE(e.changes, 6);
         e.edit.setCursorPosition(0);
         QTest::keyClick(&e.edit, Qt::Key_Backspace);  // nothing before the cursor
-        QCOMPARE(e.changes, 4);
+        QCOMPARE(e.changes, 6);
     }
 
     void clickOrEndAfterTheTextGoesOnFromIt() {
@@ -149,14 +156,14 @@ private slots:
         e.edit.resize(300, 23);
         e.edit.show();
         QVERIFY(QTest::qWaitForWindowExposed(&e.edit));
-        e.edit.SetText(QStringLiteral("ab_d"));
+        e.edit.SetText(QStringLiteral("ab_d__"));
         QTest::mouseClick(&e.edit, Qt::LeftButton, {}, QPoint(e.edit.width() - 10, 11));  // among the blanks
         QTest::keyClicks(&e.edit, QStringLiteral("X"));
-        QCOMPARE(e.edit.Text(), QStringLiteral("ab dX"));
+        QCOMPARE(e.edit.Text(), QStringLiteral("ab_d__X"));  // after the text's own "_"
         e.edit.setCursorPosition(0);
         QTest::keyClick(&e.edit, Qt::Key_End);
         QTest::keyClicks(&e.edit, QStringLiteral("Y"));
-        QCOMPARE(e.edit.Text(), QStringLiteral("ab dXY"));
+        QCOMPARE(e.edit.Text(), QStringLiteral("ab_d__XY"));
         QTest::mouseClick(&e.edit, Qt::LeftButton, {}, QPoint(3, 11));  // within the text: where clicked
         QCOMPARE(e.edit.cursorPosition(), 0);
     }

@@ -199,6 +199,37 @@ private slots:
         QVERIFY(form.status_label->toolTip().contains(QStringLiteral("the spanish texts (10528 bytes at 0x401a5)")));
     }
 
+    // A damaged file whose checksum is also wrong: both are said, the
+    // checksum words at least as "the file's checksum is wrong", in red; the
+    // tooltip holds the whole line and every problem.
+    void checksumWordsStayWhileDamagedStays_data() {
+        QTest::addColumn<bool>("checksumRight");
+        QTest::addColumn<int>("size");
+        QTest::newRow("cut short, checksum wrong") << false << 100;
+        QTest::newRow("cut short, checksum right") << true << 100;
+        QTest::newRow("cut in the texts, checksum wrong") << false << 270000;
+    }
+    void checksumWordsStayWhileDamagedStays() {
+        QFETCH(bool, checksumRight);
+        QFETCH(int, size);
+        TShownWindow w;
+        std::vector<std::uint8_t> bytes = samples::MakeSampleLibrary(10);
+        bytes.resize(std::size_t(size));
+        if (checksumRight) StoreChecksum(bytes);
+        w.h.Load(w.form, w.h.File(QStringLiteral("cut.dfu"), bytes));
+        const QString shown = w.form.status_label->text();
+        QVERIFY2(shown.contains(QStringLiteral("damaged")), qPrintable(shown));
+        QVERIFY2(shown.contains(checksumRight ? QStringLiteral("checksum ok")
+                                              : QStringLiteral("the file's checksum is wrong")),
+                 qPrintable(shown));
+        QCOMPARE(PaintedStatus(w.form), StatusPaintedAs(shown, checksumRight ? QColor() : Alarm));
+        const QString tip = w.form.status_label->toolTip();
+        QVERIFY2(tip.startsWith(w.form.StatusText + QLatin1Char('\n')), qPrintable(tip));
+        QVERIFY(w.form.StatusText.contains(checksumRight ? QStringLiteral("checksum ok") : QString::fromUtf8(ChecksumWrong)));
+        for (const std::string& problem : LayoutProblems(w.form.Lib))
+            QVERIFY2(tip.contains(QString::fromStdString(problem)), problem.c_str());
+    }
+
     // "modified" follows IsModified(), which the undo stack answers.
     void modifiedLibraryIsSaid() {
         TShownWindow w;

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include "core/LibDocument.h"
@@ -149,8 +150,9 @@ private slots:
     void entriesEnabledWithTheirButtons() {
         TWindow w;
         TForm1& f = w.form;
+        // No menu is opened: the entries, and so their keys, follow the
+        // buttons by themselves.
         auto check = [&](const char* state) {
-            f.UpdateMenu();  // what opening a menu does; the keys follow the buttons by themselves
             const struct {
                 QAction* entry;
                 bool enabled;
@@ -159,7 +161,8 @@ private slots:
                 {w.m.Save, f.save_button->isEnabled()},
                 {w.m.SaveAs, f.save_button->isEnabled()},
                 {w.m.Reload, f.CanReload()},
-                {w.m.ExportPicture, f.images_button->isEnabled() && f.export_bmp_button->isVisibleTo(f.images_panel)},
+                {w.m.ExportPicture, f.images_button->isEnabled() && f.export_bmp_button->isEnabled() &&
+                                        f.export_bmp_button->isVisibleTo(f.images_panel)},
                 {w.m.ImportPicture, f.images_button->isEnabled() && f.import_bmp_button->isVisibleTo(f.images_panel)},
                 {w.m.Undo, f.UndoStack.canUndo()},
                 {w.m.Redo, f.UndoStack.canRedo()},
@@ -180,9 +183,18 @@ private slots:
         w.Load(Small);
         check("loaded");
         QVERIFY(w.m.Save->isEnabled() && w.m.Copy->isEnabled() && !w.m.Undo->isEnabled());
+        w.form.images_buttonClick();
+        check("no picture chosen yet");
+        QVERIFY(!f.export_bmp_button->isEnabled() && !w.m.ExportPicture->isEnabled());
+        int empty = 1;
+        while (empty < f.Lib.ImageCount && f.Lib.ImageTable[empty].Width != 0) ++empty;
+        QCOMPARE(f.Lib.ImageTable[empty].Width, 0);
+        w.ShowPicture(empty);  // 0 x 16: nothing to export
+        check("a picture without pixels");
+        QVERIFY(!f.export_bmp_button->isEnabled() && !w.m.ExportPicture->isEnabled());
         w.ShowPicture(1);
         check("a picture shown");
-        QVERIFY(w.m.ExportPicture->isEnabled() && !w.m.Copy->isEnabled());
+        QVERIFY(f.export_bmp_button->isEnabled() && w.m.ExportPicture->isEnabled() && !w.m.Copy->isEnabled());
         w.form.nr_edit->setText(QStringLiteral("0"));  // no picture: the page's buttons go
         check("no picture");
         QVERIFY(!w.m.ExportPicture->isEnabled());
@@ -197,6 +209,120 @@ private slots:
         // A key does nothing while its entry is off: no dialog opens.
         QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(w.h.AllAnswered());
+    }
+
+    // Reload from Disk follows the file on its own: off while the file is
+    // gone, on again when it is back, and Ctrl+R then reads it, without the
+    // File menu ever being opened.
+    void reloadKeyFollowsTheFile() {
+        TWindow w;
+        const QString path = w.h.Sample(Small, QStringLiteral("back.dfu"));
+        w.h.Load(w.form, path);
+        QVERIFY(w.m.Reload->isEnabled());
+        QVERIFY(QFile::rename(path, path + QStringLiteral(".away")));
+        QTRY_VERIFY(!w.m.Reload->isEnabled());
+        std::vector<std::uint8_t> back = testing::ReadBytes(path + QStringLiteral(".away"));
+        back[1000] ^= 0xFF;
+        w.h.File(QStringLiteral("back.dfu"), back);
+        QTRY_VERIFY(w.m.Reload->isEnabled());
+        QTest::keyClick(&w.form, Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(w.Bytes() == back);
+    }
+
+    // A folder of the path that is a link, pointed at another folder: the
+    // file at the path is another one, and the status line says so on its own.
+    void folderLinkPointedElsewhereIsAChangeOnDisk() {
+        TWindow w;
+        QTemporaryDir root;
+        const QDir dir(root.path());
+        QVERIFY(dir.mkdir(QStringLiteral("a")) && dir.mkdir(QStringLiteral("b")));
+        std::vector<std::uint8_t> library = samples::MakeSampleLibrary(Small);
+        auto write = [&](const QString& name, const std::vector<std::uint8_t>& bytes) {
+            QFile f(dir.filePath(name));
+            return f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char*>(bytes.data()),
+                                                           qint64(bytes.size())) == qint64(bytes.size());
+        };
+        QVERIFY(write(QStringLiteral("a/lib.dfu"), library));
+        library.resize(library.size() - 16);
+        QVERIFY(write(QStringLiteral("b/lib.dfu"), library));
+        QVERIFY(QFile::link(QStringLiteral("a"), dir.filePath(QStringLiteral("current"))));
+        w.h.Load(w.form, dir.filePath(QStringLiteral("current/lib.dfu")));
+        QVERIFY(!w.form.StatusText.contains(QStringLiteral("changed on disk")));
+        // As "ln -sfn b current" does: a new link renamed over the old one.
+        QVERIFY(QFile::link(QStringLiteral("b"), dir.filePath(QStringLiteral("next"))));
+        QVERIFY(std::rename(QFile::encodeName(dir.filePath(QStringLiteral("next"))).constData(),
+                            QFile::encodeName(dir.filePath(QStringLiteral("current"))).constData()) == 0);
+        QTRY_VERIFY2(w.form.StatusText.contains(QStringLiteral("changed on disk")), qPrintable(w.form.StatusText));
+    }
+
+    // Return and Enter press a focused picture-number arrow as they press
+    // every button, as the F1 table says; Space too.
+    void returnPressesThePictureNumberArrows() {
+        TWindow w;
+        w.Load(Small);
+        w.form.images_buttonClick();
+        auto* up = w.form.UpDown_nr->findChild<QToolButton*>(QStringLiteral("up"));
+        auto* down = w.form.UpDown_nr->findChild<QToolButton*>(QStringLiteral("down"));
+        const struct {
+            QToolButton* arrow;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* number;
+        } presses[] = {{up, Qt::Key_Return, {}, "1"},
+                       {up, Qt::Key_Enter, Qt::KeypadModifier, "2"},
+                       {up, Qt::Key_Space, {}, "3"},
+                       {down, Qt::Key_Return, {}, "2"}};
+        for (const auto& press : presses) {
+            press.arrow->setFocus();
+            QCOMPARE(QApplication::focusWidget(), press.arrow);
+            QTest::keyClick(press.arrow, press.key, press.modifiers);
+            QCOMPARE(w.form.nr_edit->Text(), QString::fromLatin1(press.number));
+        }
+        QVERIFY(Ink(w.form.Image1) > 0);  // picture 2 is painted
+        QTest::keyClick(&w.form, Qt::Key_F1);
+        QDialog* keys = OpenDialog("KeyboardShortcutsDialog");
+        QVERIFY(keys);
+        auto* table = keys->findChild<QTableWidget*>();
+        QVERIFY(!table->findItems(QStringLiteral("Press the button or picture-number arrow that has the focus"),
+                                  Qt::MatchExactly)
+                     .isEmpty());
+        keys->close();
+    }
+
+    // Tab goes through the controls in the order the screen shows them: the
+    // top bar left to right, then the page under it, and round again.
+    void tabFollowsTheScreen_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("order");  // from "load lib" on, by caption or name
+        const QStringList bar = {"load lib", "save lib", "images   (8)"};
+        QTest::newRow("hex view") << "hex" << bar + QStringList{"languages", "hex view"};
+        QTest::newRow("images") << "images"
+                                << bar + QStringList{"number", "up", "down", "languages", "import bmp"};  // export greyed
+        QTest::newRow("languages") << "languages"
+                                   << bar + QStringList{"languages", "english", "german", "french", "spanish", "list"};
+    }
+    void tabFollowsTheScreen() {
+        QFETCH(QString, page);
+        QFETCH(QStringList, order);
+        TWindow w;
+        TForm1& f = w.form;
+        w.Load(Small);
+        if (page == QLatin1String("images")) f.images_buttonClick();
+        if (page == QLatin1String("languages")) f.languages_buttonClick();
+        auto nameOf = [&](QWidget* c) -> QString {
+            if (c == f.nr_edit) return QStringLiteral("number");
+            if (c == f.HexEditor1) return QStringLiteral("hex view");
+            if (c == f.LanguageListBox) return QStringLiteral("list");
+            if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty()) return b->text();
+            return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+        };
+        f.load_button->setFocus();
+        QStringList seen;
+        for (int i = 0; i <= order.size(); ++i) {
+            seen << nameOf(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen, order + QStringList{"load lib"});
     }
 
     // Undo and redo name the step they would take back or make again.
@@ -274,30 +400,57 @@ private slots:
         QCOMPARE(std::max(w.form.HexEditor1->SelStart(), w.form.HexEditor1->SelEnd()), w.form.Lib.File.LibSize - 1);
     }
 
-    // A transfer greyed out says why under the button, painted.
+    // A transfer greyed out says why under the button, painted: each reason
+    // the picture shown and the import give.
+    void transferNoteSaysWhy_data() {
+        QTest::addColumn<bool>("withoutPixels");  // the 0 x 16 picture, or picture 1
+        QTest::addColumn<bool>("imports");
+        QTest::addColumn<QSize>("more");  // the import's size beyond the picture's
+        QTest::addColumn<QString>("note");         // %1 picture, %2 its width, %3 height, %4 import width, %5 height
+        const QString sizes = QStringLiteral("picture %1 is %2 \u00D7 %3; the import is %4 \u00D7 %5");
+        QTest::newRow("nothing imported") << false << false << QSize() << "import a picture of %2 \u00D7 %3 to transfer it";
+        QTest::newRow("both sides differ") << false << true << QSize(20, 28) << sizes;
+        QTest::newRow("only the height differs") << false << true << QSize(0, 1) << sizes;
+        QTest::newRow("only the width differs") << false << true << QSize(-1, 0) << sizes;
+        QTest::newRow("no pixels, nothing imported")
+            << true << false << QSize() << "picture %1 is %2 \u00D7 %3: it has no pixels to transfer into";
+        QTest::newRow("no pixels, an import") << true << true << QSize(8, 0)
+                                              << "picture %1 is %2 \u00D7 %3: it has no pixels to transfer into";
+        QTest::newRow("a fitting import") << false << true << QSize(0, 0) << QString();
+    }
     void transferNoteSaysWhy() {
+        QFETCH(bool, withoutPixels);
+        QFETCH(bool, imports);
+        QFETCH(QSize, more);
+        QFETCH(QString, note);
         TWindow w;
         TForm1& f = w.form;
         w.Load(Small);
-        w.ShowPicture(1);
-        const TImageEntry& e = f.Lib.ImageTable[1];
-        QCOMPARE(f.transfer_note_label->text(),
-                 QStringLiteral("import a picture of %1 \u00D7 %2 to transfer it").arg(e.Width).arg(e.Height));
-        w.Import(w.Picture(e.Width + 20, e.Height + 28, QStringLiteral("other.bmp")));
-        QVERIFY(!f.transfer_bitmap_button->isEnabled());
-        const QString why = QStringLiteral("picture 1 is %1 \u00D7 %2; the import is %3 \u00D7 %4")
-                                .arg(e.Width).arg(e.Height).arg(e.Width + 20).arg(e.Height + 28);
+        int n = 1;
+        while (withoutPixels && n < f.Lib.ImageCount && f.Lib.ImageTable[n].Width != 0) ++n;
+        w.ShowPicture(n);
+        const TImageEntry& e = f.Lib.ImageTable[n];
+        QCOMPARE(e.Width == 0, withoutPixels);
+        const QSize imported(e.Width + more.width(), e.Height + more.height());
+        if (imports) w.Import(w.Picture(imported.width(), imported.height(), QStringLiteral("other.bmp")));
+        QCOMPARE(f.transfer_bitmap_button->isEnabled(), note.isEmpty());
+        QString why = note;
+        for (int i : {1, 2, 3, 4, 5})
+            why.replace(QStringLiteral("%%1").arg(i),
+                        QString::number(std::array{n, e.Width, e.Height, imported.width(), imported.height()}[i - 1]));
         QCOMPARE(f.transfer_note_label->text(), why);
-        QVERIFY(f.transfer_note_label->isVisible());
+        QCOMPARE(f.transfer_note_label->isVisible(), !why.isEmpty());
+        if (why.isEmpty()) return;
         QVERIFY(Ink(f.transfer_note_label) > 20);
         QVERIFY(f.transfer_note_label->fontMetrics().horizontalAdvance(why) <= f.transfer_note_label->width());
         // Nothing covers it.
         for (QWidget* b : {(QWidget*)f.export_bmp_button, (QWidget*)f.import_bmp_button, (QWidget*)f.transfer_bitmap_button})
             QVERIFY(!b->geometry().intersects(f.transfer_note_label->geometry()));
-        // A matching import: the note goes.
-        w.Import(w.Picture(e.Width, e.Height, QStringLiteral("same.bmp")));
-        QVERIFY(f.transfer_bitmap_button->isEnabled());
-        QVERIFY(f.transfer_note_label->isHidden());
+        // A click on the greyed button changes nothing and says nothing more.
+        const std::vector<std::uint8_t> before = w.Bytes();
+        QTest::mouseClick(f.transfer_bitmap_button, Qt::LeftButton);
+        QVERIFY(w.Bytes() == before);
+        QVERIFY(w.h.Errors.isEmpty());
     }
 
     // The line editor says why it refused a key, until the next key it takes.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/toolkit/ErrorSentence.h"
 
-#include <QFile>
+#include "ui/toolkit/FileNameText.h"
 
 namespace quorvane::ui {
 
@@ -16,7 +16,7 @@ QString PlainCause(QString cause) {
 
 QString FailureSentence(const QString& what, const QString& path, const std::string& reason) {
     // The file operations name the file as the system spells it.
-    const std::string named = QFile::encodeName(path).toStdString() + ": ";
+    const std::string named = LocalFileName(path) + ": ";
     const std::size_t at = reason.find(named);
     const std::string cause = at == std::string::npos ? reason : reason.substr(at + named.size());
     return what + QLatin1Char(' ') + path + QStringLiteral(": ") + PlainCause(QString::fromLocal8Bit(cause));

@@ -45,6 +45,14 @@ QString WithFilterExtension(const QString& fileName, const QString& formFilter, 
     return fileName + pattern.mid(1);
 }
 
+int FilterEntryIndex(const QString& formFilter, const QString& selected) {
+    const QStringList parts = formFilter.split(QLatin1Char('|'));
+    const QStringList entries = QtFilterOf(formFilter).split(QStringLiteral(";;"));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        if (selected == parts[i] || selected == entries.value(i / 2)) return int(i / 2);
+    return -1;
+}
+
 bool TFileDialog::Execute() {
     for (;;) {
         int filterIndex = 0;
@@ -99,7 +107,7 @@ std::optional<QString> TFileDialog::Ask(int& filterIndex) {
         }
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             chosen = dialog.selectedFiles().first();
-            filterIndex = int(dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
+            filterIndex = FilterEntryIndex(Filter, dialog.selectedNameFilter());
         }
     }
     return chosen;

@@ -43,6 +43,11 @@ QString QtFilterOf(const QString& formFilter);
 // an extension or an entry of every file.
 QString WithFilterExtension(const QString& fileName, const QString& formFilter, int index);
 
+// The entry (from 0) of the form's filter that Qt's dialog names `selected`:
+// it names an entry by the whole of it, or, hiding the patterns, by the
+// form's description alone. -1 for none.
+int FilterEntryIndex(const QString& formFilter, const QString& selected);
+
 class TFileDialog {
 public:
     TFileDialog(TDialogKind kind, QWidget* owner) : kind_(kind), owner_(owner) {}

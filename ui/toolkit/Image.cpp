@@ -10,6 +10,7 @@
 #include "imagefiles/ImageFiles.h"
 #include "ui/toolkit/ErrorSentence.h"
 #include "ui/toolkit/Errors.h"
+#include "ui/toolkit/FileNameText.h"
 
 namespace quorvane::ui {
 
@@ -41,6 +42,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::Clear() {
     picture_ = QImage();
+    shown_ = QImage();
     update();
 }
 
@@ -81,6 +83,24 @@ TColorRaster TImage::Pixels(int width, int height) {
     return RasterOf(Canvas(), width, height);
 }
 
+void TImage::SetPicture(const TColorRaster& raster) {
+    picture_ = QImage();
+    shown_ = QImage();
+    if (raster.Width <= 0 || raster.Height <= 0) return update();
+    resize(raster.Width, raster.Height);
+    picture_ = QImage(raster.Width, raster.Height, QImage::Format_RGB32);
+    SetPixels(raster);
+}
+
+void TImage::SetShownPixels(const TColorRaster& raster) {
+    shown_ = QImage(std::max(raster.Width, 0), std::max(raster.Height, 0), QImage::Format_RGB32);
+    for (int y = 0; y < shown_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+        for (int x = 0; x < shown_.width(); ++x) line[x] = ToQRgb(raster.At(x, y));
+    }
+    update();
+}
+
 void TImage::StretchDraw(const TImage& source, int width, int height) {
     if (!source.HasPicture() || width <= 0 || height <= 0) return;
     QImage& canvas = Canvas();
@@ -103,7 +123,7 @@ void TImage::LoadFromFile(const QString& path) {
                                 .toLocal8Bit()
                                 .toStdString());
     const TImageReadResult read = ReadImageFile(
-        QFile::encodeName(path).toStdString(),
+        LocalFileName(path),
         extension == QStringLiteral("png") ? TImageFileType::ftPng : TImageFileType::ftBmp);
     if (!read.Raster)
         throw EToolkitError(FailureSentence(QStringLiteral("Cannot read the picture"), path, read.Error).toLocal8Bit().toStdString());
@@ -116,7 +136,7 @@ void TImage::LoadFromFile(const QString& path) {
 void TImage::SaveToFile(const QString& path) const {
     if (picture_.isNull()) return;
     // Written whole to a temporary file and then renamed, like a library.
-    const std::string file = QFile::encodeName(path).toStdString();
+    const std::string file = LocalFileName(path);
     const TFileResult written = WriteImageFile(file, RasterOf(picture_, picture_.width(), picture_.height()), ImageFileTypeForName(file));
     if (!written)
         throw EToolkitError(
@@ -126,7 +146,9 @@ void TImage::SaveToFile(const QString& path) const {
 void TImage::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    // Pixel for pixel, also on a screen of scaled pixels: never smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(0, 0, ShownPicture());
 }
 
 }  // namespace quorvane::ui

@@ -23,6 +23,11 @@ int CountPositions(const QString& mask) {
     return int(mask.section(QLatin1Char(';'), 0, 0).count(QLatin1Char('c')));
 }
 
+// What stands in the field for an empty position: a character of no code
+// page (so that no line can hold it and no key can type it), shown as the
+// mask's blank. A "_" of the line is then text like any other.
+constexpr QChar EmptyPlace(u'\uE000');
+
 QChar BlankOf(const QString& mask) {
     const QString field = mask.section(QLatin1Char(';'), 2, 2);
     return field.isEmpty() ? QLatin1Char('_') : field.at(0);
@@ -91,7 +96,7 @@ TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {
 QString TMaskEdit::Format(const QString& text) const {
     if (!Masked()) return text;
     QString shown = text.left(positions_);
-    return shown.leftJustified(positions_, blank_);
+    return shown.leftJustified(positions_, EmptyPlace);
 }
 
 void TMaskEdit::SetEditMask(const QString& mask) {
@@ -107,7 +112,7 @@ void TMaskEdit::SetEditMask(const QString& mask) {
 int TMaskEdit::TextEnd(const QString& shown) const {
     int end = int(shown.size());
     if (Masked())
-        while (end > 0 && shown.at(end - 1) == blank_) --end;
+        while (end > 0 && shown.at(end - 1) == EmptyPlace) --end;
     return end;
 }
 
@@ -130,19 +135,20 @@ void TMaskEdit::SetText(const QString& text) {
 
 QString TMaskEdit::Text() const {
     if (!Masked()) return shown_;
-    QString text = shown_;
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == blank_) --end;
-    text.truncate(end);
-    text.replace(blank_, QLatin1Char(' '));
+    QString text = shown_.left(TextEnd(shown_));
+    text.replace(EmptyPlace, QLatin1Char(' '));
     return text;
 }
+
+QString TMaskEdit::ShownText() const { return QString(shown_).replace(EmptyPlace, blank_); }
+
+QString TMaskEdit::Seen() const { return ShownAsOneLine(ShownText()); }
 
 void TMaskEdit::Show(const QString& shown, int cursor) {
     const bool changed = shown != shown_;
     shown_ = shown;
     // Qt's line holds what the user sees, one character per position.
-    if (const QString seen = ShownAsOneLine(shown_); text() != seen) QLineEdit::setText(seen);
+    if (const QString seen = Seen(); text() != seen) QLineEdit::setText(seen);
     setCursorPosition(cursor);
     // Raised last, so that the handler sees the new text and cursor.
     if (changed && OnChange) OnChange();
@@ -158,7 +164,7 @@ bool TMaskEdit::Type(const QString& typed) {
     if (hasSelectedText()) {
         at = selectionStart();
         const int end = at + int(selectedText().size());
-        for (int i = at; i < end; ++i) shown[i] = blank_;
+        for (int i = at; i < end; ++i) shown[i] = EmptyPlace;
     }
     const QString full = QStringLiteral("the line is full: %1 characters").arg(positions_);
     if (at >= positions_) {  // the field is full up to its last position
@@ -181,7 +187,7 @@ bool TMaskEdit::Type(const QString& typed) {
 void TMaskEdit::BlankRange(int from, int to, int cursor) {
     Accept();
     QString shown = shown_;
-    for (int i = from; i < to && i < positions_; ++i) shown[i] = blank_;
+    for (int i = from; i < to && i < positions_; ++i) shown[i] = EmptyPlace;
     Show(shown, cursor);
 }
 
@@ -189,13 +195,14 @@ void TMaskEdit::Paste(QClipboard::Mode mode) { Type(FirstLine(QGuiApplication::c
 
 void TMaskEdit::Copy() const {
     if (hasSelectedText())
-        QGuiApplication::clipboard()->setText(shown_.mid(selectionStart(), selectedText().size()));
+        QGuiApplication::clipboard()->setText(
+            shown_.mid(selectionStart(), selectedText().size()).replace(EmptyPlace, QLatin1Char(' ')));
 }
 
 void TMaskEdit::Normalize() {
     // Qt edited what the user sees: outside the stretch it changed, the
     // field's own characters stand behind the placeholders.
-    const QString seen = ShownAsOneLine(shown_);
+    const QString seen = Seen();
     const QString edited = text();
     const TDifference d = DifferenceOf(seen, edited);
     const QString inserted = edited.mid(d.prefix, edited.size() - d.prefix - d.suffix);

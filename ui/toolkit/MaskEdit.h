@@ -3,8 +3,9 @@
 // A single-line editor with an edit mask of the form "<>" + N x "c" + ";0;"
 // (optionally followed by the blank character): N positions, each holding any
 // character or empty. Empty positions are shown as the blank character, "_"
-// unless the mask names another; the text read back drops trailing blanks and
-// reads every other blank as a space. OnChange fires once whenever the shown
+// unless the mask names another, but are kept apart from the characters: a
+// "_" set or typed is text, and is read back as it is. The text read back
+// drops the empty positions at the end and reads every other one as a space. OnChange fires once whenever the shown
 // text changes (typed, set through SetText, or reformatted by a new mask),
 // nested inside the assignment, and never otherwise.
 //
@@ -43,8 +44,8 @@ public:
     // Pads with blanks (and cuts to the number of positions).
     void SetText(const QString& text);
     QString Text() const;
-    // The characters as shown, blanks included.
-    QString ShownText() const { return shown_; }
+    // The characters as shown, the empty positions as the blank character.
+    QString ShownText() const;
 
     std::function<void()> OnChange;
     // Why a key or a paste was not taken ("the line is full"), and then an
@@ -59,8 +60,11 @@ protected:
 
 private:
     bool Masked() const { return positions_ > 0; }
+    // What Qt's line holds: the shown text with control characters as their
+    // placeholder, one character per position.
+    QString Seen() const;
     QString Format(const QString& text) const;
-    // The position after the last character that is not a blank.
+    // The position after the last position that is not empty.
     int TextEnd(const QString& shown) const;
     // Makes `shown` the shown text; raises OnChange when it differs.
     void Show(const QString& shown, int cursor);

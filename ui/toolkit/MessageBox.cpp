@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/toolkit/FileNameText.h"
+
 namespace quorvane::ui {
 
 namespace {
@@ -19,6 +21,12 @@ TQuestionHandler& QuestionHandler() {
     static TQuestionHandler handler;
     return handler;
 }
+// The sentences name files as they are: never read as markup ("<s>" in a
+// name is shown as such), control characters shown.
+void ShowPlainly(QMessageBox& box, const QString& text) {
+    box.setTextFormat(Qt::PlainText);
+    box.setText(WithVisibleControls(text));
+}
 }  // namespace
 
 void SetMessageHandlerForTesting(TMessageHandler handler) { Handler() = std::move(handler); }
@@ -29,12 +37,15 @@ void ShowError(QWidget* owner, const QString& message) {
         Handler()(message);
         return;
     }
-    QMessageBox::critical(owner, QApplication::applicationName(), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString(), QMessageBox::Ok, owner);
+    ShowPlainly(box, message);
+    box.exec();
 }
 
 int AskQuestion(QWidget* owner, const QString& question, const QStringList& answers, int defaultAnswer) {
     if (QuestionHandler()) return QuestionHandler()(question, answers);
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), question, QMessageBox::NoButton, owner);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QString(), QMessageBox::NoButton, owner);
+    ShowPlainly(box, question);
     std::vector<QPushButton*> buttons;
     for (const QString& answer : answers) buttons.push_back(box.addButton(answer, QMessageBox::ActionRole));
     if (buttons.empty()) return -1;

@@ -29,6 +29,9 @@ TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
     for (QToolButton* b : {up, down}) {
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         b->setAutoRepeat(true);
+        // Return and Enter press a focused arrow, as they press every button
+        // of the window; Qt's tool buttons take Space only.
+        b->installEventFilter(this);
         layout->addWidget(b);
     }
     connect(up, &QToolButton::clicked, this, [this] { Step(+1); });
@@ -52,6 +55,13 @@ void TUpDown::Step(int delta) {
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* arrow = qobject_cast<QToolButton*>(watched); arrow && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            arrow->click();
+            return true;
+        }
+    }
     if (watched == associate_ && event->type() == QEvent::KeyPress && isEnabled()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An up-down control associated with a number box: its arrows (and the Up
-// and Down keys in the box) step Position by 1 within Min..Max, without
+// An up-down control associated with a number box: its arrows (clicked, or
+// focused and pressed with Space, Return or Enter; and the Up and Down keys
+// in the box) step Position by 1 within Min..Max, without
 // wrapping, and write it in decimal into the box, raising the box's OnChange
 // when that changes its text.
 //
