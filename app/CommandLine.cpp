@@ -103,6 +103,7 @@ const char* HelpText() {
            "  Ctrl+Z                 undo the last transfer\n"
            "  Ctrl+Shift+Z, Ctrl+Y   redo it\n"
            "  Ctrl+1, Ctrl+2, Ctrl+3 the hex view, the images page, the languages page\n"
+           "  Ctrl+B                 the bytes of the picture or line shown, in the hex view\n"
            "  Ctrl+A, Ctrl+C         in the hex view: select all, copy\n"
            "  F1                     the keyboard shortcuts\n"
            "  F11                    full screen, and back\n"

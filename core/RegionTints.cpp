@@ -55,14 +55,4 @@ bool AlternateTint(const TRegion& region) {
     return false;
 }
 
-const std::vector<TTintLegendEntry>& TintLegend() {
-    static const std::vector<TTintLegendEntry> legend = {
-        {TRegionKind::Model, "model, version"}, {TRegionKind::Header, "header"},
-        {TRegionKind::PictureHeader, "picture header"}, {TRegionKind::Pixels, "pixels"},
-        {TRegionKind::Line, "text line"}, {TRegionKind::DfuSuffix, "DFU suffix"},
-        {TRegionKind::Checksum, "checksum"},
-    };
-    return legend;
-}
-
 }  // namespace quorvane

@@ -9,8 +9,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
-#include <vector>
 
 #include "core/LibraryMap.h"
 
@@ -32,13 +30,5 @@ std::optional<TRgb> RegionTintOver(TRegionKind kind, bool alternate, TRgb backgr
 
 // True for every other region of its kind: even pictures and odd lines.
 bool AlternateTint(const TRegion& region);
-
-// The legend of the tints, in file order: one entry per hue, the kind that
-// shows it and its words ("model, version" share one hue).
-struct TTintLegendEntry {
-    TRegionKind Kind;
-    std::string_view Words;
-};
-const std::vector<TTintLegendEntry>& TintLegend();
 
 }  // namespace quorvane

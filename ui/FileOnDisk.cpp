@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "core/LanguageTables.h"
+#include "ui/ChangesDialog.h"
 #include "ui/FileNames.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/ErrorSentence.h"
@@ -60,12 +61,18 @@ void TForm1::SaveAs() {
 bool TForm1::SaveLibTo(const QString& path) {
     const bool ownFile = QFileInfo(path) == QFileInfo(LoadedFileName);
     if (ownFile && DiskStamp.Compare(path) == TDiskChange::Changed) {
-        enum { Replace, Cancel };
+        enum { Replace, ShowChanges, Cancel };
         const QString question =
             QStringLiteral("%1 was changed on disk since it was loaded. Replace it with the library shown here?")
                 .arg(QFileInfo(path).fileName());
-        if (AskQuestion(this, question, {QStringLiteral("Replace"), QStringLiteral("Cancel")}, Cancel) != Replace)
-            return false;
+        // "Show changes" shows what differs, then asks again: the answer stays the user's.
+        int answer;
+        while ((answer = AskQuestion(this, question,
+                                     {QStringLiteral("Replace"), QStringLiteral("Show changes"),
+                                      QStringLiteral("Cancel")},
+                                     Cancel)) == ShowChanges)
+            ShowChangesOnDisk(this, Lib, path);
+        if (answer != Replace) return false;
     }
     // The save stores a fresh checksum in the document; a failed save puts
     // the old one back, so that nothing of the window tells of a save.

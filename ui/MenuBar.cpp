@@ -86,6 +86,8 @@ void TForm1::CreateMenuBar() {
     m.Save = AddEntry(m.File, QStringLiteral("&Save"), {keys::Save}, this, [this] { SaveInPlace(); });
     m.SaveAs = AddEntry(m.File, QStringLiteral("Save &As\u2026"), {keys::SaveAs}, this, [this] { SaveAs(); });
     m.Reload = AddEntry(m.File, QStringLiteral("Re&load from Disk"), {keys::Reload}, this, [this] { ReloadFromDisk(); });
+    m.CompareWithDisk = AddEntry(m.File, QStringLiteral("Compare with File on &Disk\u2026"), {}, this,
+                                 [this] { CompareWithFileOnDisk(); });
     m.File->addSeparator();
     m.ExportPicture = AddEntry(m.File, QStringLiteral("&Export Picture\u2026"), {}, this,
                                [this] { export_bmp_buttonClick(); });
@@ -121,6 +123,9 @@ void TForm1::CreateMenuBar() {
         views->addAction(view);
     }
     m.View->addSeparator();
+    m.ShowBytes = AddEntry(m.View, QStringLiteral("Show &Bytes"), {keys::ShowBytes}, this,
+                           [this] { ShowBytesOfShownPart(); });
+    m.HexColours = AddEntry(m.View, QStringLiteral("Hex View &Colours"), {}, this, [this] { ShowHexLegend(); });
     m.WideRows = AddEntry(m.View, QStringLiteral("&32 Bytes per Row"), {}, this,
                           [this] { SetWideHexRows(Menu->WideRows->isChecked()); });
     m.WideRows->setCheckable(true);
@@ -140,7 +145,7 @@ void TForm1::CreateMenuBar() {
     auto* watcher = new TMenuStateWatcher(this);
     for (QWidget* w : std::initializer_list<QWidget*>{load_button, save_button, images_button, languages_button,
                                                       export_bmp_button, import_bmp_button, HexEditor1,
-                                                      images_panel, languages_panel})
+                                                      images_panel, languages_panel, edt_line_maskedit})
         w->installEventFilter(watcher);
 
     // The bar above the form, which keeps its size: the window grows.
@@ -165,6 +170,7 @@ void TForm1::UpdateMenu() {
     m.Save->setEnabled(CanSaveInPlace());
     m.SaveAs->setEnabled(save_button->isEnabled() && CanSaveInPlace());
     m.Reload->setEnabled(CanReload());
+    m.CompareWithDisk->setEnabled(CanReload() && HoldsSupportedLib());
     // The page's buttons, while the page can be reached.
     m.ExportPicture->setEnabled(images_button->isEnabled() && buttonRuns(export_bmp_button, images_panel));
     m.ImportPicture->setEnabled(images_button->isEnabled() && buttonRuns(import_bmp_button, images_panel));
@@ -173,6 +179,7 @@ void TForm1::UpdateMenu() {
     m.HexView->setEnabled(libraryShown);
     m.Images->setEnabled(images_button->isEnabled());
     m.Languages->setEnabled(languages_button->isEnabled());
+    m.ShowBytes->setEnabled(CanShowBytes());
     m.HexView->setChecked(HexEditor1->isVisibleTo(ClientArea));
     m.Images->setChecked(images_panel->isVisibleTo(ClientArea));
     m.Languages->setChecked(languages_panel->isVisibleTo(ClientArea));

@@ -297,6 +297,16 @@ public:
     void OpenRecent(const QString& fileName);
     void ShowKeyboardShortcuts();
     void ShowAbout();
+    // View > Hex View Colours: the legend of the hex view's tints (HexLegend.cpp).
+    void ShowHexLegend();
+    // View > Show Bytes: the hex view with the bytes of the picture or the
+    // line the page shows selected (ShowBytes.cpp).
+    void ShowBytesOfShownPart();
+    bool CanShowBytes() const;
+    // File > Compare with File on Disk, and the "Show changes" answer before
+    // the window's file is replaced: what differs between the library shown
+    // here and the file on disk (ChangesDialog.cpp).
+    void CompareWithFileOnDisk();
 
     // ---- The window at any size (WindowLayout.cpp) ----
     // As the program starts: the size, place and view of the last run, the

@@ -435,7 +435,7 @@ private slots:
         const TFolder start = w.h.Folder();
 
         const QString question = QStringLiteral("orig.dfu was changed on disk since it was loaded. Replace it with "
-                                                "the library shown here? [Replace|Cancel]");
+                                                "the library shown here? [Replace|Show changes|Cancel]");
         w.h.AnswerQuestion(QStringLiteral("Cancel"));
         w.Key(Qt::Key_S);
         QCOMPARE(w.h.Questions, QStringList({question}));

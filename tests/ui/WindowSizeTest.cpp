@@ -84,14 +84,15 @@ QString Moved(const std::map<QString, QRect>& now, const std::map<QString, QRect
 }
 
 // How many bands of text lines `painted` holds: runs of pixel rows with a
-// pixel unlike the top left one (the background).
+// pixel of ink, far darker than the background (the hex view's pale tints
+// behind the bytes are not ink).
 int TextLines(const QImage& painted) {
-    const QRgb background = painted.pixel(painted.width() - 1, painted.height() - 1);
+    const int ground = qGray(painted.pixel(painted.width() - 1, painted.height() - 1));
     int lines = 0;
     bool inLine = false;
     for (int y = 0; y < painted.height(); ++y) {
         bool ink = false;
-        for (int x = 0; x < painted.width() && !ink; ++x) ink = painted.pixel(x, y) != background;
+        for (int x = 0; x < painted.width() && !ink; ++x) ink = ground - qGray(painted.pixel(x, y)) > 110;
         if (ink && !inLine) ++lines;
         inLine = ink;
     }

@@ -70,8 +70,9 @@ test('the hex view paints each region in the window\'s tint of its kind, with a 
   const size = readFileSync(file).length;
   const map = mapOf(file);
   await loadLibrary(page, file);
-  await expect(page.locator('#hex_legend li')).toHaveText(
-    ['model, version', 'header', 'picture header', 'pixels', 'text line', 'DFU suffix', 'checksum']);
+  // The window's legend (View > Hex View Colours), in its words.
+  await expect(page.locator('#hex_legend li')).toHaveText(['model and version', 'other header bytes', 'picture header',
+    'picture pixels', 'text line', 'DFU suffix', 'CRC-32 of the file', 'unclaimed or unknown: no tint']);
   const firstLine = map.regions.find((r) => r.kind === 'line');
   // Each kind, and neighbours (not byte 0, the cursor's) of one kind told apart (picture 1 and 2, line 0 and 1).
   const offsets = [1, 26, 27, 28, 39, 40, 0x225, 0x22d, 0x22d + 17, 0x80225, 0x8022d, firstLine.offset,
@@ -82,10 +83,12 @@ test('the hex view paints each region in the window\'s tint of its kind, with a 
     expect(await paintedColour(page, hexCell(page, offset)), `byte ${offset}`).toEqual(expected);
     expect(await paintedColour(page, charCell(page, offset, size)), `character ${offset}`).toEqual(expected);
   }
-  // The legend's swatches are the same colours.
-  const swatches = page.locator('#hex_legend .hex-swatch');
+  // The legend's swatches are the same colours: picture pixels in both shades.
+  const swatches = page.locator('#hex_legend li:nth-child(4) .hex-swatch');
   const pixels = map.regions.find((r) => r.kind === 'pixels' && r.picture === 1);
-  expect(await paintedColour(page, swatches.nth(3), 4)).toEqual(windowTint(pixels, 0xffffff));
+  const evenPixels = map.regions.find((r) => r.kind === 'pixels' && r.picture === 2);
+  expect(await paintedColour(page, swatches.nth(0), 4)).toEqual(windowTint(pixels, 0xffffff));
+  expect(await paintedColour(page, swatches.nth(1), 4)).toEqual(windowTint(evenPixels, 0xffffff));
   // The selection is drawn over the tint; the unclaimed bytes keep the background.
   const unclaimed = map.regions.find((r) => r.kind === 'unclaimed');
   await scrollTo(page, unclaimed.offset + 16);

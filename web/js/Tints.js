@@ -25,11 +25,15 @@ export function showTints(Q, view, legend) {
   laidOver();
   matchMedia('(prefers-color-scheme: dark)').addEventListener('change', laidOver);
   legend.replaceChildren();
-  for (const { words, tint } of Q.tintLegend()) {
+  // The window's entries: every other picture and line in a second shade.
+  for (const { words, tint, alternates } of Q.tintLegend()) {
     const entry = document.createElement('li');
-    const swatch = document.createElement('span');
-    swatch.className = `hex-swatch hex-t${tint}`;
-    entry.append(swatch, words);
+    for (const n of alternates ? [tint, tint + 1] : [tint]) {
+      const swatch = document.createElement('span');
+      swatch.className = `hex-swatch hex-t${n}`;
+      entry.append(swatch);
+    }
+    entry.append(words);
     legend.append(entry);
   }
 }

@@ -19,6 +19,7 @@
 #include "core/LibraryDiff.h"
 #include "core/LibraryMap.h"
 #include "core/LibraryReport.h"
+#include "core/RegionLegend.h"
 #include "core/RegionTints.h"
 #include "core/PictureRefusals.h"
 #include "imagefiles/BmpFile.h"
@@ -140,13 +141,15 @@ val TintTable(int background) {
     return table;
 }
 
-// The legend of the tints: [{ words, tint }], tint an index of TintTable.
+// The legend of the tints, the window's: [{ words, tint, alternates }],
+// tint an index of TintTable (alternates: the next one too).
 val TintLegendEntries() {
     val entries = val::array();
-    for (const TTintLegendEntry& entry : TintLegend()) {
+    for (const TLegendEntry& entry : RegionLegend()) {
         val e = val::object();
         e.set("words", std::string(entry.Words));
         e.set("tint", 2 * int(entry.Kind));
+        e.set("alternates", entry.Alternates);
         entries.call<void>("push", e);
     }
     return entries;
