@@ -40,28 +40,58 @@ const charCell = (page, offset, size) => {
   return page.locator(`.hex-row[data-row="${offset >> 4}"] > span:nth-child(${count + (offset & 15) + 2})`);
 };
 
-// Scrolls the view so that byte `offset`'s row is its top row.
+// Scrolls the view so that byte `offset`'s row is its third row (its top
+// one for the first two), away from the focus ring along the view's edge.
 async function scrollTo(page, offset) {
-  await page.locator('#HexEditor1').evaluate((e, top) => { e.scrollTop = top; }, (offset >> 4) * 16);
+  await page.locator('#HexEditor1').evaluate((e, top) => { e.scrollTop = top; }, Math.max(0, (offset >> 4) - 2) * 16);
   await expect(hexCell(page, offset)).toBeVisible();
 }
 
-// The colour the browser painted near the top left of `locator`'s box,
-// `inset` pixels inside its edge: from a screenshot of that one pixel (a 1 x 1 PNG, whose only
-// scan line comes out of any filter unchanged).
-async function paintedColour(page, locator, inset = 1) {
-  // Found again if a frame puts the rows anew between the two looks.
-  let box = null;
-  await expect.poll(async () => (box = await locator.boundingBox())).not.toBeNull();
-  const png = await page.screenshot({ clip: { x: Math.ceil(box.x) + inset, y: Math.ceil(box.y) + inset, width: 1, height: 1 } });
+// The pixels of a PNG that Chromium's screenshot writes (8-bit RGB or RGBA,
+// not interlaced), as [r, g, b] arrays, row by row.
+function pngPixels(png) {
+  const width = png.readUInt32BE(16), height = png.readUInt32BE(20);
+  const channels = { 2: 3, 6: 4 }[png[25]];
   let idat = Buffer.alloc(0);
   for (let at = 8; at < png.length;) {
     const length = png.readUInt32BE(at);
     if (png.toString('latin1', at + 4, at + 8) === 'IDAT') idat = Buffer.concat([idat, png.subarray(at + 8, at + 8 + length)]);
     at += 12 + length;
   }
-  const line = inflateSync(idat);
-  return [line[1], line[2], line[3]];
+  const raw = inflateSync(idat);
+  const stride = width * channels;
+  const rows = [];
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? line[i - channels] : 0, b = previous[i], c = i >= channels ? previous[i - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predicted = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      line[i] = (line[i] + predicted) & 255;
+    }
+    for (let x = 0; x < width; ++x) rows.push([line[x * channels], line[x * channels + 1], line[x * channels + 2]]);
+    previous = line;
+  }
+  return rows;
+}
+
+// The colour the browser painted behind `locator`'s text: the commonest
+// colour of the pixels wholly inside its box (the glyphs' ink and its
+// smoothing take fewer).
+async function paintedColour(page, locator) {
+  // Found again if a frame puts the rows anew between the two looks.
+  let box = null;
+  await expect.poll(async () => (box = await locator.boundingBox())).not.toBeNull();
+  const x = Math.ceil(box.x), y = Math.ceil(box.y);
+  const clip = { x, y, width: Math.floor(box.x + box.width) - x, height: Math.floor(box.y + box.height) - y };
+  const counts = new Map();
+  for (const rgb of pngPixels(await page.screenshot({ clip }))) {
+    const key = rgb.join(',');
+    counts.set(key, (counts.get(key) ?? 0) + 1);
+  }
+  return [...counts].sort((a, b) => b[1] - a[1])[0][0].split(',').map(Number);
 }
 
 test('the hex view paints each region in the window\'s tint of its kind, with a legend', async ({ page }) => {
@@ -70,6 +100,7 @@ test('the hex view paints each region in the window\'s tint of its kind, with a 
   const size = readFileSync(file).length;
   const map = mapOf(file);
   await loadLibrary(page, file);
+  await page.locator('#load_button').focus();  // the first rows lie under the hex view's focus ring
   // The window's legend (View > Hex View Colours), in its words.
   await expect(page.locator('#hex_legend li')).toHaveText(['model and version', 'other header bytes', 'picture header',
     'picture pixels', 'text line', 'DFU suffix', 'CRC-32 of the file', 'unclaimed or unknown: no tint']);
@@ -87,8 +118,8 @@ test('the hex view paints each region in the window\'s tint of its kind, with a 
   const swatches = page.locator('#hex_legend li:nth-child(4) .hex-swatch');
   const pixels = map.regions.find((r) => r.kind === 'pixels' && r.picture === 1);
   const evenPixels = map.regions.find((r) => r.kind === 'pixels' && r.picture === 2);
-  expect(await paintedColour(page, swatches.nth(0), 4)).toEqual(windowTint(pixels, 0xffffff));
-  expect(await paintedColour(page, swatches.nth(1), 4)).toEqual(windowTint(evenPixels, 0xffffff));
+  expect(await paintedColour(page, swatches.nth(0))).toEqual(windowTint(pixels, 0xffffff));
+  expect(await paintedColour(page, swatches.nth(1))).toEqual(windowTint(evenPixels, 0xffffff));
   // The selection is drawn over the tint; the unclaimed bytes keep the background.
   const unclaimed = map.regions.find((r) => r.kind === 'unclaimed');
   await scrollTo(page, unclaimed.offset + 16);
