@@ -22,13 +22,8 @@ export class Compare {
   async compare_buttonClick() {
     const file = await chooseFile(this.input);
     if (!file) return;
-    let bytes;
-    try {
-      bytes = await libraryBytes(file);
-    } catch (error) {
-      await showError(`cannot read ${file.name}: ${error.message}`);
-      return;
-    }
+    const bytes = await libraryBytes(file);
+    if (!bytes) return;
     const result = this.form.lib.compareWith(bytes);
     if (result.problem) {
       await showError(`cannot compare ${this.form.LoadedFileName} and ${file.name}: ${result.problem}`);

@@ -114,13 +114,8 @@ export class Form {
   // document, the caption, the hex view and every control as they were.
   async loadLibFile(file) {
     markAsked('library');
-    let bytes;
-    try {
-      bytes = await libraryBytes(file);
-    } catch (error) {
-      await showError(`cannot read ${file.name}: ${error.message}`);
-      return;
-    }
+    const bytes = await libraryBytes(file);
+    if (!bytes) return;
     const supported = this.takeLoadedLib(file.name, bytes);
     markPainted('library');
     // The summary checks the checksum of the whole file, which takes the
