@@ -11,6 +11,11 @@
 //     of five choices after the first in one page, and the first one in a
 //     fresh page is reported beside it,
 //   - a picture shown (480 × 272, scaled), a language filled (english),
+//   - the hex view's painted frame, with the map's tints and without (the
+//     page served with the map left out): from a Page Down to the frame
+//     drawn after it (which waits for the display's next frame), and the
+//     work in it (the rows put in, styled and laid out), the median of 40
+//     presses in one page,
 //   - what the page downloads, gzip-compressed (target under 500 KB).
 // After `bash scripts/web.sh --build-only` and the native build:
 //   node bench/web-bench.mjs [BUILD_DIR] [ROUNDS]
@@ -109,6 +114,47 @@ async function pageRound(browser, library) {
   return { usable, firstHex, hex, picture, language };
 }
 
+// The hex view's frames, from a key press to the frame drawn after it; with
+// `tinted` false the page is served without the map in its hex view.
+async function hexFrames(browser, library, tinted) {
+  const page = await browser.newPage({ viewport: { width: 800, height: 420 } });
+  if (!tinted) {
+    await page.route('**/js/Form.js', async (route) => {
+      const response = await route.fetch();
+      const body = (await response.text()).replace(/^  showMapInHexView\(\) \{$/m, '  showMapInHexView() { return;');
+      await route.fulfill({ response, body });
+    });
+  }
+  await page.goto(`http://127.0.0.1:${port}/`);
+  await page.waitForFunction(() => performance.getEntriesByName('quorvane-usable').length > 0);
+  await chooseLibrary(page, library);
+  const tints = await page.evaluate(() => document.querySelectorAll('#HexEditor1 [class*="hex-t"]').length);
+  if ((tints > 0) !== tinted) throw new Error(`the page's hex view ${tinted ? 'has no' : 'has'} tints`);
+  await page.focus('#HexEditor1');
+  await page.evaluate(() => {
+    window.frameTimes = [];
+    window.workTimes = [];
+    let asked = 0;
+    const view = document.getElementById('HexEditor1');
+    view.addEventListener('keydown', () => {
+      asked = performance.now();
+      requestAnimationFrame(() => setTimeout(() => window.frameTimes.push(performance.now() - asked), 0));
+    }, true);
+    // After the view's own handler: its rows styled and laid out.
+    window.addEventListener('keydown', () => {
+      void view.querySelector('.hex-row:last-child').getBoundingClientRect();
+      window.workTimes.push(performance.now() - asked);
+    });
+  });
+  for (let i = 0; i < 40; ++i) {
+    await page.keyboard.press('PageDown');
+    await page.waitForFunction((n) => window.frameTimes.length > n, i);
+  }
+  const { frames, work } = await page.evaluate(() => ({ frames: window.frameTimes, work: window.workTimes }));
+  await page.close();
+  return { frame: median(frames), work: median(work) };
+}
+
 const server = spawn('python3', [join(root, 'scripts/web-server.py'), site, String(port)], { stdio: 'ignore' });
 try {
   await new Promise((r) => setTimeout(r, 500));
@@ -117,13 +163,15 @@ try {
   execFileSync(join(build, 'cli/quorvane-cli'), ['make-sample', '--variant', '15', library]);
   const browser = await chromium.launch({ executablePath: process.env.QUORVANE_CHROMIUM ?? '/usr/bin/chromium', args: ['--no-sandbox'] });
   await pageRound(browser, library);  // the browser's own first start is not the page's
-  const page = { usable: [], firstHex: [], hex: [], picture: [], language: [] };
+  const page = { usable: [], firstHex: [], hex: [], picture: [], language: [], tinted: [], plain: [], tintedWork: [], plainWork: [] };
   const desktop = [];
   const ratios = [];
   const firstRatios = [];
   for (let round = 0; round < rounds; ++round) {
     const d = desktopFileChoiceToHexPainted();
     const p = await pageRound(browser, library);
+    ({ frame: p.tinted, work: p.tintedWork } = await hexFrames(browser, library, true));
+    ({ frame: p.plain, work: p.plainWork } = await hexFrames(browser, library, false));
     desktop.push(d);
     for (const key of Object.keys(page)) page[key].push(p[key]);
     ratios.push(p.hex / d);
@@ -136,6 +184,8 @@ try {
   console.log(`  the first in a fresh page:         ${ms(median(page.firstHex))} (median ratio ${median(firstRatios).toFixed(2)} x)`);
   console.log(`picture shown (480 x 272, scaled):   ${ms(median(page.picture))}`);
   console.log(`language filled (english):           ${ms(median(page.language))}`);
+  console.log(`hex view frame (Page Down):          ${ms(median(page.tinted))} with the tints, ${ms(median(page.plain))} without`);
+  console.log(`  its work (rows put in, laid out):  ${ms(median(page.tintedWork))} with the tints, ${ms(median(page.plainWork))} without`);
   console.log(`download: ${size.files} files, ${(size.raw / 1024).toFixed(0)} KB, gzip ${(size.compressed / 1024).toFixed(0)} KB (target < 500 KB)`);
   console.log(`(${rounds} rounds, medians)`);
 } finally {

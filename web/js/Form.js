@@ -10,15 +10,14 @@ import { ImagesPage, isPictureName } from './ImagesPage.js';
 import { LanguagesPage } from './LanguagesPage.js';
 import { askQuestion, messageBoxOpen, showError } from './MessageBox.js';
 import { afterPaint, markAsked, markPainted } from './Marks.js';
-import { canSaveInPlace, chooseFile, chooseSaveTarget, download, writeToHandle } from './Files.js';
+import { canSaveInPlace, chooseFile, chooseSaveTarget, download, libraryBytes, writeToHandle } from './Files.js';
+import { Compare } from './Compare.js';
+import { showTints } from './Tints.js';
 
 const CaptionPrefix = 'Quorvane   ->  ';
 const ChecksumOk = 'checksum ok';
 const ChecksumWrong = "the file's checksum is wrong: damaged or changed by another tool; saving writes a fresh one";
 const Dot = ' \u00B7 ';
-// The page holds the library in the memory of its WebAssembly module, which
-// can grow to 2 GiB at most; a library must leave room for its pictures.
-const MaxPageLibSize = 1 << 30;
 const $ = (id) => document.getElementById(id);
 // Characters with no glyph show as a dot in the hex view.
 const NoGlyph = /[\p{Cc}\p{Cf}\p{Co}\p{Cn}\p{Cs}]/u;
@@ -35,6 +34,8 @@ export class Form {
       shown.push(NoGlyph.test(c) ? '.' : c);
     }
     this.HexEditor1 = new HexView($('HexEditor1'), shown);
+    this.HexEditor1.onCursorPlace = () => this.updateStatusLine();
+    showTints(Q, $('HexEditor1'), $('hex_legend'));
     this.HexViewSize = 0;
     this.LoadedFileName = '';
     this.saveHandle = null;  // where the last save went: the next one goes there too
@@ -43,6 +44,7 @@ export class Form {
     this.history = new History(this.lib, () => this.libBytesChanged());
     this.images = new ImagesPage(this);
     this.languages = new LanguagesPage(this);
+    this.compare = new Compare(this);
 
     this.load_button.addEventListener('click', () => this.load_buttonClick());
     this.save_button.addEventListener('click', () => this.save_buttonClick());
@@ -112,14 +114,8 @@ export class Form {
   // document, the caption, the hex view and every control as they were.
   async loadLibFile(file) {
     markAsked('library');
-    let bytes;
-    try {
-      if (file.size > MaxPageLibSize) throw new Error(`the page holds libraries of up to 1 GiB; this one is ${file.size} bytes`);
-      bytes = new Uint8Array(await file.arrayBuffer());
-    } catch (error) {
-      await showError(`cannot read ${file.name}: ${error.message}`);
-      return;
-    }
+    const bytes = await libraryBytes(file);
+    if (!bytes) return;
     const supported = this.takeLoadedLib(file.name, bytes);
     markPainted('library');
     // The summary checks the checksum of the whole file, which takes the
@@ -143,7 +139,7 @@ export class Form {
     this.savedAt = '';
     if (!this.lib.load(bytes)) {
       $('HexEditor1').hidden = true;
-      for (const e of [this.save_button, this.images_button, this.languages_button]) e.disabled = true;
+      for (const e of [this.save_button, this.images_button, this.languages_button, this.compare.button]) e.disabled = true;
       this.setNumberEnabled(false);
       this.Label1.hidden = false;
       if (keysOnStartScreen) this.load_button.focus();
@@ -160,6 +156,7 @@ export class Form {
     // none of them): they are the hex view's copy, with no second one made.
     this.HexEditor1.showBytes(bytes);
     this.HexEditor1.changed = null;
+    this.showMapInHexView();
     $('HexEditor1').hidden = false;
     this.HexEditor1.seek(0);
     this.HexViewSize = this.lib.size();
@@ -228,6 +225,7 @@ export class Form {
   showHexView() {
     this.save_button.disabled = false;
     this.languages_button.disabled = false;
+    this.compare.button.disabled = false;
     this.setNumberEnabled(false);
     this.images_button.disabled = this.lib.imageCount() === 0;
     $('HexEditor1').hidden = false;
@@ -260,7 +258,15 @@ export class Form {
   showDocumentInHexView() {
     if (this.HexViewSize === 0) return;  // emptied by a refused load
     this.HexEditor1.showBytes(this.lib.bytes().slice());
+    this.showMapInHexView();
     this.HexViewSize = this.lib.size();
+  }
+
+  // The map of the bytes shown, made anew with every change of them: the
+  // tints and the words of the tooltip and the status line.
+  showMapInHexView() {
+    const map = this.lib.regionMap();
+    this.HexEditor1.setMap(map.offsets, map.tints, (offset) => this.lib.describePlace(offset));
   }
 
   // Whether the file's own checksum was right when it was loaded: the
@@ -294,6 +300,8 @@ export class Form {
         tail += `${Dot}damaged: ${this.lib.problemsInBrief()}`;
         tip = problems.join('\n');
       }
+      const place = this.HexEditor1.cursorPlace();
+      if (place) tail += `${Dot}${place}`;
       if (this.history.isModified()) tail += `${Dot}modified`;
       else if (this.savedAt) tail += `${Dot}${this.savedAt}`;
     }

@@ -4,7 +4,9 @@
 // the hex pairs and the characters of the device's code page. A viewer: the
 // cursor moves, a selection (Shift with the keys or a click, or a drag) is
 // copied as hex text with Ctrl+C, nothing is typed. Only the rows on screen are in the page, so
-// a library of many megabytes scrolls as smoothly as a small one.
+// a library of many megabytes scrolls as smoothly as a small one. Given the
+// library's map, each region's bytes are tinted by its kind and the byte
+// under the pointer is named in a tooltip.
 const BytesPerLine = 16;
 const RowHeight = 16;
 // Browsers cut elements taller than some millions of pixels: beyond this the
@@ -25,6 +27,18 @@ export class HexView {
     this.anchor = -1;  // where the selection started; -1 without one
     this.dragging = false;
     this.painted = { top: -1, count: 0 };
+    // The map: each region's first byte, in order, and its tint's class
+    // number (hex-tN); none without a map.
+    this.regionStarts = null;
+    this.regionTints = null;
+    this.describePlace = null;  // offset → the words for what lies there
+    this.cursorMoved = false;  // by the user, since the bytes were put in
+    this.onCursorPlace = null;  // called when cursorPlace() may say otherwise
+    this.tip = document.createElement('div');
+    this.tip.className = 'hex-tip';
+    this.tip.setAttribute('role', 'tooltip');
+    this.tip.hidden = true;
+    document.body.append(this.tip);
     this.paintPending = false;
     element.addEventListener('scroll', () => this.paint());
     element.addEventListener('mousedown', (event) => {
@@ -32,12 +46,14 @@ export class HexView {
     });
     element.addEventListener('mousemove', (event) => {
       if (this.dragging && event.buttons === 1) this.clicked(event, true);
+      this.hovered(event);
     });
+    element.addEventListener('mouseleave', () => { this.tip.hidden = true; });
     window.addEventListener('mouseup', () => { this.dragging = false; });
     element.addEventListener('copy', (event) => this.copy(event));
     element.addEventListener('keydown', (event) => this.keyPressed(event));
-    element.addEventListener('focus', () => this.invalidate());
-    element.addEventListener('blur', () => this.invalidate());
+    element.addEventListener('focus', () => { this.invalidate(); this.onCursorPlace?.(); });
+    element.addEventListener('blur', () => { this.invalidate(); this.onCursorPlace?.(); });
   }
 
   dataSize() {
@@ -68,6 +84,7 @@ export class HexView {
       }
     }
     if (bytes.length !== this.data.length) this.anchor = -1;
+    if (this.data.length === 0) this.cursorMoved = false;  // new bytes: nothing pointed at yet
     this.data = bytes;
     this.changed = changed;
     this.cursor = Math.min(this.cursor, Math.max(bytes.length - 1, 0));
@@ -77,10 +94,44 @@ export class HexView {
   clear() {
     this.data = new Uint8Array(0);
     this.changed = null;
+    this.setMap(null, null, null);
+    this.cursorMoved = false;
     this.cursor = 0;
     this.anchor = -1;
     this.element.scrollTop = 0;
     this.layout();
+  }
+
+  // The library's map: `starts` (each region's first byte, ascending) and
+  // `tints` (the class number of each region's tint), and the words for a
+  // byte's place; nulls take it away.
+  setMap(starts, tints, describePlace) {
+    this.regionStarts = starts;
+    this.regionTints = tints;
+    this.describePlace = describePlace;
+    this.tip.hidden = true;
+    this.invalidate();
+  }
+
+  // The index of the region holding `offset`: binary search over the starts.
+  regionAt(offset) {
+    const starts = this.regionStarts;
+    let low = 0;
+    let high = starts.length - 1;
+    while (low < high) {
+      const middle = (low + high + 1) >> 1;
+      if (starts[middle] <= offset) low = middle;
+      else high = middle - 1;
+    }
+    return low;
+  }
+
+  // What lies at the cursor once the user has moved it since the bytes were
+  // put in, while the view has the focus; empty otherwise.
+  cursorPlace() {
+    if (!this.cursorMoved || !this.describePlace || this.data.length === 0) return '';
+    if (document.activeElement !== this.element) return '';
+    return this.describePlace(this.cursor);
   }
 
   seek(offset) {
@@ -177,13 +228,21 @@ export class HexView {
     const hexStart = digits + 2;
     const charStart = hexStart + 3 * BytesPerLine;
     let chars = '';
+    // The region of the row's first byte; later bytes walk on from it.
+    const starts = this.regionStarts;
+    let region = starts && first < this.data.length ? this.regionAt(first) : -1;
     for (let i = 0; i < BytesPerLine; ++i) {
       const offset = first + i;
       if (offset >= this.data.length) {
         html += '   ';
         continue;
       }
-      const marks = this.marks(offset);
+      let marks = this.marks(offset);
+      if (region >= 0) {
+        while (region + 1 < starts.length && starts[region + 1] <= offset) ++region;
+        // The selection and changed bytes are drawn over the tints.
+        if (!marks.includes('hex-selected') && !marks.includes('hex-changed')) marks += ` hex-t${this.regionTints[region]}`;
+      }
       const pair = text.substr(hexStart + 3 * i, 2);
       // The cursor's cell is the grid's active one: a screen reader says
       // its offset and byte.
@@ -238,20 +297,43 @@ export class HexView {
     if (extend && this.anchor < 0) this.anchor = this.cursor;
     if (!extend) this.anchor = -1;
     this.cursor = Math.max(0, Math.min(offset, this.data.length - 1));
+    this.cursorMoved = true;
     this.ensureCursorVisible();
     this.paint(true);
+    this.onCursorPlace?.();
+  }
+
+  // The offset of the byte whose hex pair or character `target` is; -1 for
+  // anything else.
+  offsetOf(target) {
+    const rowElement = target.closest?.('.hex-row');
+    if (!rowElement) return -1;
+    const row = Number(rowElement.dataset.row);
+    const spans = [...rowElement.children].slice(1);
+    const index = spans.indexOf(target);
+    if (index < 0) return -1;
+    const count = Math.min(BytesPerLine, this.data.length - row * BytesPerLine);
+    return row * BytesPerLine + (index % count);
+  }
+
+  // The tooltip follows the pointer over the bytes, naming the place under it.
+  hovered(event) {
+    const offset = this.describePlace ? this.offsetOf(event.target) : -1;
+    const words = offset >= 0 ? this.describePlace(offset) : '';
+    if (!words) {
+      this.tip.hidden = true;
+      return;
+    }
+    if (this.tip.textContent !== words) this.tip.textContent = words;
+    this.tip.hidden = false;
+    this.tip.style.left = `${event.clientX + 12}px`;
+    this.tip.style.top = `${event.clientY + 18}px`;
   }
 
   // True when the click was on a byte.
   clicked(event, dragged = false) {
-    const rowElement = event.target.closest('.hex-row');
-    if (!rowElement) return false;
-    const row = Number(rowElement.dataset.row);
-    const spans = [...rowElement.children].slice(1);
-    const index = spans.indexOf(event.target);
-    if (index < 0) return false;
-    const count = Math.min(BytesPerLine, this.data.length - row * BytesPerLine);
-    const offset = row * BytesPerLine + (index % count);
+    const offset = this.offsetOf(event.target);
+    if (offset < 0) return false;
     if (dragged && offset === this.cursor) return true;
     this.moveCursor(offset, event.shiftKey || dragged);
     return true;
