@@ -20,6 +20,8 @@ export class HexView {
     this.rows = element.querySelector('.hex-rows');
     this.shown = shown;
     this.data = new Uint8Array(0);
+    this.previewSize = undefined;  // the file's size while only its first bytes are held
+    this.beforePreview = null;  // what was shown before them, put back by endPreview
     this.changed = null;  // one flag per byte that the last showBytes gave a new value
     this.cursor = 0;
     this.anchor = -1;  // where the selection started; -1 without one
@@ -41,15 +43,21 @@ export class HexView {
   }
 
   dataSize() {
-    return this.data.length;
+    return this.previewSize ?? this.data.length;
   }
 
   rowCount() {
-    return Math.ceil(this.data.length / BytesPerLine);
+    return Math.ceil(this.dataSize() / BytesPerLine);
+  }
+
+  // The rows whose bytes are all held: while a file is read, the rows past
+  // its first bytes are left out rather than shown half.
+  heldRowCount() {
+    return this.data.length === this.dataSize() ? this.rowCount() : Math.floor(this.data.length / BytesPerLine);
   }
 
   offsetDigits() {
-    const last = Math.max(this.data.length - 1, 0);
+    const last = Math.max(this.dataSize() - 1, 0);
     let digits = 4;
     while (digits < 16 && Math.floor(last / 16 ** digits) !== 0) ++digits;
     return digits;
@@ -69,6 +77,7 @@ export class HexView {
     }
     if (bytes.length !== this.data.length) this.anchor = -1;
     this.data = bytes;
+    this.dropPreview();
     this.changed = changed;
     this.cursor = Math.min(this.cursor, Math.max(bytes.length - 1, 0));
     this.layout();
@@ -76,11 +85,42 @@ export class HexView {
 
   clear() {
     this.data = new Uint8Array(0);
+    this.dropPreview();
     this.changed = null;
     this.cursor = 0;
     this.anchor = -1;
     this.element.scrollTop = 0;
     this.layout();
+  }
+
+  // Shows `head`, the first bytes of a file of `size` bytes, from its top
+  // while the rest is read, until showBytes gives the whole file or
+  // endPreview puts back what was shown before.
+  preview(head, size) {
+    this.beforePreview ??= {
+      data: this.data, changed: this.changed, cursor: this.cursor, anchor: this.anchor, scrollTop: this.element.scrollTop,
+    };
+    this.data = head;
+    this.previewSize = size;
+    this.changed = null;
+    this.cursor = 0;
+    this.anchor = -1;
+    this.element.scrollTop = 0;
+    this.layout();
+  }
+
+  endPreview() {
+    const before = this.beforePreview;
+    if (!before) return;
+    this.dropPreview();
+    Object.assign(this, { data: before.data, changed: before.changed, cursor: before.cursor, anchor: before.anchor });
+    this.layout();
+    this.element.scrollTop = before.scrollTop;
+  }
+
+  dropPreview() {
+    this.previewSize = undefined;
+    this.beforePreview = null;
   }
 
   seek(offset) {
@@ -158,7 +198,7 @@ export class HexView {
   // Puts the rows on screen into the page; nothing when they are there already.
   paint(force = false) {
     const top = this.topRow();
-    const count = Math.min(this.visibleRows() + 1, Math.max(this.rowCount() - top, 0));
+    const count = Math.min(this.visibleRows() + 1, Math.max(this.heldRowCount() - top, 0));
     if (!force && top === this.painted.top && count === this.painted.count) return;
     this.painted = { top, count };
     this.rows.style.top = `${this.element.scrollTop - (this.scaled() ? 0 : this.element.scrollTop % RowHeight)}px`;
