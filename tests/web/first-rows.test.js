@@ -48,15 +48,18 @@ const rowsOf = (page) => page.evaluate(() => [...document.querySelectorAll('.hex
 
 test('the first rows come from the file\'s first bytes while it is read, and are the loaded library\'s rows', async ({ page }) => {
   await openHoldingReads(page);
+  await choose(page, () => page.click('#load_button'), fixture('v10.dfu'));
+  await page.evaluate(() => window.releaseReads());
+  await expect(page.locator('#status_label')).toContainText('variant 10');
+  await page.evaluate(() => { window.paints = []; });
   const file = fixture('v15.dfu');
   const bytes = readFileSync(file);
   await choose(page, () => page.click('#load_button'), file);
   // Before the whole file is there: its first rows, and nothing that speaks
-  // of a library not yet loaded.
+  // of the library before it or of one not yet loaded.
   const rows = page.locator('.hex-row');
   await expect(rows.first()).toHaveText(hexRow(bytes, 0, shownInHex));
-  await expect(page.locator('#start_screen')).toBeHidden();
-  await expect(page).toHaveTitle('Quorvane');
+  await expect(page).toHaveTitle('Quorvane   ->  v10.dfu');
   await expect(page.locator('#status_label')).toHaveText('');
   const fromSlice = await rowsOf(page);
   // Far past the first bytes, no row is shown rather than a made-up one.
@@ -73,11 +76,12 @@ test('the first rows come from the file\'s first bytes while it is read, and are
   expect(fromSlice.length).toBeGreaterThan(20);
   expect(fromLibrary.slice(0, fromSlice.length)).toEqual(fromSlice);
   const paints = await page.evaluate(() => window.paints);
-  expect(paints.filter((p) => p.title === 'Quorvane' && p.rows.length > 0).length).toBeGreaterThan(0);
+  const beforeLoaded = paints.filter((p) => p.title.endsWith('v10.dfu'));
+  expect(beforeLoaded.filter((p) => p.rows.length > 0).length).toBeGreaterThan(0);
   for (const paint of paints) {
     for (const { row, text } of paint.rows) expect(text).toBe(hexRow(bytes, row, shownInHex));
-    if (paint.title === 'Quorvane') expect(paint.status).toBe('');
   }
+  for (const paint of beforeLoaded) expect(paint.status).toBe('');
 });
 
 test('a file that cannot be read to its end after its first rows leaves the library before it as it was', async ({ page }) => {
