@@ -106,7 +106,11 @@ export class HexView {
     this.cursor = 0;
     this.anchor = -1;
     this.element.scrollTop = 0;
-    this.layout();
+    // Painted and laid out at once rather than in the next frame: the frame
+    // then only draws them.
+    this.spacer.style.height = `${this.scrollHeight()}px`;
+    this.paint(true);
+    void this.rows.offsetHeight;
   }
 
   endPreview() {
