@@ -125,7 +125,7 @@ export class Form {
       if (file.size > MaxPageLibSize) throw new Error(`the page holds libraries of up to 1 GiB; this one is ${file.size} bytes`);
       const head = readHead(file, PreviewBytes);
       const whole = readWhole(file);
-      whole.catch(() => {});  // when the slice fails, the whole's failure is the same one
+      whole.catch(() => {});  // a slice that fails is the failure reported
       const first = await head;
       performance.mark('quorvane-library-head');
       if (read !== this.reads) return;
@@ -157,8 +157,8 @@ export class Form {
     const shown = [$('start_screen'), this.Label1, $('HexEditor1'), this.images_panel, this.languages_panel];
     this.beforePreview ??= { hidden: shown.map((e) => [e, e.hidden]), focus: document.activeElement };
     for (const e of shown) e.hidden = e.id !== 'HexEditor1';
-    this.HexEditor1.preview(head, size);
     this.clearStatusLine();
+    this.HexEditor1.preview(head, size);
     markPainted('library');
   }
 
@@ -189,6 +189,7 @@ export class Form {
     this.savedAt = '';
     if (!this.lib.load(bytes)) {
       $('HexEditor1').hidden = true;
+      this.HexEditor1.clear();  // nor the first rows shown while it was read
       for (const e of [this.save_button, this.images_button, this.languages_button]) e.disabled = true;
       this.setNumberEnabled(false);
       this.Label1.hidden = false;
