@@ -10,6 +10,10 @@
 //     is a mean over many choices in one window, so the page's is the median
 //     of five choices after the first in one page, and the first one in a
 //     fresh page is reported beside it,
+//   - where that time goes: the browser handing over the first 64 KiB, then
+//     the first frame; and the whole library usable (the document holds it:
+//     pictures and languages answer) beside the browser handing over all its
+//     bytes (the target: usable at most 10 ms after them),
 //   - a picture shown (480 × 272, scaled), a language filled (english),
 //   - the hex view's painted frame, with the map's tints and without (the
 //     page served with the map left out): from a Page Down to the frame
@@ -19,6 +23,7 @@
 //   - what the page downloads, gzip-compressed (target under 500 KB).
 // After `bash scripts/web.sh --build-only` and the native build:
 //   node bench/web-bench.mjs [BUILD_DIR] [ROUNDS]
+// (QUORVANE_WEB_PORT=N serves the page on port N instead of 8191).
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -34,7 +39,7 @@ const rounds = Number(process.argv[3] ?? 5);
 const require = createRequire(join(root, 'tests/web/package.json'));
 const { chromium } = require('@playwright/test');
 const site = join(root, 'build-web/site');
-const port = 8191;
+const port = Number(process.env.QUORVANE_WEB_PORT ?? 8191);
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const mid = Math.floor(sorted.length / 2);
@@ -84,11 +89,34 @@ async function markedSpan(page, name) {
   return span;
 }
 
+// The moments of one load after `quorvane-library-asked`: the first 64 KiB
+// handed over (head), all the bytes (read), the document holding them
+// (usable); NaN for a page without them.
+async function loadMoments(page) {
+  await page.waitForFunction(() => {
+    const has = (name) => performance.getEntriesByName(`quorvane-library-${name}`).length > 0;
+    return has('painted') && (has('usable') || !has('head'));
+  });
+  return page.evaluate(() => {
+    const at = (name) => performance.getEntriesByName(`quorvane-library-${name}`).at(-1)?.startTime ?? NaN;
+    const asked = at('asked');
+    const moments = { head: at('head') - asked, read: at('read') - asked, usable: at('usable') - asked };
+    for (const name of ['head', 'read', 'usable']) performance.clearMarks(`quorvane-library-${name}`);
+    return moments;
+  });
+}
+
+// A user's file dialog answers long after the click that opened it; the
+// browser defers the page's work for a frame after a click, which would
+// otherwise fall on the load.
 async function chooseLibrary(page, library) {
   const chooser = page.waitForEvent('filechooser');
   await page.click('#load_button');
-  await (await chooser).setFiles(library);
-  return markedSpan(page, 'library');
+  const dialog = await chooser;
+  await page.waitForTimeout(50);
+  await dialog.setFiles(library);
+  const moments = await loadMoments(page);
+  return { painted: await markedSpan(page, 'library'), ...moments };
 }
 
 // One fresh page: its first load is cold (the module's code not yet
@@ -100,10 +128,12 @@ async function pageRound(browser, library) {
   await page.goto(`http://127.0.0.1:${port}/`);
   await page.waitForFunction(() => performance.getEntriesByName('quorvane-usable').length > 0);
   const usable = await page.evaluate(() => performance.getEntriesByName('quorvane-usable')[0].startTime);
-  const firstHex = await chooseLibrary(page, library);
+  const first = await chooseLibrary(page, library);
   const again = [];
   for (let i = 0; i < 5; ++i) again.push(await chooseLibrary(page, library));
-  const hex = median(again);
+  const of = (key) => median(again.map((load) => load[key]));
+  const firstHex = first.painted;
+  const hex = of('painted');
   await page.click('#images_button');
   await page.fill('#nr_edit', '1');
   const picture = await markedSpan(page, 'picture');
@@ -111,7 +141,10 @@ async function pageRound(browser, library) {
   await page.click('#lang1_button');
   const language = await markedSpan(page, 'language');
   await page.close();
-  return { usable, firstHex, hex, picture, language };
+  return {
+    usable, firstHex, hex, picture, language,
+    head: of('head'), read: of('read'), libUsable: of('usable'), afterRead: median(again.map((l) => l.usable - l.read)),
+  };
 }
 
 // The hex view's frames, from a key press to the frame drawn after it; with
@@ -163,7 +196,10 @@ try {
   execFileSync(join(build, 'cli/quorvane-cli'), ['make-sample', '--variant', '15', library]);
   const browser = await chromium.launch({ executablePath: process.env.QUORVANE_CHROMIUM ?? '/usr/bin/chromium', args: ['--no-sandbox'] });
   await pageRound(browser, library);  // the browser's own first start is not the page's
-  const page = { usable: [], firstHex: [], hex: [], picture: [], language: [], tinted: [], plain: [], tintedWork: [], plainWork: [] };
+  const page = {
+    usable: [], firstHex: [], hex: [], picture: [], language: [], tinted: [], plain: [], tintedWork: [], plainWork: [],
+    head: [], read: [], libUsable: [], afterRead: [],
+  };
   const desktop = [];
   const ratios = [];
   const firstRatios = [];
@@ -182,6 +218,9 @@ try {
   console.log(`page load to usable:                 ${ms(median(page.usable))}`);
   console.log(`library chosen -> hex view painted:  ${ms(median(page.hex))} (desktop ${ms(median(desktop))}; median ratio ${median(ratios).toFixed(2)} x, target <= 2 x)`);
   console.log(`  the first in a fresh page:         ${ms(median(page.firstHex))} (median ratio ${median(firstRatios).toFixed(2)} x)`);
+  console.log(`  the first 64 KiB handed over:      ${ms(median(page.head))}, then the first frame`);
+  console.log(`library usable (pictures, languages): ${ms(median(page.libUsable))}`);
+  console.log(`  all its bytes handed over:         ${ms(median(page.read))}; usable ${ms(median(page.afterRead))} after them (target <= 10 ms)`);
   console.log(`picture shown (480 x 272, scaled):   ${ms(median(page.picture))}`);
   console.log(`language filled (english):           ${ms(median(page.language))}`);
   console.log(`hex view frame (Page Down):          ${ms(median(page.tinted))} with the tints, ${ms(median(page.plain))} without`);

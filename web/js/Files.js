@@ -25,7 +25,7 @@ export function chooseFile(input) {
 
 // The page holds the library in the memory of its WebAssembly module, which
 // can grow to 2 GiB at most; a library must leave room for its pictures.
-const MaxPageLibSize = 1 << 30;
+export const MaxPageLibSize = 1 << 30;
 
 // The bytes of a library file, read whole; null, once the user has been
 // told why, when it cannot be read (a file larger than the page can hold is
@@ -38,6 +38,37 @@ export async function libraryBytes(file) {
     await showError(`cannot read ${file.name}: ${error.message}`);
     return null;
   }
+}
+
+// The first `count` bytes of `file`: the browser hands a slice over long
+// before the whole of a large file.
+export async function readHead(file, count) {
+  return new Uint8Array(await file.slice(0, count).arrayBuffer());
+}
+
+// The bytes of `file`, read by ReadWorker.js where the browser has workers.
+export function readWhole(file) {
+  if (typeof Worker !== 'function') return file.arrayBuffer().then((buffer) => new Uint8Array(buffer));
+  reader ??= startReader();
+  return new Promise((resolve, reject) => {
+    const id = ++reader.asked;
+    reader.waiting.set(id, { resolve, reject });
+    reader.worker.postMessage({ id, file });
+  });
+}
+
+let reader = null;
+
+function startReader() {
+  const worker = new Worker(new URL('./ReadWorker.js', import.meta.url));
+  const waiting = new Map();
+  worker.addEventListener('message', ({ data: { id, buffer, error } }) => {
+    const { resolve, reject } = waiting.get(id);
+    waiting.delete(id);
+    if (error === undefined) resolve(new Uint8Array(buffer));
+    else reject(new Error(error));
+  });
+  return { worker, waiting, asked: 0 };
 }
 
 export function canSaveInPlace() {

@@ -22,6 +22,8 @@ export class HexView {
     this.rows = element.querySelector('.hex-rows');
     this.shown = shown;
     this.data = new Uint8Array(0);
+    this.previewSize = undefined;  // the file's size while only its first bytes are held
+    this.beforePreview = null;  // what was shown before them, put back by endPreview
     this.changed = null;  // one flag per byte that the last showBytes gave a new value
     this.cursor = 0;
     this.anchor = -1;  // where the selection started; -1 without one
@@ -57,15 +59,21 @@ export class HexView {
   }
 
   dataSize() {
-    return this.data.length;
+    return this.previewSize ?? this.data.length;
   }
 
   rowCount() {
-    return Math.ceil(this.data.length / BytesPerLine);
+    return Math.ceil(this.dataSize() / BytesPerLine);
+  }
+
+  // The rows whose bytes are all held: while a file is read, the rows past
+  // its first bytes are left out rather than shown half.
+  heldRowCount() {
+    return this.data.length === this.dataSize() ? this.rowCount() : Math.floor(this.data.length / BytesPerLine);
   }
 
   offsetDigits() {
-    const last = Math.max(this.data.length - 1, 0);
+    const last = Math.max(this.dataSize() - 1, 0);
     let digits = 4;
     while (digits < 16 && Math.floor(last / 16 ** digits) !== 0) ++digits;
     return digits;
@@ -86,6 +94,7 @@ export class HexView {
     if (bytes.length !== this.data.length) this.anchor = -1;
     if (this.data.length === 0) this.cursorMoved = false;  // new bytes: nothing pointed at yet
     this.data = bytes;
+    this.dropPreview();
     this.changed = changed;
     this.cursor = Math.min(this.cursor, Math.max(bytes.length - 1, 0));
     this.layout();
@@ -93,6 +102,7 @@ export class HexView {
 
   clear() {
     this.data = new Uint8Array(0);
+    this.dropPreview();
     this.changed = null;
     this.setMap(null, null, null);
     this.cursorMoved = false;
@@ -132,6 +142,45 @@ export class HexView {
     if (!this.cursorMoved || !this.describePlace || this.data.length === 0) return '';
     if (document.activeElement !== this.element) return '';
     return this.describePlace(this.cursor);
+  }
+
+  // Shows `head`, the first bytes of a file of `size` bytes, from its top
+  // while the rest is read, until showBytes gives the whole file or
+  // endPreview puts back what was shown before.
+  preview(head, size) {
+    this.beforePreview ??= {
+      data: this.data, changed: this.changed, cursor: this.cursor, anchor: this.anchor, scrollTop: this.element.scrollTop,
+      map: [this.regionStarts, this.regionTints, this.describePlace],
+    };
+    // The map is the last library's: the new one's comes with its document.
+    this.regionStarts = this.regionTints = this.describePlace = null;
+    this.tip.hidden = true;
+    this.data = head;
+    this.previewSize = size;
+    this.changed = null;
+    this.cursor = 0;
+    this.anchor = -1;
+    this.element.scrollTop = 0;
+    // Painted and laid out at once rather than in the next frame: the frame
+    // then only draws them.
+    this.spacer.style.height = `${this.scrollHeight()}px`;
+    this.paint(true);
+    void this.rows.offsetHeight;
+  }
+
+  endPreview() {
+    const before = this.beforePreview;
+    if (!before) return;
+    this.dropPreview();
+    Object.assign(this, { data: before.data, changed: before.changed, cursor: before.cursor, anchor: before.anchor });
+    [this.regionStarts, this.regionTints, this.describePlace] = before.map;
+    this.layout();
+    this.element.scrollTop = before.scrollTop;
+  }
+
+  dropPreview() {
+    this.previewSize = undefined;
+    this.beforePreview = null;
   }
 
   seek(offset) {
@@ -209,7 +258,7 @@ export class HexView {
   // Puts the rows on screen into the page; nothing when they are there already.
   paint(force = false) {
     const top = this.topRow();
-    const count = Math.min(this.visibleRows() + 1, Math.max(this.rowCount() - top, 0));
+    const count = Math.min(this.visibleRows() + 1, Math.max(this.heldRowCount() - top, 0));
     if (!force && top === this.painted.top && count === this.painted.count) return;
     this.painted = { top, count };
     this.rows.style.top = `${this.element.scrollTop - (this.scaled() ? 0 : this.element.scrollTop % RowHeight)}px`;
