@@ -36,6 +36,7 @@ int RunWindow(int& argc, char** argv, const std::string& file) {
         quorvane::ui::TForm1 Form1;
         if (const QScreen* screen = application.primaryScreen())  // centred when shown
             Form1.move(screen->availableGeometry().center() - Form1.rect().center());
+        Form1.RestoreWindowState();  // where the last run left it, if it did
         Form1.show();
         // From the loop, so that an error box about FILE opens over the window.
         // Every name the system can hold, UTF-8 or not, names the same file.

@@ -10,10 +10,20 @@
 //     is a mean over many choices in one window, so the page's is the median
 //     of five choices after the first in one page, and the first one in a
 //     fresh page is reported beside it,
+//   - where that time goes: the browser handing over the first 64 KiB, then
+//     the first frame; and the whole library usable (the document holds it:
+//     pictures and languages answer) beside the browser handing over all its
+//     bytes (the target: usable at most 10 ms after them),
 //   - a picture shown (480 × 272, scaled), a language filled (english),
+//   - the hex view's painted frame, with the map's tints and without (the
+//     page served with the map left out): from a Page Down to the frame
+//     drawn after it (which waits for the display's next frame), and the
+//     work in it (the rows put in, styled and laid out), the median of 40
+//     presses in one page,
 //   - what the page downloads, gzip-compressed (target under 500 KB).
 // After `bash scripts/web.sh --build-only` and the native build:
 //   node bench/web-bench.mjs [BUILD_DIR] [ROUNDS]
+// (QUORVANE_WEB_PORT=N serves the page on port N instead of 8191).
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -29,7 +39,7 @@ const rounds = Number(process.argv[3] ?? 5);
 const require = createRequire(join(root, 'tests/web/package.json'));
 const { chromium } = require('@playwright/test');
 const site = join(root, 'build-web/site');
-const port = 8191;
+const port = Number(process.env.QUORVANE_WEB_PORT ?? 8191);
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const mid = Math.floor(sorted.length / 2);
@@ -79,11 +89,34 @@ async function markedSpan(page, name) {
   return span;
 }
 
+// The moments of one load after `quorvane-library-asked`: the first 64 KiB
+// handed over (head), all the bytes (read), the document holding them
+// (usable); NaN for a page without them.
+async function loadMoments(page) {
+  await page.waitForFunction(() => {
+    const has = (name) => performance.getEntriesByName(`quorvane-library-${name}`).length > 0;
+    return has('painted') && (has('usable') || !has('head'));
+  });
+  return page.evaluate(() => {
+    const at = (name) => performance.getEntriesByName(`quorvane-library-${name}`).at(-1)?.startTime ?? NaN;
+    const asked = at('asked');
+    const moments = { head: at('head') - asked, read: at('read') - asked, usable: at('usable') - asked };
+    for (const name of ['head', 'read', 'usable']) performance.clearMarks(`quorvane-library-${name}`);
+    return moments;
+  });
+}
+
+// A user's file dialog answers long after the click that opened it; the
+// browser defers the page's work for a frame after a click, which would
+// otherwise fall on the load.
 async function chooseLibrary(page, library) {
   const chooser = page.waitForEvent('filechooser');
   await page.click('#load_button');
-  await (await chooser).setFiles(library);
-  return markedSpan(page, 'library');
+  const dialog = await chooser;
+  await page.waitForTimeout(50);
+  await dialog.setFiles(library);
+  const moments = await loadMoments(page);
+  return { painted: await markedSpan(page, 'library'), ...moments };
 }
 
 // One fresh page: its first load is cold (the module's code not yet
@@ -95,10 +128,12 @@ async function pageRound(browser, library) {
   await page.goto(`http://127.0.0.1:${port}/`);
   await page.waitForFunction(() => performance.getEntriesByName('quorvane-usable').length > 0);
   const usable = await page.evaluate(() => performance.getEntriesByName('quorvane-usable')[0].startTime);
-  const firstHex = await chooseLibrary(page, library);
+  const first = await chooseLibrary(page, library);
   const again = [];
   for (let i = 0; i < 5; ++i) again.push(await chooseLibrary(page, library));
-  const hex = median(again);
+  const of = (key) => median(again.map((load) => load[key]));
+  const firstHex = first.painted;
+  const hex = of('painted');
   await page.click('#images_button');
   await page.fill('#nr_edit', '1');
   const picture = await markedSpan(page, 'picture');
@@ -106,7 +141,51 @@ async function pageRound(browser, library) {
   await page.click('#lang1_button');
   const language = await markedSpan(page, 'language');
   await page.close();
-  return { usable, firstHex, hex, picture, language };
+  return {
+    usable, firstHex, hex, picture, language,
+    head: of('head'), read: of('read'), libUsable: of('usable'), afterRead: median(again.map((l) => l.usable - l.read)),
+  };
+}
+
+// The hex view's frames, from a key press to the frame drawn after it; with
+// `tinted` false the page is served without the map in its hex view.
+async function hexFrames(browser, library, tinted) {
+  const page = await browser.newPage({ viewport: { width: 800, height: 420 } });
+  if (!tinted) {
+    await page.route('**/js/Form.js', async (route) => {
+      const response = await route.fetch();
+      const body = (await response.text()).replace(/^  showMapInHexView\(\) \{$/m, '  showMapInHexView() { return;');
+      await route.fulfill({ response, body });
+    });
+  }
+  await page.goto(`http://127.0.0.1:${port}/`);
+  await page.waitForFunction(() => performance.getEntriesByName('quorvane-usable').length > 0);
+  await chooseLibrary(page, library);
+  const tints = await page.evaluate(() => document.querySelectorAll('#HexEditor1 [class*="hex-t"]').length);
+  if ((tints > 0) !== tinted) throw new Error(`the page's hex view ${tinted ? 'has no' : 'has'} tints`);
+  await page.focus('#HexEditor1');
+  await page.evaluate(() => {
+    window.frameTimes = [];
+    window.workTimes = [];
+    let asked = 0;
+    const view = document.getElementById('HexEditor1');
+    view.addEventListener('keydown', () => {
+      asked = performance.now();
+      requestAnimationFrame(() => setTimeout(() => window.frameTimes.push(performance.now() - asked), 0));
+    }, true);
+    // After the view's own handler: its rows styled and laid out.
+    window.addEventListener('keydown', () => {
+      void view.querySelector('.hex-row:last-child').getBoundingClientRect();
+      window.workTimes.push(performance.now() - asked);
+    });
+  });
+  for (let i = 0; i < 40; ++i) {
+    await page.keyboard.press('PageDown');
+    await page.waitForFunction((n) => window.frameTimes.length > n, i);
+  }
+  const { frames, work } = await page.evaluate(() => ({ frames: window.frameTimes, work: window.workTimes }));
+  await page.close();
+  return { frame: median(frames), work: median(work) };
 }
 
 const server = spawn('python3', [join(root, 'scripts/web-server.py'), site, String(port)], { stdio: 'ignore' });
@@ -117,13 +196,18 @@ try {
   execFileSync(join(build, 'cli/quorvane-cli'), ['make-sample', '--variant', '15', library]);
   const browser = await chromium.launch({ executablePath: process.env.QUORVANE_CHROMIUM ?? '/usr/bin/chromium', args: ['--no-sandbox'] });
   await pageRound(browser, library);  // the browser's own first start is not the page's
-  const page = { usable: [], firstHex: [], hex: [], picture: [], language: [] };
+  const page = {
+    usable: [], firstHex: [], hex: [], picture: [], language: [], tinted: [], plain: [], tintedWork: [], plainWork: [],
+    head: [], read: [], libUsable: [], afterRead: [],
+  };
   const desktop = [];
   const ratios = [];
   const firstRatios = [];
   for (let round = 0; round < rounds; ++round) {
     const d = desktopFileChoiceToHexPainted();
     const p = await pageRound(browser, library);
+    ({ frame: p.tinted, work: p.tintedWork } = await hexFrames(browser, library, true));
+    ({ frame: p.plain, work: p.plainWork } = await hexFrames(browser, library, false));
     desktop.push(d);
     for (const key of Object.keys(page)) page[key].push(p[key]);
     ratios.push(p.hex / d);
@@ -134,8 +218,13 @@ try {
   console.log(`page load to usable:                 ${ms(median(page.usable))}`);
   console.log(`library chosen -> hex view painted:  ${ms(median(page.hex))} (desktop ${ms(median(desktop))}; median ratio ${median(ratios).toFixed(2)} x, target <= 2 x)`);
   console.log(`  the first in a fresh page:         ${ms(median(page.firstHex))} (median ratio ${median(firstRatios).toFixed(2)} x)`);
+  console.log(`  the first 64 KiB handed over:      ${ms(median(page.head))}, then the first frame`);
+  console.log(`library usable (pictures, languages): ${ms(median(page.libUsable))}`);
+  console.log(`  all its bytes handed over:         ${ms(median(page.read))}; usable ${ms(median(page.afterRead))} after them (target <= 10 ms)`);
   console.log(`picture shown (480 x 272, scaled):   ${ms(median(page.picture))}`);
   console.log(`language filled (english):           ${ms(median(page.language))}`);
+  console.log(`hex view frame (Page Down):          ${ms(median(page.tinted))} with the tints, ${ms(median(page.plain))} without`);
+  console.log(`  its work (rows put in, laid out):  ${ms(median(page.tintedWork))} with the tints, ${ms(median(page.plainWork))} without`);
   console.log(`download: ${size.files} files, ${(size.raw / 1024).toFixed(0)} KB, gzip ${(size.compressed / 1024).toFixed(0)} KB (target < 500 KB)`);
   console.log(`(${rounds} rounds, medians)`);
 } finally {

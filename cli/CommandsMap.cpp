@@ -3,6 +3,7 @@
 // map: which part of the layout every byte of a library belongs to.
 #include <charconv>
 #include <cstdio>
+#include <optional>
 
 #include "cli/CliFailure.h"
 #include "cli/Commands.h"
@@ -52,7 +53,8 @@ void PrintRow(const TLibDocument& doc, const TRegion& r, TOutput& out) {
         << PaddedLeft(std::string(RegionKindName(r.Kind)), 15) << DescribeRegion(doc, r) << '\n';
 }
 
-std::string RegionJson(const TLibDocument& doc, const TRegion& r) {
+// With `at`, the place of that offset in the region too.
+std::string RegionJson(const TLibDocument& doc, const TRegion& r, std::optional<std::int64_t> at = std::nullopt) {
     std::string json = "{\"offset\": " + std::to_string(r.Offset) + ", \"size\": " + std::to_string(r.Size) +
                        ", \"kind\": \"" + std::string(RegionKindName(r.Kind)) + "\"";
     if (r.Kind == TRegionKind::PictureHeader || r.Kind == TRegionKind::Pixels) {
@@ -70,7 +72,9 @@ std::string RegionJson(const TLibDocument& doc, const TRegion& r) {
     if (!r.Whole())
         json += ", \"claimed_offset\": " + std::to_string(r.ClaimedOffset) +
                 ", \"claimed_size\": " + std::to_string(r.ClaimedSize);
-    return json + ", \"what\": " + JsonUtf8(DescribeRegion(doc, r)) + "}";
+    json += ", \"what\": " + JsonUtf8(DescribeRegion(doc, r));
+    if (at) json += ", \"place\": " + JsonUtf8(DescribePlace(doc, r, *at));
+    return json + "}";
 }
 
 void PrintMapJson(const TLibDocument& doc, const TLibraryMap& map, TOutput& out) {
@@ -107,7 +111,7 @@ int RunMap(const TArguments& args, TOutput& out) {
     if (!region)
         ThrowRefused(path + ": offset " + *at + " lies outside the file (" + std::to_string(doc.File.LibSize) +
                      " bytes)");
-    if (json) out << RegionJson(doc, *region) << '\n';
+    if (json) out << RegionJson(doc, *region, offset) << '\n';
     else PrintRow(doc, *region, out);
     return ExitOk;
 }
@@ -130,7 +134,8 @@ std::vector<TCommand> MapCommands() {
          "region an object with offset, size, kind and what; pictures' regions add\n"
          "picture, width, height and format, lines add slot, language, line and text,\n"
          "and a region cut short adds claimed_offset and claimed_size. With --at, that\n"
-         "region's object alone.\n",
+         "region's object alone, with place added: where the byte lies in it and what is\n"
+         "there, as the hex views' tooltips say it.\n",
          {JsonOption, AtOption}, RunMap},
     };
 }

@@ -16,6 +16,7 @@
 #include "cli/Output.h"
 #include "cli/TextFile.h"
 #include "cli/TextsPo.h"
+#include "core/LineChanges.h"
 
 namespace quorvane::cli {
 
@@ -114,6 +115,10 @@ int RunSetTexts(const TArguments& args, TOutput& out) {
     std::vector<std::uint8_t> bytes;
     ReadInput(textPath, MaxTextsFileSize, bytes);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // The block as it was, to tell every line whose bytes the write changes.
+    const std::uint8_t* block = doc.File.Data() + LanguageBlockOffset(doc, slot);
+    const std::vector<std::uint8_t> before(
+        block, block + (LanguageBlockInside(doc, slot) ? doc.CurrentVariant.LanguageBlockSize : 0));
     std::vector<int> changed;
     std::string rest;  // of the summary line
     std::string fuzzy;
@@ -137,6 +142,9 @@ int RunSetTexts(const TArguments& args, TOutput& out) {
     }
     std::string summary = language + ": " + Counted(changed.size(), "line") + " changed" + rest + "\n" + fuzzy;
     if (verbose && !changed.empty()) summary += "changed: " + LineList(changed) + "\n";
+    const TLineChanges written = CompareLines(before.data(), block, before.size(), doc.CurrentVariant.LineWidth);
+    if (verbose) summary += "bytes written: " + LineChangesWords(written) + "\n";
+    if (verbose && !written.Tidied.empty()) summary += "tidied: " + LineList(written.Tidied) + "\n";
     PrintThenSaveLibrary(doc, output, summary, out);
     return ExitOk;
 }
@@ -173,7 +181,10 @@ std::vector<TCommand> TextCommands() {
          "FILE \"-\" is standard input. Nothing is written when anything is refused,\n"
          "and OUT may not be FILE itself. Prints \"LANG: N lines changed\" before the\n"
          "library is written (when standard output cannot take it, nothing is written);\n"
-         "-v (--verbose) adds \"changed: lines 3, 7\" with the line numbers.\n"
+         "-v (--verbose) adds \"changed: lines 3, 7\" with the line numbers, and every\n"
+         "line whose bytes the write changes: \"bytes written: 2 lines: 1 retyped,\n"
+         "1 tidied\" (a tidied line keeps its text; the stale bytes after its end are\n"
+         "zeroed, as every line is written whole) and \"tidied: line 9\".\n"
          "\n"
          "Without --po, FILE is in the form that texts prints and holds exactly as many\n"
          "lines as the language (the final newline is optional). A line longer than the\n"

@@ -213,6 +213,8 @@ void NotePendingTemporary(const std::string& path) {
 
 }  // namespace
 
+std::string SaveTarget(const std::string& path) { return ResolveSaveTarget(path); }
+
 const char* PendingTemporaryFile() {
     return PendingTemporary;
 }

@@ -69,6 +69,10 @@ TFileResult MapWholeFile(const std::string& path, std::int64_t maxSize, std::sha
 TFileResult WriteWholeFileAtomically(const std::string& path, const std::uint8_t* data,
                                      std::size_t count);
 
+// The file a save to `path` replaces: the file its symbolic links lead to,
+// followed one by one as the system does, or `path` itself.
+std::string SaveTarget(const std::string& path);
+
 // Writes a file as WriteWholeFileAtomically does, its bytes handed over in
 // order by `produce` through `put`, so that they need not be held whole.
 // `put` returns false once a write has failed; `produce` may then stop, and

@@ -17,6 +17,15 @@ std::uint16_t EncodeRgb565(TColor c) {
     return static_cast<std::uint16_t>(2048 * (RedOf(c) / 8) + 32 * (GreenOf(c) / 4) + BlueOf(c) / 8);
 }
 
+TColor StoredColor(TImageFormat format, TColor color) {
+    return format == TImageFormat::ifRgb565 ? DecodeRgb565(EncodeRgb565(color)) : DecodeRgb32(EncodeRgb32(color));
+}
+
+TColorRaster AsStored(TImageFormat format, TColorRaster raster) {
+    for (TColor& c : raster.Pixels) c = StoredColor(format, c);
+    return raster;
+}
+
 TColor DecodeRgb32(const std::array<std::uint8_t, 4>& b) { return MakeColor(b[0], b[3], b[2]); }
 
 std::array<std::uint8_t, 4> EncodeRgb32(TColor c) { return {RedOf(c), 0, BlueOf(c), GreenOf(c)}; }

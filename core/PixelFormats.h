@@ -42,6 +42,12 @@ inline constexpr std::uint8_t BlueOf(TColor c) { return (c >> 16) & 0xFF; }
 TColor DecodeRgb565(std::uint16_t word);
 std::uint16_t EncodeRgb565(TColor color);
 
+// The colour a pixel of `color` has once stored in `format` and read back:
+// what the library will hold, so what the device will show, for it.
+TColor StoredColor(TImageFormat format, TColor color);
+// Every pixel of `raster` as StoredColor has it.
+TColorRaster AsStored(TImageFormat format, TColorRaster raster);
+
 // Four bytes: red, a byte without colour (written 0, ignored), blue, green.
 TColor DecodeRgb32(const std::array<std::uint8_t, 4>& bytes);
 std::array<std::uint8_t, 4> EncodeRgb32(TColor color);

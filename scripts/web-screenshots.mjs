@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The README's pictures of the browser page, taken in headless chromium at
-// 1366 x 768: the page at start, the hex view, the images page and the
+// 1366 x 768: the page at start, the hex view (tints, a tooltip), the images page and the
 // languages page with the sample library of variant 15; then the hex view
 // on a 390 x 844 phone and in the dark theme. The images page and the
 // phone pictures are also the installed page's screenshots in its manifest.
@@ -47,6 +47,12 @@ try {
   await page.close();
 
   page = await openWithLibrary(browser, library, desktop);
+  // The tints of the header and of picture 1, the cursor moved there by the
+  // keys (its place in the status line), a tooltip over a pixel.
+  await page.focus('#HexEditor1');
+  for (let i = 0; i < 40; ++i) await page.keyboard.press('ArrowDown');
+  await page.locator('.hex-row[data-row="35"] > span:nth-child(6)').hover();
+  await page.waitForSelector('.hex-tip', { state: 'visible' });
   await shot(page, 'web-hex.png');
   await page.click('#images_button');
   await page.fill('#nr_edit', '1');

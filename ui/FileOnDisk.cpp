@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "core/LanguageTables.h"
+#include "ui/ChangesDialog.h"
 #include "ui/FileNames.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/ErrorSentence.h"
@@ -38,17 +39,24 @@ bool TForm1::HoldsSupportedLib() const { return !LoadedFileName.isEmpty() && IsS
 
 bool TForm1::CanSaveInPlace() const { return HoldsSupportedLib(); }
 
+bool TForm1::IsLoadedFile(const QString& path) const {
+    // The same file on the same device, whichever links or hard links lead to it.
+    std::error_code error;
+    return !LoadedFileName.isEmpty() &&
+           std::filesystem::equivalent(LocalPath(path), LocalPath(LoadedFileName), error) && !error;
+}
+
 bool TForm1::CanReload() const {
     std::error_code failed;
     return !LoadedFileName.isEmpty() && std::filesystem::exists(LocalPath(LoadedFileName), failed);
 }
 
 void TForm1::SaveInPlace() {
-    if (CanSaveInPlace()) SaveLibTo(LoadedFileName);
+    if (CanSaveInPlace() && MayTransferBeforeSaving()) SaveLibTo(LoadedFileName);
 }
 
 void TForm1::SaveAs() {
-    if (!CanSaveInPlace()) return;
+    if (!CanSaveInPlace() || !MayTransferBeforeSaving()) return;
     SaveDialog1.Filter = tr(LibFilter);
     // Always at the window's file: never in the folder of an earlier dialog,
     // which may be a failed target such as /proc.
@@ -57,16 +65,37 @@ void TForm1::SaveAs() {
     SaveLibTo(SaveDialog1.FileName);
 }
 
+bool TForm1::MayReplaceFileOnDisk(const QString& path) {
+    // The save writes where the path leads now; when a link on the way was
+    // made, changed or swapped since, the question names that file, which
+    // is not the one loaded.
+    const QString writes = TFileStamp::SaveTarget(path);
+    QString question;
+    if (!writes.isEmpty() && writes != DiskStamp.Target())
+        question = tr("%1 was changed on disk: it now leads to %2. Replace %2 with the library shown here?")
+                       .arg(QFileInfo(path).fileName(), writes);
+    else if (DiskStamp.Compare(path) == TDiskChange::Changed)
+        question = tr("%1 was changed on disk since it was loaded. Replace it with the library shown here?")
+                       .arg(QFileInfo(path).fileName());
+    else
+        return true;
+    // "Show changes" shows what differs from the file that would be
+    // replaced, then asks again: the answer stays the user's.
+    enum { Replace, ShowChanges, Cancel };
+    int answer;
+    while ((answer = AskQuestion(this, question,
+                                 {tr("Replace"), tr("Show changes"), tr("Cancel")},
+                                 Cancel)) == ShowChanges)
+        ShowChangesOnDisk(this, Lib, writes.isEmpty() ? path : writes);
+    return answer == Replace;
+}
+
 bool TForm1::SaveLibTo(const QString& path) {
-    const bool ownFile = QFileInfo(path) == QFileInfo(LoadedFileName);
-    if (ownFile && DiskStamp.Compare(path) == TDiskChange::Changed) {
-        enum { Replace, Cancel };
-        const QString question =
-            tr("%1 was changed on disk since it was loaded. Replace it with the library shown here?")
-                .arg(QFileInfo(path).fileName());
-        if (AskQuestion(this, question, {tr("Replace"), tr("Cancel")}, Cancel) != Replace)
-            return false;
-    }
+    // By its name, or by the file it is (QFileInfo's equality takes a
+    // removed file for any other).
+    const bool ownFile = QFileInfo(path).absoluteFilePath() == QFileInfo(LoadedFileName).absoluteFilePath() ||
+                         IsLoadedFile(path);
+    if (ownFile && !MayReplaceFileOnDisk(path)) return false;
     // The save stores a fresh checksum in the document; a failed save puts
     // the old one back, so that nothing of the window tells of a save.
     const std::int64_t end = Lib.File.LibSize;
@@ -90,6 +119,7 @@ bool TForm1::SaveLibTo(const QString& path) {
     UndoStack.setClean();
     ShowDocumentInHexView();
     UpdateStatusLine();
+    UpdateMenu();  // a file removed from disk and saved again can be reloaded
     return true;
 }
 
@@ -120,6 +150,11 @@ void TForm1::CheckFileOnDisk() {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) CheckFileOnDisk();
     QWidget::changeEvent(event);
+    // The desktop turned light or dark: the named colours follow.
+    if (event->type() == QEvent::PaletteChange) {
+        ColourTexts();
+        UpdateStatusLine();
+    }
 }
 
 void TForm1::ReloadFromDisk() {

@@ -5,7 +5,6 @@
 // is overwritten.
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <cstdint>
 
@@ -20,17 +19,24 @@ public:
     // read from it or written to it).
     static TFileStamp Of(const QString& path, const std::uint8_t* bytes, std::int64_t size);
 
-    // How the file at `path` differs from the stamp now. The size decides
-    // first; a file of the same size is read and compared when its
-    // modification time differs, or lies too close to the stamp for a later
-    // write to have moved it (file systems count time in coarse steps).
-    // A file found unchanged apart from its time renews the stamp's time.
-    TDiskChange Compare(const QString& path);
+    // How the file at `path` differs from the stamp now: removed, leading to
+    // another file than the one stamped (a link on the way appeared, changed
+    // or was swapped), of another size, or, read whole, of other bytes. The
+    // bytes are always compared: cp -p, rsync -t, tar and unzip write other
+    // bytes under the old size and time, and the file is read and
+    // fingerprinted at memory speed. A file that cannot be read is not the
+    // one stamped.
+    TDiskChange Compare(const QString& path) const;
+
+    // The file a save to `path` writes now, as a full path through every link
+    // (of the folders too); empty when its folder is not there.
+    static QString SaveTarget(const QString& path);
+    // SaveTarget of the stamp's path when it was taken: the file read or written.
+    const QString& Target() const { return target_; }
 
 private:
     std::int64_t size_ = -1;
-    QDateTime modified_;
-    QDateTime taken_;
+    QString target_;
     std::uint64_t fingerprint_ = 0;
 };
 

@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "ui/toolkit/Contrast.h"
 #include "ui/toolkit/Errors.h"
 #include "ui/toolkit/Text.h"
 
@@ -49,6 +50,11 @@ void THexEditor::SetBytesPerLine(int count) {
     bytesPerLine_ = std::max(1, count);
     UpdateScrollBars();
     Refresh();
+}
+
+int THexEditor::LineWidth(int count) const {
+    const int columns = HexColumn() + 4 * std::max(1, count);
+    return 2 * Margin + (columns + 1) * charWidth_;
 }
 
 void THexEditor::Refresh() {
@@ -311,6 +317,16 @@ void THexEditor::paintEvent(QPaintEvent*) {
         while (tint != tints_.end() && tint->Offset <= offset) ++tint;
         return tint == tints_.begin() ? QColor() : std::prev(tint)->Colour;
     };
+    // Text over a tint is made readable on the tint itself (on a dark theme
+    // the tints are dark too); a frame holds few pairs, so each is worked
+    // out once.
+    std::vector<std::pair<std::pair<QRgb, QRgb>, QColor>> readable;
+    const auto readableOn = [&](const QColor& text, const QColor& tinted) {
+        const std::pair key(text.rgb(), tinted.rgb());
+        for (const auto& [k, colour] : readable)
+            if (k == key) return colour;
+        return readable.emplace_back(key, ReadableOn(text, tinted)).second;
+    };
 
     for (std::int64_t row = top; row < end; ++row) {
         const QString line = LineText(row);
@@ -341,6 +357,10 @@ void THexEditor::paintEvent(QPaintEvent*) {
                 text = charText = Colors.ChangedText;
             } else {
                 background = tintOf(offset);
+                if (background.isValid()) {
+                    text = readableOn(text, background);
+                    charText = readableOn(charText, background);
+                }
             }
             if (background.isValid()) painter.fillRect(hexCell, background);
             if (background.isValid() && !isCursor) painter.fillRect(charCell, background);

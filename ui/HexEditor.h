@@ -47,6 +47,8 @@ public:
     bool FocusFrame = false;
     void SetBytesPerLine(int count);
     int BytesPerLine() const { return bytesPerLine_; }
+    // The viewport width a line of `count` bytes needs to be seen whole.
+    int LineWidth(int count) const;
     void Refresh();
 
     // Bytes the control holds now.

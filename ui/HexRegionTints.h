@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tints the hex view lays behind the bytes of each kind of region. The
-// hues are Okabe and Ito's, chosen to stay apart for the common kinds of
-// colour blindness; each is laid thinly over the view's background, so that
-// text stays readable on light and dark themes alike.
+// The tints the hex view lays behind the bytes of each kind of region, as
+// Qt colours: the table is core's, shared with the page in the browser.
 #pragma once
 
 #include <QColor>
 
 #include "core/LibraryMap.h"
+#include "core/RegionTints.h"
 
 namespace quorvane::ui {
 
@@ -18,7 +17,6 @@ namespace quorvane::ui {
 // bytes.
 QColor RegionTint(TRegionKind kind, bool alternate, const QColor& background);
 
-// True for every other region of its kind: odd pictures and odd lines.
-bool AlternateTint(const TRegion& region);
+using quorvane::AlternateTint;
 
 }  // namespace quorvane::ui

@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "core/PictureScaling.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/MessageBox.h"
@@ -21,11 +22,6 @@ const char* const BitmapFilter =
 // Both kinds of picture at once first: a PNG is never hidden behind a filter.
 const char* const ImportFilter = QT_TRANSLATE_NOOP("quorvane::ui::TForm1",
     "Pictures (*.bmp *.png)|*.bmp;*.png|Bitmap files (*.bmp)|*.bmp|PNG files (*.png)|*.png|All files (*.*)|*.*");
-
-// The inner area of each half's panel; a larger picture is shown at two
-// thirds of its size.
-constexpr int PanelInnerWidth = 320;
-constexpr int PanelInnerHeight = 240;
 
 QString SizeCaption(int width, int height) { return QString::asprintf("%d X %d", width, height); }
 
@@ -156,19 +152,36 @@ void TForm1::ShowImage(int n) {
 }
 
 void TForm1::ApplyScaling(TImage* full, TImage* scaled, TLabel* label, int w, int h) {
-    if (w > PanelInnerWidth || h > PanelInnerHeight) {
-        const int sw = (w / 3) * 2;
-        const int sh = (h / 3) * 2;
-        scaled->resize(sw, sh);
-        scaled->StretchDraw(*full, sw, sh);
+    // Both halves show a pixel in the colour the library holds for it, so
+    // the same stored value looks the same on either side of a transfer.
+    TColorRaster shown = full->Pixels(w, h);
+    if (full == Image2) {
+        shown = AsStored(ImageFormatOf(Lib), std::move(shown));
+        full->SetShownPixels(shown);
+    }
+    // A picture larger than its half's inner area is shrunk to fit it whole.
+    const QSize area = full->parentWidget()->contentsRect().size();
+    const TPictureFit fit = FitPicture(w, h, area.width(), area.height());
+    if (fit.Scaled()) {
+        scaled->SetPicture(ScaledDown(shown, fit.Width, fit.Height));
+        // The right half's caption keeps its right edge under the panel's.
+        const int right = label->geometry().right();
+        SetAutoSizedCaption(label, tr("scaled to %1 %").arg(fit.Percent));
+        if (label == scaled_image2_label) label->move(right - label->width() + 1, label->y());
         label->show();
         full->hide();
         scaled->show();
     } else {
+        scaled->Clear();
         label->hide();
         full->show();
         scaled->hide();
     }
+}
+
+void TForm1::RescalePictures() {
+    if (Image1->HasPicture()) ApplyScaling(Image1, Image1scaled, scaled_image1_label, Image1->Picture().width(), Image1->Picture().height());
+    if (PictureImported()) ApplyScaling(Image2, Image2scaled, scaled_image2_label, Image2->Picture().width(), Image2->Picture().height());
 }
 
 void TForm1::export_bmp_buttonClick() {
@@ -182,6 +195,12 @@ void TForm1::export_bmp_buttonClick() {
     SaveDialog2.Filter = tr(BitmapFilter);
     SaveDialog2.InitialDir = QFileInfo(LoadedFileName).absolutePath();
     SaveDialog2.FileName = QString::asprintf("image_%d_%dx%d.bmp", CurrentImage, e.Width, e.Height);
+    SaveDialog2.Refusal = [this](const QString& path) {
+        if (!IsLoadedFile(path)) return QString();
+        return QStringLiteral("%1 is the library loaded here: exporting the picture onto it would destroy the "
+                              "library, so nothing was written. Choose another name.")
+            .arg(QFileInfo(path).fileName());
+    };
     if (!SaveDialog2.Execute()) return;
     // Always the full-size picture, never the scaled copy; nothing when empty.
     Image1->SaveToFile(SaveDialog2.FileName);
@@ -225,7 +244,8 @@ void TForm1::transfer_bitmap_buttonClick() {
                             .arg(ImageHeaderSize + WritableSize(Lib, n)));
         return;
     }
-    RecordTransfer(tr("transfer of picture %1").arg(n), PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
+    RecordTransfer([n](const std::vector<std::uint8_t>&) { return tr("transfer of picture %1").arg(n); },
+                   PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
                    [&] { EncodeImage(Lib, n, Image2->Pixels(e.Width, e.Height)); });
     // Shown as the library now holds it: a 16-bit library drops the low bits.
     LibBytesChanged();

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "ui/CoreTexts.h"
+#include "core/LineChanges.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/MessageBox.h"
@@ -212,9 +213,18 @@ void TForm1::transfer_language_buttonClick() {
     // A list shorter than the block (a block outside a damaged file gives an
     // empty list) is refused by the document and nothing is written.
     if (!LanguageBlockInside(Lib, CurrentLanguage)) return;
-    RecordTransfer(tr("transfer of %1").arg(LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage)),
-                   LanguageBlockOffset(Lib, CurrentLanguage), Lib.CurrentVariant.LanguageBlockSize,
-                   [&] { WriteLanguageLines(Lib, CurrentLanguage, texts); });
+    // The step is named by every line whose bytes it changed, the lines not
+    // retyped whose stale bytes after the text it zeroed included.
+    const std::int64_t offset = LanguageBlockOffset(Lib, CurrentLanguage);
+    const std::int32_t size = Lib.CurrentVariant.LanguageBlockSize;
+    const auto step = [&](const std::vector<std::uint8_t>& before) {
+        const TLineChanges changes =
+            CompareLines(before.data(), Lib.File.Data() + offset, std::size_t(size), Lib.CurrentVariant.LineWidth);
+        return tr("transfer of %1 (%2)")
+            .arg(LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage),
+                 CoreText(LineChangesWords(changes)));
+    };
+    RecordTransfer(step, offset, size, [&] { WriteLanguageLines(Lib, CurrentLanguage, texts); });
     LibBytesChanged();
 }
 
@@ -249,12 +259,10 @@ std::map<int, QString> TForm1::RetypedRows() const {
 
 int TForm1::PendingLineCount() const {
     if (NoLanguageSinceLoad || CurrentLanguage == 0 || !HoldsSupportedLib()) return 0;
-    const std::vector<std::string> lines = ReadLanguageLines(Lib, CurrentLanguage);
-    const int rows = std::min(LanguageListBox->Count(), int(lines.size()));
-    int pending = 0;
-    for (int i = 0; i < rows; ++i)
-        if (QStringToBytes(LanguageListBox->Row(i)).value_or(std::string()) != lines[std::size_t(i)]) ++pending;
-    return pending;
+    std::vector<std::string> listed;
+    for (int i = 0; i < LanguageListBox->Count(); ++i)
+        listed.push_back(QStringToBytes(LanguageListBox->Row(i)).value_or(std::string()));
+    return RetypedLineCount(listed, ReadLanguageLines(Lib, CurrentLanguage));
 }
 
 void TForm1::ShowPendingLineEdits() {
@@ -277,6 +285,19 @@ bool TForm1::MayLeavePendingLineEdits() {
                         {tr("Transfer"), tr("Discard"), tr("Cancel")})) {
     case Transfer: transfer_language_buttonClick(); return true;
     case Discard: return true;
+    default: return false;
+    }
+}
+
+bool TForm1::MayTransferBeforeSaving() {
+    const int retyped = PendingLineCount();
+    if (retyped == 0) return true;
+    const std::string language(LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage).toStdString());
+    enum { Transfer, SaveWithout, Cancel };
+    switch (AskQuestion(this, QString::fromStdString(TransferBeforeSavingQuestion(retyped, language)),
+                        {tr("Transfer"), tr("Save Without"), tr("Cancel")})) {
+    case Transfer: transfer_language_buttonClick(); return true;
+    case SaveWithout: return true;
     default: return false;
     }
 }

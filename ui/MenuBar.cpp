@@ -87,6 +87,8 @@ void TForm1::CreateMenuBar() {
     m.Save = AddEntry(m.File, tr("&Save"), {keys::Save}, this, [this] { SaveInPlace(); });
     m.SaveAs = AddEntry(m.File, tr("Save &As\u2026"), {keys::SaveAs}, this, [this] { SaveAs(); });
     m.Reload = AddEntry(m.File, tr("Re&load from Disk"), {keys::Reload}, this, [this] { ReloadFromDisk(); });
+    m.CompareWithDisk = AddEntry(m.File, tr("Compare with File on &Disk\u2026"), {}, this,
+                                 [this] { CompareWithFileOnDisk(); });
     m.File->addSeparator();
     m.ExportPicture = AddEntry(m.File, tr("&Export Picture\u2026"), {}, this,
                                [this] { export_bmp_buttonClick(); });
@@ -122,6 +124,16 @@ void TForm1::CreateMenuBar() {
         views->addAction(view);
     }
     m.View->addSeparator();
+    m.ShowBytes = AddEntry(m.View, tr("Show &Bytes"), {keys::ShowBytes}, this,
+                           [this] { ShowBytesOfShownPart(); });
+    m.HexColours = AddEntry(m.View, tr("Hex View &Colours"), {}, this, [this] { ShowHexLegend(); });
+    m.WideRows = AddEntry(m.View, tr("&32 Bytes per Row"), {}, this,
+                          [this] { SetWideHexRows(Menu->WideRows->isChecked()); });
+    m.WideRows->setCheckable(true);
+    m.FullScreen = AddEntry(m.View, tr("&Full Screen"), {keys::FullScreen}, this,
+                            [this] { ToggleFullScreen(); });
+    m.FullScreen->setCheckable(true);
+    m.View->addSeparator();
     AddLanguageMenu(m.View, this);
 
     m.Help = m.Bar->addMenu(tr("&Help"));
@@ -136,14 +148,14 @@ void TForm1::CreateMenuBar() {
     auto* watcher = new TMenuStateWatcher(this);
     for (QWidget* w : std::initializer_list<QWidget*>{load_button, save_button, images_button, languages_button,
                                                       export_bmp_button, import_bmp_button, HexEditor1,
-                                                      images_panel, languages_panel})
+                                                      images_panel, languages_panel, edt_line_maskedit})
         w->installEventFilter(watcher);
 
     // The bar above the form, which keeps its size: the window grows.
     const int barHeight = m.Bar->sizeHint().height();
     m.Bar->setGeometry(0, 0, width(), barHeight);
     ClientArea->move(0, barHeight);
-    setFixedSize(width(), ClientArea->height() + barHeight);
+    resize(width(), ClientArea->height() + barHeight);
     FillRecentMenu();
     UpdateMenu();
 }
@@ -161,6 +173,7 @@ void TForm1::UpdateMenu() {
     m.Save->setEnabled(CanSaveInPlace());
     m.SaveAs->setEnabled(save_button->isEnabled() && CanSaveInPlace());
     m.Reload->setEnabled(CanReload());
+    m.CompareWithDisk->setEnabled(CanReload() && HoldsSupportedLib());
     // The page's buttons, while the page can be reached.
     m.ExportPicture->setEnabled(images_button->isEnabled() && buttonRuns(export_bmp_button, images_panel));
     m.ImportPicture->setEnabled(images_button->isEnabled() && buttonRuns(import_bmp_button, images_panel));
@@ -169,9 +182,13 @@ void TForm1::UpdateMenu() {
     m.HexView->setEnabled(libraryShown);
     m.Images->setEnabled(images_button->isEnabled());
     m.Languages->setEnabled(languages_button->isEnabled());
+    m.ShowBytes->setEnabled(CanShowBytes());
     m.HexView->setChecked(HexEditor1->isVisibleTo(ClientArea));
     m.Images->setChecked(images_panel->isVisibleTo(ClientArea));
     m.Languages->setChecked(languages_panel->isVisibleTo(ClientArea));
+    m.WideRows->setEnabled(WideHexRowsFit());
+    m.WideRows->setChecked(WideHexRows);
+    m.FullScreen->setChecked(isFullScreen());
 }
 
 QStringList TForm1::RecentFiles() const { return Settings().value(RecentFilesKey).toStringList(); }

@@ -20,6 +20,7 @@ struct TWindowMenu : QObject {
     QAction* Save;
     QAction* SaveAs;
     QAction* Reload;
+    QAction* CompareWithDisk;
     QAction* ExportPicture;
     QAction* ImportPicture;
     QAction* Quit;
@@ -32,6 +33,10 @@ struct TWindowMenu : QObject {
     QAction* HexView;
     QAction* Images;
     QAction* Languages;
+    QAction* ShowBytes;
+    QAction* HexColours;
+    QAction* WideRows;
+    QAction* FullScreen;
     QMenu* Help;
     QAction* KeyboardShortcuts;
     QAction* About;

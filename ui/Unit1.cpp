@@ -13,6 +13,7 @@
 
 #include "core/LibraryReport.h"
 #include "core/StatusLine.h"
+#include "ui/toolkit/Contrast.h"
 #include "ui/toolkit/ErrorSentence.h"
 #include "ui/FileNames.h"
 #include "ui/toolkit/FileNameText.h"
@@ -35,10 +36,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateLanguagesPage();
     CreateRefusalNotes();
     CreateTranslatorAids();
+    ColourTexts();
     SetTopBarTabOrder();
     SetAccessibleNames();
     CreateMenuBar();
     CreateShortcuts();
+    MakeResizable();
     // The stack moves its clean index after a step's undo or redo has run,
     // so "modified" is said from here, not from LibBytesChanged.
     connect(&UndoStack, &QUndoStack::cleanChanged, this, [this] { UpdateStatusLine(); });
@@ -71,6 +74,7 @@ bool TForm1::LoadLibFile(const QString& fileName) {
         return false;
     }
     TakeLoadedLib(fileName);
+    ShowRememberedView();
     return true;
 }
 
@@ -148,6 +152,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    SaveWindowState();
     QWidget::closeEvent(event);
 }
 
@@ -195,7 +200,7 @@ void TForm1::UpdateStatusLine() {
     }
     StatusText = QString::fromStdString(WholeStatusLine(parts));
     QPalette palette = this->palette();
-    if (StatusAlarms(facts)) palette.setColor(QPalette::WindowText, AlarmColor);
+    if (StatusAlarms(facts)) palette.setColor(QPalette::WindowText, ReadableOn(AlarmColor, palette.color(QPalette::Window)));
     status_label->setPalette(palette);
     const QFontMetrics metrics(status_label->font());
     const QString fitted = QString::fromStdString(FittedStatusLine(

@@ -126,6 +126,9 @@ public:
     // transfers not saved. Retyped lines not transferred stay in the list.
     void ReloadFromDisk();
     bool CanSaveInPlace() const;
+    // True when `path` is the window's file: the same file on the same
+    // device, through any links. Nothing but a save may write it.
+    bool IsLoadedFile(const QString& path) const;
     bool CanReload() const;
     // A supported library is held: the pages may change it. After a refused
     // load nothing may change the document.
@@ -133,6 +136,13 @@ public:
     // Writes the document to `path`; false, with the document and every word
     // about the file as they were, when it fails or the user cancels.
     bool SaveLibTo(const QString& path);
+    // Before Ctrl+S and "save lib": retyped lines not transferred would not be
+    // in the file, so the user says whether to transfer them first. True = go on.
+    bool MayTransferBeforeSaving();
+    // Before the window's own file is replaced: asks when it is not the file
+    // last loaded or saved (changed on disk, or a link on its way now leads
+    // elsewhere). True = go on.
+    bool MayReplaceFileOnDisk(const QString& path);
     // Compares the window's file with what was last loaded or saved, and says
     // a change in the status line (never with a question).
     void CheckFileOnDisk();
@@ -238,14 +248,16 @@ public:
     // ---- Undo and the modified state (History.cpp) ----
     // One command per transfer; clean at the last load or successful save.
     QUndoStack UndoStack;
-    // Asks whether to save unsaved changes; true when the caller may go on
-    // (nothing modified, Discard, or Save and the save succeeded).
+    // Asks whether to save unsaved changes, or a library whose file was
+    // removed from disk; true when the caller may go on (nothing to lose,
+    // Discard, or Save and the save succeeded).
     bool MaySaveOrDiscardChanges();
     // Runs `write` on the document's bytes [offset, offset + size) as one
     // undoable step; a write that changes no byte leaves the history as it is.
-    // `step` names it in the Edit menu: "transfer of picture 5".
-    void RecordTransfer(const QString& step, std::int64_t offset, std::int64_t size,
-                        const std::function<void()>& write);
+    // `step`, given the bytes before the write, names it in the Edit menu:
+    // "transfer of picture 5".
+    void RecordTransfer(const std::function<QString(const std::vector<std::uint8_t>& before)>& step,
+                        std::int64_t offset, std::int64_t size, const std::function<void()>& write);
     void RedrawShownPicture();
     void RefillLanguageList();
 
@@ -297,6 +309,31 @@ public:
     void OpenRecent(const QString& fileName);
     void ShowKeyboardShortcuts();
     void ShowAbout();
+    // View > Hex View Colours: the legend of the hex view's tints (HexLegend.cpp).
+    void ShowHexLegend();
+    // View > Show Bytes: the hex view with the bytes of the picture or the
+    // line the page shows selected (ShowBytes.cpp).
+    void ShowBytesOfShownPart();
+    bool CanShowBytes() const;
+    // File > Compare with File on Disk, and the "Show changes" answer before
+    // the window's file is replaced: what differs between the library shown
+    // here and the file on disk (ChangesDialog.cpp).
+    void CompareWithFileOnDisk();
+
+    // ---- The window at any size (WindowLayout.cpp) ----
+    // As the program starts: the size, place and view of the last run, the
+    // window brought back onto the screen should it no longer fit there.
+    void RestoreWindowState();
+    // As the window closes: its size, place and view for the next run.
+    void SaveWindowState() const;
+    // View > 32 Bytes per Row: chosen, the hex view shows 32 bytes per row
+    // wherever its width lets it see them whole, 16 elsewhere.
+    bool WideHexRows = false;
+    void SetWideHexRows(bool wide);
+    bool WideHexRowsFit() const;
+    void ToggleFullScreen();
+    // The shown picture and the import drawn again for their halves' size.
+    void RescalePictures();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -305,6 +342,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateMenuBar();
@@ -318,6 +356,28 @@ private:
     // captions, fonts, states and tab order, and connects their events.
     void CreateTopBar();
     void SetTopBarTabOrder();
+    // How a control takes its share of the window beyond the form's size:
+    // its left edge and width move by these parts of the extra width, its
+    // top and height by those of the extra height. A control that sizes
+    // itself to its caption only moves (by its right edge when RightAligned).
+    struct TGrowth {
+        QWidget* Control;
+        QRect AtFormSize;
+        double Left, Width, Top, Height;
+        bool KeepsOwnSize = false;
+        bool RightAligned = false;
+    };
+    std::vector<TGrowth> Growing;
+    QSize FormSize;
+    QSize LaidOutExtra{0, 0};
+    // The view of the last run, shown after the first load of this one.
+    QString RememberedView;
+    void MakeResizable();
+    // The colours of the hex view, the notice and the notes, readable on the
+    // palette's background, light or dark (ReadableColours.cpp).
+    void ColourTexts();
+    void LayOutForm();
+    void ShowRememberedView();
     void CreateImagesPage();
     void CreateLanguagesPage();
 };

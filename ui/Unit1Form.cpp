@@ -4,6 +4,8 @@
 // views, with their positions, sizes, captions, fonts and starting states.
 #include "ui/Unit1.h"
 
+#include <QFontMetrics>
+
 #include "quorvane/Version.h"
 #include "ui/toolkit/Fonts.h"
 
@@ -27,11 +29,32 @@ TBevel* MakeBevel(QWidget* parent, int left, int top, int width, int height) {
 
 constexpr int StatusLineHeight = 20;
 
-TLabel* MakeInfoLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+constexpr int InfoLabelHeight = 12;
+constexpr int SmallestReadableHeight = 9;
+
+// One under the other, each as wide as its text.
+TLabel* MakeInfoLabel(QWidget* parent, const QString& caption, int left, int top) {
     auto* l = new TLabel(caption, parent);
-    l->setFont(FormFont(SerifFont, 8));
-    Place(l, left, top, width, height);
+    Place(l, left, top, 0, InfoLabelHeight);
+    SetAutoSizedCaption(l, caption);
     return l;
+}
+
+// The corner's lines in the window's own font, at its size or, where a line
+// would reach past the form's right edge, a pixel smaller at a time, never
+// below a readable size.
+void FitCornerLabels(const std::vector<TLabel*>& labels, int rightEdge) {
+    QFont font = labels.front()->font();
+    auto fits = [&] {
+        for (const TLabel* l : labels)
+            if (l->x() + QFontMetrics(font).horizontalAdvance(l->text()) > rightEdge) return false;
+        return true;
+    };
+    while (!fits() && font.pixelSize() > SmallestReadableHeight) font.setPixelSize(font.pixelSize() - 1);
+    for (TLabel* l : labels) {
+        if (font != l->font()) l->setFont(font);
+        SetAutoSizedCaption(l, l->text());
+    }
 }
 
 }  // namespace
@@ -39,14 +62,13 @@ TLabel* MakeInfoLabel(QWidget* parent, const QString& caption, int left, int top
 void TForm1::CreateTopBar() {
     SetCaption(this, QStringLiteral("Quorvane"));
     setFont(FormFont(SansFont, 11));
-    // The application's main window, with a dialog's border: fixed size, no
-    // minimise or maximise button. A normal window rather than a dialog, so
-    // that task bars and window switchers list it.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    // The application's main window: a normal window rather than a dialog,
+    // so that task bars and window switchers list it. It can grow from the
+    // form's size (WindowLayout.cpp).
+    setWindowFlags(Qt::Window);
     // The controls keep the original 739 x 358 area; the status line lies
     // under it. The menu bar, once made, goes above this area (MenuBar.cpp).
-    setFixedSize(739, 358 + StatusLineHeight);
+    resize(739, 358 + StatusLineHeight);
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
     Place(ClientArea, 0, 0, 739, 358 + StatusLineHeight);
@@ -79,9 +101,10 @@ void TForm1::CreateTopBar() {
     languages_button->setEnabled(false);
     // Three true things in the corner: which program this is, where its help
     // is, and how it treats the library.
-    info_label1 = MakeInfoLabel(form, QStringLiteral("Quorvane %1").arg(QLatin1String(Version)), 608, 5, 81, 10);
-    info_label2 = MakeInfoLabel(form, tr("help: F1, man quorvane"), 608, 16, 108, 10);
-    info_label3 = MakeInfoLabel(form, tr("checked on load, saved atomically"), 608, 28, 131, 10);
+    info_label1 = MakeInfoLabel(form, QStringLiteral("Quorvane %1").arg(QLatin1String(Version)), 608, 5);
+    info_label2 = MakeInfoLabel(form, tr("help: F1, man quorvane"), 608, 17);
+    info_label3 = MakeInfoLabel(form, tr("checked, saved atomically"), 608, 29);
+    FitCornerLabels({info_label1, info_label2, info_label3}, 739);
     hor1_bevel = MakeBevel(form, 8, 46, 726, 3);
 
     // The notice is drawn on the window itself, beneath the views: any view
@@ -105,17 +128,6 @@ void TForm1::CreateTopBar() {
     HexEditor1->SetBytesPerLine(16);
     HexEditor1->OffsetSeparator = QStringLiteral(":");
     HexEditor1->FocusFrame = true;
-    HexEditor1->Colors = {
-        .Background = WindowColor(),
-        .PositionBackground = ToQColor(clMaroon),
-        .PositionText = ToQColor(clWhite),
-        .ChangedBackground = ToQColor(0x00A8FFFF),
-        .ChangedText = ToQColor(clMaroon),
-        .CursorFrame = ToQColor(clNavy),
-        .Offset = ToQColor(clBlack),
-        .OddColumn = ToQColor(clBlue),
-        .EvenColumn = ToQColor(clNavy),
-    };
     HexEditor1->setFont(FormFont(MonoFont, 13));
     QObject::connect(HexEditor1, &THexEditor::CursorPlaceChanged, &HexPlaceWatch, [this] { HexPlaceChanged(); });
 

@@ -22,13 +22,16 @@ inline const QKeySequence SelectAll(Qt::CTRL | Qt::Key_A);
 inline const QKeySequence HexView(Qt::CTRL | Qt::Key_1);
 inline const QKeySequence Images(Qt::CTRL | Qt::Key_2);
 inline const QKeySequence Languages(Qt::CTRL | Qt::Key_3);
+inline const QKeySequence ShowBytes(Qt::CTRL | Qt::Key_B);
 inline const QKeySequence Help(Qt::Key_F1);
+inline const QKeySequence FullScreen(Qt::Key_F11);
 
 // The keys that act on the whole window wherever the focus is: an edit
 // field must not take them for its own undo or the like. Copy and Select All
 // are not among them: in an edit field they copy and select its text.
 inline bool IsWindowKey(const QKeySequence& pressed) {
-    for (const QKeySequence& key : {Open, Save, SaveAs, Reload, Quit, Undo, HexView, Images, Languages, Help})
+    for (const QKeySequence& key : {Open, Save, SaveAs, Reload, Quit, Undo, HexView, Images, Languages, ShowBytes, Help,
+                                    FullScreen})
         if (pressed == key) return true;
     return Redo.contains(pressed);
 }

@@ -152,6 +152,12 @@ TEST(CliMap, AtNamesTheRegionOfOneOffset) {
     EXPECT_EQ(decimal.Out, hex.Out);
     const TRun inside = RunCli({"map", lib, "--at", "0x0073e354"});  // the last byte of that line
     EXPECT_EQ(inside.Out, hex.Out);
+    // With --json, the place of the byte too, in the words of the hex views' tooltips.
+    const TRun place = RunCli({"map", lib, "--at", "0x73E327", "--json"});
+    ASSERT_EQ(place.Status, 0) << place.Err;
+    const QJsonObject at = QJsonDocument::fromJson(QByteArray::fromStdString(place.Out)).object();
+    EXPECT_EQ(at["what"].toString(), QString::fromUtf8("english line 0 \"english 000: Settings\""));
+    EXPECT_EQ(at["place"].toString(), QString::fromUtf8("english line 0, character 2 'g'"));
 
     const std::string size = std::to_string(ReadBytes(lib).size());
     const TRun past = RunCli({"map", lib, "--at", size});

@@ -681,9 +681,16 @@ TEST(CliSetTextsPo, SaysWhichEntriesWereFuzzyAndOnRequestWhichLinesChanged) {
                       PoEntry("7", "english 007", "sieben") + PoEntry("35", "english 035", "x", "#, fuzzy\n"));
     const TRun run = RunCli({"set-texts", lib, "de", po, "--po", "-v", "-o", FreshPath(".dfu")});
     ASSERT_EQ(run.Status, 0) << run.Err;
+    // Every line is written whole: the sample's lines 14, 24 ... 264 (and 4,
+    // whose PO entry holds its text) keep their text, their stale bytes
+    // after it zeroed; -v tells of them too.
+    std::string stale;
+    for (int line = 14; line <= 264; line += 10) stale += ", " + std::to_string(line);
     EXPECT_EQ(run.Out, "german: 2 lines changed, 2 fuzzy skipped, 0 untranslated\n"
                        "fuzzy, not written: lines 20, 35\n"
-                       "changed: lines 3, 7\n");
+                       "changed: lines 3, 7\n"
+                       "bytes written: 29 lines: 2 retyped, 27 tidied\n"
+                       "tidied: lines 4" + stale + "\n");
     // Without -v, the changed lines are not listed; the plain form lists them too.
     const TRun quiet = RunCli({"set-texts", lib, "de", po, "--po", "-o", FreshPath(".dfu")});
     EXPECT_EQ(quiet.Out, "german: 2 lines changed, 2 fuzzy skipped, 0 untranslated\nfuzzy, not written: lines 20, 35\n");
@@ -692,7 +699,8 @@ TEST(CliSetTextsPo, SaysWhichEntriesWereFuzzyAndOnRequestWhichLinesChanged) {
     const std::string plain = FreshPath(".txt");
     WriteText(plain, text);
     const TRun verbose = RunCli({"set-texts", lib, "de", plain, "--verbose", "-o", FreshPath(".dfu")});
-    EXPECT_EQ(verbose.Out, "german: 1 line changed\nchanged: line 4\n");
+    EXPECT_EQ(verbose.Out, "german: 1 line changed\nchanged: line 4\nbytes written: 27 lines: 1 retyped, 26 tidied\n"
+                           "tidied: lines " + stale.substr(2) + "\n");
 }
 
 // gettext's own check of a fresh file, warnings included.

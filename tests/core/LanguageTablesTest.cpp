@@ -6,6 +6,7 @@
 
 #include "CoreTestSupport.h"
 #include "core/LibDocument.h"
+#include "core/LineChanges.h"
 #include "samples/SampleLibrary.h"
 
 namespace quorvane {
@@ -173,6 +174,38 @@ TEST(LanguageLinesTest, SampleLinesReadBackAndRewriteCleanly) {
         }
         EXPECT_GT(afterNul, 0) << variant;
     }
+}
+
+// A line whose bytes changed is retyped when its text did, tidied when only
+// the bytes after its terminating NUL did; the words count both.
+TEST(LineChangesTest, EveryLineWhoseBytesChangedIsRetypedOrTidied) {
+    const auto line = [](std::string bytes) {
+        bytes.resize(8, '\0');
+        return bytes;
+    };
+    // before, after: four lines of 8 bytes.
+    const std::string before = line("same") + line(std::string("Hi\0old", 6)) + line("Bye") + line("x");
+    const std::string after = line("same") + line("Hi") + line("Byes") + line("x");
+    const auto* b = reinterpret_cast<const std::uint8_t*>(before.data());
+    const auto* a = reinterpret_cast<const std::uint8_t*>(after.data());
+    const TLineChanges changes = CompareLines(b, a, before.size(), 8);
+    EXPECT_EQ(changes.Retyped, std::vector<int>{2});
+    EXPECT_EQ(changes.Tidied, std::vector<int>{1});
+    EXPECT_EQ(LineChangesWords(changes), "2 lines: 1 retyped, 1 tidied");
+    EXPECT_EQ(LineChangesWords(CompareLines(b, b, before.size(), 8)), "no line");
+    EXPECT_EQ(LineChangesWords({{}, {0, 3}}), "2 lines: 2 tidied");
+    EXPECT_EQ(LineChangesWords({{4}, {}}), "1 line: 1 retyped");
+    // A part line at the end of the block is no line.
+    EXPECT_TRUE(CompareLines(b, a, 20, 8).Tidied == std::vector<int>{1});
+    EXPECT_TRUE(CompareLines(b, a, 20, 8).Retyped.empty());
+}
+
+TEST(LineChangesTest, RetypedLinesAreRowsWhoseTextDiffers) {
+    EXPECT_EQ(RetypedLineCount({"a", "B", "c", "D"}, {"a", "b", "c", "d"}), 2);
+    EXPECT_EQ(RetypedLineCount({"a", "x"}, {"a"}), 0);  // rows beyond the library's are not counted
+    EXPECT_EQ(RetypedLineCount({}, {"a"}), 0);
+    EXPECT_EQ(TransferBeforeSavingQuestion(1, "german"), "Transfer the retyped line to german before saving?");
+    EXPECT_EQ(TransferBeforeSavingQuestion(3, "french"), "Transfer the 3 retyped lines to french before saving?");
 }
 
 }  // namespace

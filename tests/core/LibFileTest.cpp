@@ -175,6 +175,24 @@ TEST_F(LibFileOnDiskTest, SavingAtOnceRewritesOnlyTheChecksum) {
     EXPECT_EQ(ReadFile(dir / "third.dfu"), saved);
 }
 
+// Read or mapped, a document saved tells the checksum the file now holds,
+// which a report after the save (quorvane-cli fix-checksum -o) says.
+TEST_F(LibFileOnDiskTest, ASaveTellsTheChecksumItWrote) {
+    const Bytes bytes = RandomBytes(3000, 17);  // its last four bytes are no checksum
+    WriteFile(dir / "in.dfu", bytes);
+    const std::uint32_t crc = ~ReferenceCrc32(bytes.data(), bytes.size() - 4);
+    for (const bool mapped : {false, true}) {
+        TLibFile file;
+        ASSERT_TRUE(mapped ? file.MapLib((dir / "in.dfu").string()) : file.LoadLib((dir / "in.dfu").string()));
+        ASSERT_NE(file.StoredChecksum(), crc) << mapped;
+        ASSERT_TRUE(file.SaveLib((dir / "out.dfu").string()));
+        const Bytes saved = ReadFile(dir / "out.dfu");
+        EXPECT_EQ(saved[2996] | saved[2997] << 8 | saved[2998] << 16 | std::uint32_t(saved[2999]) << 24, crc) << mapped;
+        EXPECT_EQ(file.StoredChecksum(), crc) << mapped;
+        EXPECT_EQ(file.ComputedChecksum(), crc) << mapped;
+    }
+}
+
 TEST_F(LibFileOnDiskTest, SavesOverTheFileItWasLoadedFrom) {
     const Bytes sample = samples::MakeSampleLibrary(10);
     WriteFile(dir / "lib.dfu", sample);

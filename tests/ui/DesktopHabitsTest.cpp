@@ -150,7 +150,8 @@ private slots:
         QVERIFY(!w.form.PictureImported());
         QVERIFY(w.Drop(picture, RightHalf));
         QVERIFY(w.form.PictureImported());
-        QCOMPARE(w.form.Image2->grab().toImage().pixel(5, 5), qRgb(200, 40, 90));
+        // Shown as the 16-bit library would hold it: blue 90 keeps 88.
+        QCOMPARE(w.form.Image2->grab().toImage().pixel(5, 5), qRgb(200, 40, 88));
         QVERIFY(w.form.transfer_bitmap_button->isEnabled());
         QVERIFY(w.h.Requests().size() == 1 && w.h.Errors.isEmpty());  // only the load's dialog
     }

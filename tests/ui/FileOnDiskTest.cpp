@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/LibraryReport.h"
 #include "samples/SampleLibrary.h"
@@ -118,6 +121,37 @@ QString SavedNow(const QTime& before) {
     const QTime now = QTime::currentTime();
     return now.minute() == before.minute() ? now.toString(QStringLiteral("HH:mm")) : QString();
 }
+
+// The bytes at `path` replaced by `bytes` in place, the file's modification
+// time set back as it was: what cp -p, rsync -t, tar and unzip leave.
+void RewriteKeepingTime(const QString& path, const TBytes& bytes) {
+    const QDateTime modified = QFileInfo(path).lastModified();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) !=
+                                             qint64(bytes.size()))
+        throw std::runtime_error("cannot rewrite a test file");
+    if (!f.setFileTime(modified, QFileDevice::FileModificationTime)) throw std::runtime_error("cannot set the time");
+}
+
+// Sets the modification time of `path` an hour back: a file not written
+// while the test runs.
+void MakeOld(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) ||
+        !f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime))
+        throw std::runtime_error("cannot set the time");
+}
+
+// While it lives, files are opened with the rights of `nobody` (the
+// permission bits count for root too), on this thread only.
+class TFileRightsOfNobody {
+public:
+    TFileRightsOfNobody() : previous_(::setfsuid(65534)) {}
+    ~TFileRightsOfNobody() { ::setfsuid(previous_); }
+
+private:
+    int previous_;
+};
 
 }  // namespace
 
@@ -435,7 +469,7 @@ private slots:
         const TFolder start = w.h.Folder();
 
         const QString question = QStringLiteral("orig.dfu was changed on disk since it was loaded. Replace it with "
-                                                "the library shown here? [Replace|Cancel]");
+                                                "the library shown here? [Replace|Show changes|Cancel]");
         w.h.AnswerQuestion(QStringLiteral("Cancel"));
         w.Key(Qt::Key_S);
         QCOMPARE(w.h.Questions, QStringList({question}));
@@ -475,6 +509,266 @@ private slots:
         QEvent activation(QEvent::ActivationChange);
         QApplication::sendEvent(&w.form, &activation);
         w.CheckStatus(w.Summary() + Dot + QStringLiteral("changed on disk"), true);
+    }
+
+    // Another program writes other bytes of the same size and sets the old
+    // time back (cp -p): the watch and the activation both say it, and a
+    // save in place asks before replacing it.
+    void rewriteKeepingSizeAndTimeIsNoticed_data() {
+        QTest::addColumn<bool>("watched");
+        QTest::newRow("by the watch") << true;
+        QTest::newRow("on activation") << false;
+    }
+    void rewriteKeepingSizeAndTimeIsNoticed() {
+        QFETCH(bool, watched);
+        TWindow w;
+        MakeOld(w.orig);
+        w.h.Load(w.form, w.orig);
+        w.TransferPicture(1, 2);
+        if (!watched) w.form.DiskWatcher.removePaths(w.form.DiskWatcher.files() + w.form.DiskWatcher.directories());
+        TBytes other = ReadBytes(w.orig);
+        other[LanguageBlockOffset(w.form.Lib, 1) + 40] ^= 0x20;
+        WithChecksum(other);
+        RewriteKeepingTime(w.orig, other);
+        if (watched) {
+            QTRY_VERIFY_WITH_TIMEOUT(w.form.StatusText.contains(QStringLiteral("changed on disk")), 2000);
+        } else {
+            QEvent activation(QEvent::ActivationChange);
+            QApplication::sendEvent(&w.form, &activation);
+        }
+        w.CheckStatus(w.Summary() + Dot + QStringLiteral("changed on disk") + Dot + QStringLiteral("modified"), true);
+        const TFolder start = w.h.Folder();
+        w.h.AnswerQuestion(QStringLiteral("Cancel"));
+        w.Key(Qt::Key_S);
+        QCOMPARE(w.h.Questions, QStringList({"orig.dfu was changed on disk since it was loaded. Replace it with the "
+                                             "library shown here? [Replace|Show changes|Cancel]"}));
+        QVERIFY(w.h.Folder() == start);
+        QVERIFY(w.h.AllAnswered());
+    }
+
+    // A file that cannot be read is not the file loaded: the save asks.
+    void unreadableFileIsAskedAbout() {
+        TWindow w;
+        w.TransferPicture(1, 2);
+        const TFolder start = w.h.Folder();
+        QVERIFY(::chmod(QFile::encodeName(QFileInfo(w.orig).absolutePath()).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(w.orig).constData(), 0) == 0);
+        w.h.AnswerQuestion(QStringLiteral("Cancel"));
+        {
+            TFileRightsOfNobody nobody;  // root reads any file
+            w.Key(Qt::Key_S);
+        }
+        QVERIFY(::chmod(QFile::encodeName(w.orig).constData(), 0644) == 0);
+        QCOMPARE(w.h.Questions, QStringList({"orig.dfu was changed on disk since it was loaded. Replace it with the "
+                                             "library shown here? [Replace|Show changes|Cancel]"}));
+        QVERIFY(w.h.Errors.isEmpty());
+        QVERIFY(w.h.Folder() == start);
+    }
+
+    // The file replaced by renaming another over it is watched again: a
+    // later change back to the bytes loaded is said too.
+    void laterChangesAreNoticedAfterTheFileWasReplaced() {
+        TWindow w;
+        const TBytes loaded = w.Bytes();
+        TBytes other = loaded;
+        other[LanguageBlockOffset(w.form.Lib, 1) + 40] ^= 0x20;
+        const QString aside = w.h.File(QStringLiteral("aside.tmp"), other);
+        QVERIFY(::rename(QFile::encodeName(aside).constData(), QFile::encodeName(w.orig).constData()) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(w.form.StatusText.contains(QStringLiteral("changed on disk")), 2000);
+        QFile back(w.orig);  // in place: only the watch of the file sees it
+        QVERIFY(back.open(QIODevice::ReadWrite));
+        QCOMPARE(back.write(reinterpret_cast<const char*>(loaded.data()), qint64(loaded.size())), qint64(loaded.size()));
+        back.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.form.StatusText.contains(QStringLiteral("on disk")), 2000);
+        w.CheckStatus(w.Summary());
+    }
+
+    // When the window's path leads to another file than the one loaded (a
+    // link made in its place, a link changed, a folder link swapped), the
+    // save names the file it would write, even one of the same bytes;
+    // Replace writes that file and leaves the links as they are.
+    void aPathLeadingElsewhereNamesTheFileWritten_data() {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"file link made", "file link changed", "folder link swapped"}) QTest::newRow(how) << how;
+    }
+    void aPathLeadingElsewhereNamesTheFileWritten() {
+        QFETCH(QString, how);
+        TWindow w;
+        const QString root = QFileInfo(w.h.PathOf(QString())).canonicalFilePath();
+        const TBytes loaded = w.Bytes();
+        QString path, elsewhere;
+        if (how == QLatin1String("file link made")) {
+            path = w.orig;
+            elsewhere = root + QStringLiteral("/twin.dfu");
+            w.h.File(QStringLiteral("twin.dfu"), loaded);
+        } else if (how == QLatin1String("file link changed")) {
+            path = w.h.PathOf(QStringLiteral("link.dfu"));
+            QVERIFY(QFile::link(w.orig, path));
+            elsewhere = root + QStringLiteral("/twin.dfu");
+            w.h.File(QStringLiteral("twin.dfu"), loaded);
+        } else {
+            QVERIFY(QDir(root).mkpath(QStringLiteral("a")) && QDir(root).mkpath(QStringLiteral("b")));
+            QVERIFY(QFile::copy(w.orig, root + QStringLiteral("/a/lib.dfu")));
+            QVERIFY(QFile::copy(w.orig, root + QStringLiteral("/b/lib.dfu")));
+            QVERIFY(QFile::link(root + QStringLiteral("/a"), root + QStringLiteral("/now")));
+            path = w.h.PathOf(QStringLiteral("now/lib.dfu"));
+            elsewhere = root + QStringLiteral("/b/lib.dfu");
+        }
+        if (path != w.orig) w.h.Load(w.form, path);
+        w.TransferPicture(1, 2);
+        if (how == QLatin1String("folder link swapped")) {
+            QVERIFY(QFile::remove(root + QStringLiteral("/now")));
+            QVERIFY(QFile::link(root + QStringLiteral("/b"), root + QStringLiteral("/now")));
+        } else {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(elsewhere, path));
+        }
+        auto everyFile = [&] {
+            std::map<QString, TBytes> files;
+            QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                if (!QFileInfo(file).isSymLink()) files[file] = ReadBytes(file);
+            }
+            return files;
+        };
+        const auto start = everyFile();
+        const QString question = QStringLiteral("%1 was changed on disk: it now leads to %2. Replace %2 with the "
+                                                "library shown here? [Replace|Show changes|Cancel]")
+                                     .arg(QFileInfo(path).fileName(), elsewhere);
+        w.h.AnswerQuestion(QStringLiteral("Cancel"));
+        w.Key(Qt::Key_S);
+        QCOMPARE(w.h.Questions, QStringList({question}));
+        QVERIFY(everyFile() == start);
+
+        w.h.AnswerQuestion(QStringLiteral("Replace"));
+        w.Key(Qt::Key_S);
+        QCOMPARE(w.h.Questions, QStringList({question, question}));
+        auto expected = start;
+        expected[elsewhere] = w.Bytes();
+        QVERIFY(everyFile() == expected);
+        QVERIFY(how == QLatin1String("folder link swapped") ? QFileInfo(root + QStringLiteral("/now")).isSymLink()
+                                                            : QFileInfo(path).isSymLink());
+        w.Key(Qt::Key_S);  // the file written is the window's now: no question
+        QCOMPARE(w.h.Questions.size(), 2);
+        QVERIFY(w.h.AllAnswered());
+    }
+
+    // "export bmp" aimed at the loaded library, by its name typed into the
+    // real dialog, a link to it or a hard link to it, is refused with a
+    // sentence before any question; nothing is written.
+    void exportOntoTheLoadedLibraryIsRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("its name") << "orig.dfu";
+        QTest::newRow("a link to it") << "link.bmp";
+        QTest::newRow("a hard link to it") << "hard.bmp";
+    }
+    void exportOntoTheLoadedLibraryIsRefused() {
+        QFETCH(QString, typed);
+        TWindow w;
+        QVERIFY(QFile::link(w.orig, w.h.PathOf(QStringLiteral("link.bmp"))));
+        QVERIFY(::link(QFile::encodeName(w.orig).constData(),
+                       QFile::encodeName(w.h.PathOf(QStringLiteral("hard.bmp"))).constData()) == 0);
+        QTest::mouseClick(w.form.images_button, Qt::LeftButton);
+        w.form.nr_edit->selectAll();
+        QTest::keyClicks(w.form.nr_edit, QStringLiteral("1"));
+        const TFolder start = w.h.Folder();
+        w.h.TypeIntoRealDialog(typed);
+        w.h.Answer(std::nullopt);  // the dialog again: cancelled
+        QTest::mouseClick(w.form.export_bmp_button, Qt::LeftButton);
+        QCOMPARE(w.h.Errors, QStringList({QStringLiteral("%1 is the library loaded here: exporting the picture onto it "
+                                                         "would destroy the library, so nothing was written. Choose "
+                                                         "another name.")
+                                              .arg(typed)}));
+        QVERIFY(w.h.Questions.isEmpty());
+        QVERIFY(w.h.Folder() == start);
+        QVERIFY(w.h.AllAnswered());
+    }
+
+    // With the window's file removed from disk, closing and loading another
+    // library ask, modified or not; Save writes the file again.
+    void closingAfterTheFileWasRemovedAsks() {
+        TWindow w;
+        const TBytes loaded = w.Bytes();
+        QVERIFY(QFile::remove(w.orig));
+        const QString question = QStringLiteral(
+            "orig.dfu was removed from disk. Save it again before closing? [Save|Discard|Cancel]");
+        w.h.AnswerQuestion(QStringLiteral("Cancel"));
+        QVERIFY(!w.form.close());
+        w.h.AnswerQuestion(QStringLiteral("Cancel"));
+        QTest::mouseClick(w.form.load_button, Qt::LeftButton);  // no dialog: a Cancel ends the load
+        QCOMPARE(w.h.Questions, QStringList({question, question}));
+        QVERIFY(!w.h.Folder().count(QStringLiteral("orig.dfu")));
+
+        w.h.AnswerQuestion(QStringLiteral("Save"));
+        QVERIFY(w.form.close());
+        QCOMPARE(w.h.Questions.size(), 3);
+        TBytes saved = loaded;
+        WithChecksum(saved);
+        QVERIFY(w.h.Folder() == With(TFolder{{QStringLiteral("other.dfu"), ReadBytes(w.other)}},
+                                     QStringLiteral("orig.dfu"), saved));
+
+        TWindow back;  // saved again by Ctrl+S, the file can be reloaded at once
+        QVERIFY(QFile::remove(back.orig));
+        QTRY_VERIFY_WITH_TIMEOUT(back.form.StatusText.contains(QStringLiteral("removed from disk")), 2000);
+        back.TransferPicture(1, 2);  // the menu follows the pages: no reload of a file not there
+        back.Key(Qt::Key_S);
+        QVERIFY(back.h.Folder().count(QStringLiteral("orig.dfu")));
+        back.Key(Qt::Key_R);
+        QCOMPARE(back.form.UndoStack.count(), 0);  // read again: the history is gone
+        QVERIFY(back.Bytes() == ReadBytes(back.orig));
+
+        TWindow elsewhere;  // saved under another name: no question about the file removed
+        QVERIFY(QFile::remove(elsewhere.orig));
+        elsewhere.h.TypeIntoRealDialog(QStringLiteral("kept.dfu"));
+        QTest::mouseClick(elsewhere.form.save_button, Qt::LeftButton);
+        QVERIFY(elsewhere.h.Questions.isEmpty());
+        QVERIFY(elsewhere.h.Folder() == With(TFolder{{QStringLiteral("other.dfu"), ReadBytes(elsewhere.other)}},
+                                             QStringLiteral("kept.dfu"), elsewhere.Bytes()));
+        QVERIFY(elsewhere.form.close());
+
+        TWindow again;  // Discard: closed, nothing written
+        QVERIFY(QFile::remove(again.orig));
+        again.h.AnswerQuestion(QStringLiteral("Discard"));
+        QVERIFY(again.form.close());
+        QCOMPARE(again.h.Questions, QStringList({question}));
+        QVERIFY(!again.h.Folder().count(QStringLiteral("orig.dfu")));
+    }
+
+    // Ctrl+S and "save lib" with a retyped line not transferred ask first:
+    // Cancel writes nothing, "Save Without" saves the library without it
+    // (the line stays retyped in the list), Transfer writes it in.
+    void savingWithARetypedLineAsks() {
+        TWindow w;
+        const TFolder start = w.h.Folder();
+        w.Retype(3, QStringLiteral("Q"));
+        const QString row3 = w.Line(3);
+        const QString question = QStringLiteral(
+            "Transfer the retyped line to english before saving? [Transfer|Save Without|Cancel]");
+        w.h.AnswerQuestion(QStringLiteral("Cancel"));
+        w.Key(Qt::Key_S);
+        w.h.AnswerQuestion(QStringLiteral("Cancel"));
+        QTest::mouseClick(w.form.save_button, Qt::LeftButton);  // no dialog after a Cancel
+        QCOMPARE(w.h.Questions, QStringList({question, question}));
+        QVERIFY(w.h.Folder() == start);
+
+        w.h.AnswerQuestion(QStringLiteral("Save Without"));
+        w.Key(Qt::Key_S);
+        TBytes unchanged = ReadBytes(w.orig);
+        QVERIFY(testing::HasValidChecksum(unchanged));
+        QVERIFY(w.Bytes() == unchanged);
+        QVERIFY(BytesToQString(ReadLanguageLines(w.form.Lib, 1)[3]) != row3);
+        QCOMPARE(w.Line(3), row3);
+        QCOMPARE(w.form.pending_label->text(), QStringLiteral("1 retyped line not transferred to english yet"));
+
+        w.h.AnswerQuestion(QStringLiteral("Transfer"));
+        w.Key(Qt::Key_S);
+        QCOMPARE(w.h.Questions.size(), 4);
+        QCOMPARE(BytesToQString(ReadLanguageLines(w.form.Lib, 1)[3]), row3);
+        QVERIFY(w.h.Folder() == With(start, QStringLiteral("orig.dfu"), w.Bytes()));
+        QVERIFY(!w.form.IsModified());
+        QCOMPARE(w.form.PendingLineCount(), 0);
+        QVERIFY(w.h.AllAnswered());
     }
 };
 

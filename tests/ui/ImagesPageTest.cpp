@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The images page driven through the real window: picture numbers typed and
-// stepped, the two-thirds scaling, export, import, transfer into the
+// stepped, the scaling to fit, export, import, transfer into the
 // library's bytes, and what a load and a bad file do to it.
 #include <QToolButton>
 #include <QtTest>
@@ -116,22 +116,29 @@ QRect InkOf(const QImage& painted) {
     return ink;
 }
 
-// True when every pixel of the scaled copy is a pixel of the full picture
-// from around the place it stands for, so that the copy shows the whole
-// picture, not one corner of it. Without smoothing the pixel taken for
-// (sx, sy) lies within one pixel of (sx * w / sw, sy * h / sh).
+// True when every pixel of the scaled copy lies, channel by channel, between
+// the darkest and the lightest of the full picture's pixels in the part it
+// stands for, so that the copy shows the whole picture, not one corner of
+// it, and makes up no colour the part does not hold.
 bool ShowsTheWholePicture(TImage* scaled, TImage* full) {
     const QImage& small = scaled->Picture();
-    const QImage& large = full->Picture();
+    const QImage& large = full->ShownPicture();
     if (small.isNull() || large.isNull()) return false;
     for (int sy = 0; sy < small.height(); ++sy)
         for (int sx = 0; sx < small.width(); ++sx) {
-            const int cx = sx * large.width() / small.width(), cy = sy * large.height() / small.height();
-            bool found = false;
-            for (int y = std::max(0, cy - 1); y <= std::min(large.height() - 1, cy + 1) && !found; ++y)
-                for (int x = std::max(0, cx - 1); x <= std::min(large.width() - 1, cx + 1) && !found; ++x)
-                    found = large.pixel(x, y) == small.pixel(sx, sy);
-            if (!found) return false;
+            const int x0 = sx * large.width() / small.width(), x1 = ((sx + 1) * large.width() - 1) / small.width();
+            const int y0 = sy * large.height() / small.height(), y1 = ((sy + 1) * large.height() - 1) / small.height();
+            const QRgb shown = small.pixel(sx, sy);
+            using TChannel = int (*)(QRgb);
+            for (TChannel channel : {TChannel(qRed), TChannel(qGreen), TChannel(qBlue)}) {
+                int lowest = 255, highest = 0;
+                for (int y = y0; y <= y1; ++y)
+                    for (int x = x0; x <= x1; ++x) {
+                        lowest = std::min(lowest, channel(large.pixel(x, y)));
+                        highest = std::max(highest, channel(large.pixel(x, y)));
+                    }
+                if (channel(shown) < lowest || channel(shown) > highest) return false;
+            }
         }
     return true;
 }
@@ -313,19 +320,23 @@ private slots:
         }
     }
 
-    void twoThirdsScaling_data() {
+    void scalingToFit_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QSize>("scaledTo");  // empty: shown unscaled
+        QTest::addColumn<QString>("caption");
         // In this order, each scaled picture follows one that was scaled larger.
-        QTest::newRow("480 x 272") << QSize(480, 272) << QSize(320, 180);
-        QTest::newRow("321 x 241") << QSize(321, 241) << QSize(214, 160);
-        QTest::newRow("320 x 240") << QSize(320, 240) << QSize();
-        QTest::newRow("321 x 240") << QSize(321, 240) << QSize(214, 160);
-        QTest::newRow("64 x 64") << QSize(64, 64) << QSize();
+        QTest::newRow("480 x 272") << QSize(480, 272) << QSize(320, 181) << "scaled to 66 %";
+        QTest::newRow("321 x 241") << QSize(321, 241) << QSize(319, 240) << "scaled to 99 %";
+        QTest::newRow("320 x 240") << QSize(320, 240) << QSize() << "";
+        QTest::newRow("321 x 240") << QSize(321, 240) << QSize(320, 239) << "scaled to 99 %";
+        QTest::newRow("64 x 64") << QSize(64, 64) << QSize() << "";
     }
-    void twoThirdsScaling() {
+    // A picture larger than its half is shrunk to fit it whole, and says by
+    // how much.
+    void scalingToFit() {
         QFETCH(QSize, size);
         QFETCH(QSize, scaledTo);
+        QFETCH(QString, caption);
         if (!scaling_) scaling_ = std::make_unique<TPage>(Full16);
         TPage& page = *scaling_;
         TForm1& f = page.form;
@@ -339,9 +350,11 @@ private slots:
         QCOMPARE(Shown(f.Image1), !scaled);
         QCOMPARE(Shown(f.Image1scaled), scaled);
         if (scaled) {
+            QCOMPARE(f.scaled_image1_label->text(), caption);
             QCOMPARE(f.Image1scaled->size(), scaledTo);
             QCOMPARE(f.Image1scaled->Picture().size(), scaledTo);
             QVERIFY(ShowsTheWholePicture(f.Image1scaled, f.Image1));
+            QVERIFY(f.panel_image1->contentsRect().contains(f.Image1scaled->geometry()));
         }
     }
 
@@ -441,7 +454,7 @@ private slots:
         QVERIFY(Shown(f.scaled_image2_label));
         QVERIFY(!Shown(f.Image2));
         QVERIFY(Shown(f.Image2scaled));
-        QCOMPARE(f.Image2scaled->Picture().size(), QSize(320, 180));
+        QCOMPARE(f.Image2scaled->Picture().size(), QSize(320, 181));
         QVERIFY(ShowsTheWholePicture(f.Image2scaled, f.Image2));
         QCOMPARE(f.Image2->Pixel(5, 3), LowBitsPattern(5, 3));
 

@@ -94,10 +94,10 @@ private slots:
         row("vert2_bevel", {470, 5, 3, 36}, "", true, true);
         row("languages_button", {487, 5, 115, 35}, "languages", false, true);
         // The corner says true things: the version, where help is, how the
-        // library is treated.
-        row("info_label1", {608, 5, 81, 10}, QStringLiteral("Quorvane ") + QLatin1String(quorvane::Version), true, true);
-        row("info_label2", {608, 16, 108, 10}, "help: F1, man quorvane", true, true);
-        row("info_label3", {608, 28, 131, 10}, "checked on load, saved atomically", true, true);
+        // library is treated. Width -1: as wide as the text.
+        row("info_label1", {608, 5, -1, 12}, QStringLiteral("Quorvane ") + QLatin1String(quorvane::Version), true, true);
+        row("info_label2", {608, 17, -1, 12}, "help: F1, man quorvane", true, true);
+        row("info_label3", {608, 29, -1, 12}, "checked, saved atomically", true, true);
         row("hor1_bevel", {8, 46, 726, 3}, "", true, true);
         row("HexEditor1", {51, 56, 630, 296}, "", true, true);
         row("images_panel", {7, 56, 727, 296}, "", true, false);
@@ -123,6 +123,7 @@ private slots:
         QWidget* w = byName.at(name);
         // The form's area under the menu bar holds the controls at their places.
         QCOMPARE(w->parentWidget(), form.ClientArea);
+        if (geometry.width() == -1) geometry.setWidth(w->sizeHint().width());
         QCOMPARE(w->geometry(), geometry);
         QString text;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
@@ -133,7 +134,7 @@ private slots:
         QCOMPARE(w->isVisibleTo(&form), visible);
     }
 
-    void windowIsAFixedDialogWithItsFonts() {
+    void windowSizeAndFonts() {
         TForm1 form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Quorvane"));
         // The original 739 x 358 and the status line of 20 pixels under it,
@@ -142,11 +143,13 @@ private slots:
         QVERIFY(bar > 10);
         QCOMPARE(form.Menu->Bar->geometry(), QRect(0, 0, 739, bar));
         QCOMPARE(form.ClientArea->geometry(), QRect(0, bar, 739, 378));
+        // It opens at the form's size, which is also its smallest; it grows
+        // and can be maximised.
+        QCOMPARE(form.size(), QSize(739, 378 + bar));
         QCOMPARE(form.minimumSize(), QSize(739, 378 + bar));
-        QCOMPARE(form.maximumSize(), QSize(739, 378 + bar));
-        QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        for (Qt::WindowType button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+            QVERIFY(form.windowFlags() & button);
 
         auto check = [](QWidget* w, const char* family, int pixels, bool bold) {
             QCOMPARE(w->font().family(), QString::fromLatin1(family));
@@ -157,7 +160,13 @@ private slots:
         check(form.load_button, "MS Sans Serif", 11, false);
         check(form.nr_edit, "MS Sans Serif", 19, true);
         check(form.Label1, "MS Sans Serif", 16, true);
-        check(form.info_label2, "MS Serif", 8, false);
+        // The corner in the window's font, at its size where the lines fit
+        // the form's width, and never below 9 pixels.
+        for (const QLabel* corner : {form.info_label1, form.info_label2, form.info_label3}) {
+            QCOMPARE(corner->font().family(), form.font().family());
+            QVERIFY(corner->font().pixelSize() >= 9 && corner->font().pixelSize() <= 11);
+            QVERIFY(corner->geometry().right() < 739);
+        }
         check(form.HexEditor1, "Courier New", 13, false);
         QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(form.nr_edit->layoutDirection(), Qt::LeftToRight);
@@ -181,7 +190,7 @@ private slots:
         QCOMPARE(form.windowHandle()->title(), QStringLiteral("Quorvane"));
         const int bar = form.Menu->Bar->height();
         QCOMPARE(form.windowHandle()->minimumSize(), QSize(739, 378 + bar));
-        QCOMPARE(form.windowHandle()->maximumSize(), QSize(739, 378 + bar));
+        QCOMPARE(form.windowHandle()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     }
 
     void captionIsThePathAsItIs_data() {

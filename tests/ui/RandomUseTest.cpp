@@ -6,10 +6,14 @@
 // (onto new and existing files, answering the replace question both ways,
 // and into a folder that does not exist), reloads and imports through the
 // dialogs from a small set of good, refused and broken files, drops, closes,
-// and changes of the window's file on disk behind its back), each followed by
-// the checks that must always hold:
+// exports (onto the loaded library too), and changes of the window's file on
+// disk behind its back: bytes changed, rewritten under the same size and
+// time, removed (then closed at times), a link made, changed or removed in
+// its place, a folder link on its path swapped), each followed by the checks
+// that must always hold:
 // - a library file on disk changes only by a save the user confirmed, and
-//   then holds the document's bytes;
+//   then holds the document's bytes; no other file of the folder changes but
+//   the picture an export named;
 // - retyped lines not transferred stay in the list unless a question about
 //   them was asked;
 // - the status line's checksum words match the file as last loaded or saved,
@@ -62,7 +66,7 @@ int EnvInt(const char* name, int fallback) {
 }
 
 // What the action lets appear in an error box.
-enum class TErrorAllowed { None, ReadError, SaveError, PictureError, ExportError, NothingToExport };
+enum class TErrorAllowed { None, ReadError, SaveError, PictureError, ExportError, NothingToExport, ExportOntoLibrary };
 
 class TRandomUse {
 public:
@@ -79,12 +83,15 @@ public:
         int steps = 0;
         int loads = 0, saves = 0, transfers = 0, undos = 0, redos = 0, questions = 0, errorBoxes = 0;
         int reloads = 0, diskChanges = 0, replaceQuestions = 0, keptRetypedLines = 0;
+        int sameTimeRewrites = 0, linkChanges = 0, folderSwaps = 0, exportsOntoLibrary = 0, closesAfterRemoval = 0;
         TTally& operator+=(const TTally& o) {
             steps += o.steps;
             loads += o.loads, saves += o.saves, transfers += o.transfers, undos += o.undos, redos += o.redos;
             questions += o.questions, errorBoxes += o.errorBoxes, reloads += o.reloads;
             diskChanges += o.diskChanges, replaceQuestions += o.replaceQuestions;
             keptRetypedLines += o.keptRetypedLines;
+            sameTimeRewrites += o.sameTimeRewrites, linkChanges += o.linkChanges, folderSwaps += o.folderSwaps;
+            exportsOntoLibrary += o.exportsOntoLibrary, closesAfterRemoval += o.closesAfterRemoval;
             return *this;
         }
     };
@@ -129,13 +136,49 @@ private:
         libraries_.push_back(h_.File(QStringLiteral("tiny.dfu"), {1, 2, 3}));
         saveTargets_ = {h_.PathOf(QStringLiteral("saved-a.dfu")), h_.PathOf(QStringLiteral("saved-b.dfu"))};
         brokenPicture_ = h_.File(QStringLiteral("broken.bmp"), {'B', 'M', 1, 2, 3, 4, 5, 6, 7, 8});
+        // Two shelves of the same library, "shelf" a link to one of them.
+        root_ = QFileInfo(h_.PathOf(QStringLiteral("x"))).absoluteDir().canonicalPath();
+        for (const char* shelf : {"shelf-a", "shelf-b"}) {
+            QDir(root_).mkdir(QString::fromLatin1(shelf));
+            QFile::copy(libraries_[0], root_ + QLatin1Char('/') + QLatin1String(shelf) + QStringLiteral("/lib.dfu"));
+        }
+        QFile::link(root_ + QStringLiteral("/shelf-a"), root_ + QStringLiteral("/shelf"));
+        libraries_.push_back(root_ + QStringLiteral("/shelf/lib.dfu"));
         folder_ = Libraries();
+        others_ = Everything();
+        std::erase_if(others_, [this](const auto& file) { return folder_.contains(file.first); });
     }
-    // The library files of the folder (pictures left out) with their bytes.
+    // Every file of the folder and its shelves by its own path (links left
+    // out: they lead to these), with its bytes.
+    std::map<QString, TBytes> Everything() const {
+        std::map<QString, TBytes> files;
+        for (const QString& dir : {QString(), QStringLiteral("shelf-a/"), QStringLiteral("shelf-b/")})
+            for (const QFileInfo& file : QDir(root_ + QLatin1Char('/') + dir).entryInfoList(QDir::Files | QDir::Hidden))
+                if (!file.isSymLink()) files[dir + file.fileName()] = ReadBytes(file.filePath());
+        return files;
+    }
+    // The library files with their bytes.
     std::map<QString, TBytes> Libraries() const {
-        std::map<QString, TBytes> files = h_.Folder();
+        std::map<QString, TBytes> files = Everything();
         std::erase_if(files, [](const auto& file) { return !file.first.endsWith(QStringLiteral(".dfu")); });
         return files;
+    }
+    // The file a save to `path` writes, through every link: its place in
+    // Everything().
+    QString RealName(const QString& path) const {
+        QString target = path;
+        for (int links = 0; links < 40 && QFileInfo(target).isSymLink(); ++links)
+            target = QFileInfo(target).symLinkTarget();
+        const QString folder = QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath();
+        const QString real = folder + QLatin1Char('/') + QFileInfo(target).fileName();
+        return real.startsWith(root_ + QLatin1Char('/')) ? real.mid(root_.size() + 1) : real;
+    }
+    // What the window must say of its file: removed, or changed (other
+    // bytes, or a path that now leads to another file than the one loaded
+    // or saved).
+    void ExpectDiskState() {
+        diskRemoved_ = !QFile::exists(windowFile_);
+        diskChanged_ = !diskRemoved_ && (RealName(windowFile_) != windowTarget_ || ReadBytes(windowFile_) != reference_);
     }
     static QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
     QString Missing() const { return h_.PathOf(QStringLiteral("missing.dfu")); }
@@ -152,6 +195,7 @@ private:
                 for (int x = 0; x < w; ++x)
                     image.setPixel(x, y, qRgb((x * (pattern + 1)) & 255, (y * 7 + pattern * 50) & 255, (x ^ y) & 255));
             if (!image.save(path, png ? "PNG" : "BMP")) throw std::runtime_error("cannot write a picture");
+            others_[NameOf(path)] = ReadBytes(path);
         }
         return path;
     }
@@ -242,7 +286,10 @@ private:
     bool AnswerQuestionIfAsked() {
         bool transfers = false;
         if (!AnswerPendingLinesQuestion(transfers)) return false;
-        if (!form_.IsModified() && !transfers) return true;
+        // With the window's file removed from disk it is asked about even
+        // with nothing changed.
+        const bool removed = form_.HoldsSupportedLib() && !windowFile_.isEmpty() && !QFile::exists(windowFile_);
+        if (!form_.IsModified() && !transfers && !removed) return true;
         const int answer = Pick(3);
         if (answer == 2) {
             h_.AnswerQuestion(QStringLiteral("Cancel"));
@@ -261,12 +308,16 @@ private:
     // The question about retyped lines not transferred, which comes first;
     // false when the flow stops there.
     bool AnswerPendingLinesQuestion(bool& transfers) {
+        return AnswerRetypedQuestion(QStringLiteral("Discard"), "retyped lines", transfers);
+    }
+    // A question about retyped lines not transferred, answered Transfer,
+    // `second` or Cancel; false when the flow stops there.
+    bool AnswerRetypedQuestion(const QString& second, const char* what, bool& transfers) {
         if (form_.PendingLineCount() == 0) return true;
         const int answer = Pick(3);
-        const QString caption = answer == 0 ? QStringLiteral("Transfer") : answer == 1 ? QStringLiteral("Discard")
-                                                                                       : QStringLiteral("Cancel");
+        const QString caption = answer == 0 ? QStringLiteral("Transfer") : answer == 1 ? second : QStringLiteral("Cancel");
         h_.AnswerQuestion(caption);
-        Note(QStringLiteral("  retyped lines: ") + caption);
+        Note(QStringLiteral("  %1: ").arg(QLatin1String(what)) + caption);
         if (answer == 0) {
             transfers = true;
             linesTransferredInFlow_ = true;
@@ -280,11 +331,17 @@ private:
     // The question before a save onto the window's file changed on disk;
     // true when the save goes on.
     bool AnswerDiskQuestionIfAsked() {
-        if (!diskChanged_) return true;
+        if (!diskChanged_ && RealName(windowFile_) == windowTarget_) return true;
         const bool replace = Chance(2);
         h_.AnswerQuestion(replace ? QStringLiteral("Replace") : QStringLiteral("Cancel"));
         Note(QStringLiteral("  changed on disk: ") + (replace ? "Replace" : "Cancel"));
         return replace;
+    }
+    // The question before Ctrl+S or "save lib" with retyped lines not
+    // transferred; false when the save stops there.
+    bool AnswerRetypedBeforeSaving() {
+        bool transfers = false;
+        return AnswerRetypedQuestion(QStringLiteral("Save Without"), "retyped lines before saving", transfers);
     }
     // Queues the answers of a save to the window's file; true when the save
     // will succeed.
@@ -375,7 +432,7 @@ private:
         Note(byKey ? QStringLiteral("Ctrl+Shift+S") : QStringLiteral("save lib"));
         flowStart_ = Bytes();
         pendingSave_.clear();
-        QueueSaveDialog();
+        if (AnswerRetypedBeforeSaving()) QueueSaveDialog();
         if (byKey)
             QTest::keyClick(FocusTarget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         else
@@ -388,7 +445,7 @@ private:
         Note(QStringLiteral("Ctrl+S"));
         flowStart_ = Bytes();
         pendingSave_.clear();
-        if (form_.CanSaveInPlace()) QueueSaveInPlace();
+        if (form_.CanSaveInPlace() && AnswerRetypedBeforeSaving()) QueueSaveInPlace();
         QTest::keyClick(FocusTarget(), Qt::Key_S, Qt::ControlModifier);
         AfterFlow();
     }
@@ -400,7 +457,9 @@ private:
         Note(QStringLiteral("Ctrl+R"));
         flowStart_ = Bytes();
         pendingSave_.clear();
-        if (form_.CanReload()) [&] {
+        // The key works while its entry is enabled; the entry follows the
+        // file's coming back on disk only once the window checks its state.
+        if (form_.CanReload() && form_.Menu->Reload->isEnabled()) [&] {
             if (form_.PendingLineCount() > 0) {
                 TLibDocument onDisk;
                 const bool same = onDisk.File.LoadLib(QFile::encodeName(windowFile_).toStdString()) &&
@@ -430,8 +489,10 @@ private:
     // a second.
     void ChangeOnDisk() {
         if (windowFile_.isEmpty()) return;
+        if (Chance(3)) return ChangeLinksOnDisk();
         TBytes bytes = ReadBytes(windowFile_);
         const bool exists = QFile::exists(windowFile_);
+        if (exists && Chance(3)) return RewriteKeepingSizeAndTime(bytes);
         const int kind = exists ? Pick(4) : 3;
         if (kind == 0 || kind == 1) {
             if (bytes.size() < 80) return;
@@ -446,17 +507,84 @@ private:
         const char* what = kind == 2 ? "bytes added to" : kind == 3 ? (exists ? "removed" : "written again") : "changed";
         Note(QStringLiteral("on disk: %1 %2").arg(what, NameOf(windowFile_)));
         if (kind == 3 && exists) {
-            Check(QFile::remove(windowFile_), "the test can remove the file");
-            folder_.erase(NameOf(windowFile_));
-            diskRemoved_ = true;
-            diskChanged_ = false;  // a removed file is written again without a question
+            RemoveWindowFile();
         } else {
-            h_.File(NameOf(windowFile_), bytes);
-            folder_[NameOf(windowFile_)] = bytes;
-            diskRemoved_ = false;
-            diskChanged_ = bytes != reference_;
+            WriteOnDisk(windowFile_, bytes);
         }
+        ExpectDiskState();
+        WaitForTheWindowToSayIt();
+    }
+    void RemoveWindowFile() {
+        if (!QFileInfo(windowFile_).isSymLink()) folder_.erase(RealName(windowFile_));
+        Check(QFile::remove(windowFile_), "the test can remove the file");
+    }
+    // `bytes` written to the file `path` leads to, as another program does.
+    void WriteOnDisk(const QString& path, const TBytes& bytes) {
+        QFile f(path);
+        Check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                  f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size()),
+              "the test can write the file");
+        folder_[RealName(path)] = bytes;
+    }
+    // Other bytes of the same size, the modification time set back as it
+    // was: what cp -p, rsync -t, tar and unzip leave.
+    void RewriteKeepingSizeAndTime(TBytes bytes) {
+        if (bytes.size() < 80) return;
+        bytes[64 + std::size_t(Pick(int(bytes.size()) - 64 - 4))] ^= std::uint8_t(1 + Pick(255));
+        Note(QStringLiteral("on disk: rewritten keeping size and time ") + NameOf(windowFile_));
+        const QDateTime modified = QFileInfo(windowFile_).lastModified();
+        ++tally_.sameTimeRewrites;
+        WriteOnDisk(windowFile_, bytes);
+        QFile f(windowFile_);
+        Check(f.open(QIODevice::ReadWrite) && f.setFileTime(modified, QFileDevice::FileModificationTime),
+              "the test can set the time back");
+        ExpectDiskState();
+        WaitForTheWindowToSayIt();
+    }
+    // A link made in the place of the window's file, a link there changed
+    // or removed, or the folder link on its path swapped.
+    void ChangeLinksOnDisk() {
+        ++tally_.linkChanges;
+        const QString shelf = root_ + QStringLiteral("/shelf");
+        if (windowFile_.startsWith(shelf + QLatin1Char('/'))) {
+            const QString now = QFileInfo(shelf).symLinkTarget().endsWith(QStringLiteral("shelf-a"))
+                                    ? QStringLiteral("shelf-b")
+                                    : QStringLiteral("shelf-a");
+            Note(QStringLiteral("on disk: the folder link swapped to ") + now);
+            ++tally_.folderSwaps;
+            Check(QFile::remove(shelf) && QFile::link(root_ + QLatin1Char('/') + now, shelf),
+                  "the test can swap the folder link");
+            ExpectDiskState();
+            WaitForTheWindowToSayIt();
+            return;
+        }
+        std::vector<QString> targets;
+        for (const QString& library : libraries_)
+            if (library != windowFile_ && !QFileInfo(library).isSymLink() && QFile::exists(library) &&
+                !library.startsWith(shelf))
+                targets.push_back(library);
+        const bool isLink = QFileInfo(windowFile_).isSymLink();
+        if (isLink && Chance(3)) {
+            Note(QStringLiteral("on disk: the link removed ") + NameOf(windowFile_));
+            RemoveWindowFile();
+        } else if (!targets.empty()) {
+            const QString target = OneOf(targets);
+            Note(QStringLiteral("on disk: %1 made a link to %2").arg(NameOf(windowFile_), NameOf(target)));
+            if (QFile::exists(windowFile_) || isLink) RemoveWindowFile();
+            Check(QFile::link(target, windowFile_), "the test can make a link");
+        }
+        ExpectDiskState();
+        WaitForTheWindowToSayIt();
+    }
+    void WaitForTheWindowToSayIt() {
         ++tally_.diskChanges;
+        // Once the path leads elsewhere, or its folder is a link, the watch
+        // may be on the file and the folder it led to before: the user comes
+        // back to the window.
+        if (RealName(windowFile_) != windowTarget_ || windowFile_.startsWith(root_ + QStringLiteral("/shelf/"))) {
+            QEvent activation(QEvent::ActivationChange);
+            QApplication::sendEvent(&form_, &activation);
+        }
         auto said = [this] {
             return form_.StatusText.contains(QStringLiteral("removed from disk")) == diskRemoved_ &&
                    form_.StatusText.contains(QStringLiteral("changed on disk")) == (diskChanged_ && !diskRemoved_);
@@ -469,6 +597,13 @@ private:
         Check(said(), "a change on disk is said while the window waits");
     }
     void CloseAndReopen() {
+        if (!windowFile_.isEmpty() && QFile::exists(windowFile_) && Chance(3)) {
+            Note(QStringLiteral("on disk: removed ") + NameOf(windowFile_));
+            RemoveWindowFile();
+            ExpectDiskState();
+            WaitForTheWindowToSayIt();
+            ++tally_.closesAfterRemoval;
+        }
         Note(QStringLiteral("close"));
         flowStart_ = Bytes();
         pendingSave_.clear();
@@ -490,6 +625,8 @@ private:
         if (!pendingSave_.isEmpty()) {
             // The save comes first in its flow: a load may have followed it.
             const TBytes file = ReadBytes(pendingSave_);
+            Check(ReadBytes(root_ + QLatin1Char('/') + RealName(pendingSave_)) == file,
+                  "the save wrote the file the question named");
             // A Transfer answer to the retyped lines' question wrote a language
             // block before the save.
             Check(file.size() == flowStart_.size(), "the saved file holds the document");
@@ -502,8 +639,9 @@ private:
             Check(!pendingLoad_.isEmpty() || form_.windowTitle().endsWith(pendingSave_),
                   "the file saved is the window's file");
             reference_ = file;
-            folder_[NameOf(pendingSave_)] = file;
+            folder_[RealName(pendingSave_)] = file;
             windowFile_ = pendingSave_;
+            windowTarget_ = RealName(windowFile_);
             diskChanged_ = diskRemoved_ = false;
             pendingSave_.clear();
             ++tally_.saves;
@@ -512,6 +650,7 @@ private:
             if (QFile::exists(pendingLoad_)) {
                 const TBytes file = ReadBytes(pendingLoad_);
                 windowFile_ = pendingLoad_;
+                windowTarget_ = RealName(windowFile_);
                 diskChanged_ = diskRemoved_ = false;
                 Check(Bytes() == file, "the load holds the file's bytes");
                 Check(!form_.IsModified() && form_.UndoStack.count() == 0, "a load empties the history");
@@ -580,8 +719,25 @@ private:
             AfterFlow();
             return;
         }
-        const int choice = Pick(3);
+        const int choice = Pick(4);
         if (choice == 0) h_.Answer(std::nullopt);
+        if (choice == 3) {
+            // Aimed at the loaded library: by its name or by a link to it,
+            // refused with a sentence, and the dialog again.
+            if (windowFile_.isEmpty() || !QFile::exists(windowFile_)) return;
+            QString aim = windowFile_;
+            if (Chance(2)) {
+                aim = h_.PathOf(QStringLiteral("library-link.bmp"));
+                QFile::remove(aim);
+                QFile::link(windowFile_, aim);
+            }
+            h_.Answer(aim);
+            h_.Answer(std::nullopt);
+            Note(QStringLiteral("  export dialog: the library, as ") + NameOf(aim));
+            allowed_ = TErrorAllowed::ExportOntoLibrary;
+            ++tally_.exportsOntoLibrary;
+            unreadable_ = NameOf(aim);
+        }
         if (choice == 1) {
             // Typed without its extension at times; an existing picture is
             // replaced only when the question allows it.
@@ -601,6 +757,11 @@ private:
             PressExpectingError(&TForm1::export_bmp_buttonClick);
         else
             Click(form_.export_bmp_button);
+        if (allowed_ == TErrorAllowed::ExportOntoLibrary)
+            Check(h_.Errors.size() == 1, "an export onto the loaded library is refused with a sentence");
+        // The picture named is the one file the export may write.
+        const QString exported = QStringLiteral("export.bmp");
+        if (QFile::exists(h_.PathOf(exported))) others_[exported] = ReadBytes(h_.PathOf(exported));
         AfterFlow();
     }
 
@@ -742,7 +903,11 @@ private:
         message << "seed " << seed_ << ", step " << step_ << ": " << what << "\nlast actions:\n";
         for (const QString& line : log_) message << "  " << line.toStdString() << "\n";
         for (const QString& error : h_.Errors) message << "  error box: " << error.toStdString() << "\n";
+        for (qsizetype i = std::max<qsizetype>(0, h_.Questions.size() - 3); i < h_.Questions.size(); ++i)
+            message << "  question: " << h_.Questions[i].toStdString() << "\n";
         message << "status line: " << form_.StatusText.toStdString() << "\n";
+        message << "history: " << form_.UndoStack.count() << " steps, at " << form_.UndoStack.index()
+                << (form_.IsModified() ? ", modified" : "") << "\n";
         message << "window's file: " << windowFile_.toStdString() << (diskChanged_ ? ", changed" : "")
                 << (diskRemoved_ ? ", removed" : "") << " on disk\n";
         throw std::runtime_error(message.str());
@@ -755,6 +920,8 @@ private:
             case TErrorAllowed::SaveError: return error.contains(QStringLiteral("no-such-folder"));
             case TErrorAllowed::ExportError: return error.contains(QStringLiteral("export.bmp"));
             case TErrorAllowed::NothingToExport: return error == form_.ExportRefusal();
+            case TErrorAllowed::ExportOntoLibrary:
+                return error.startsWith(unreadable_ + QStringLiteral(" is the library loaded here"));
             case TErrorAllowed::PictureError:
                 return error.contains(QStringLiteral("outside the file")) || error.contains(QStringLiteral("broken.bmp"));
         }
@@ -780,6 +947,9 @@ private:
     void CheckAfterStep() {
         for (const QString& error : h_.Errors) Check(ErrorAllowed(error), "no error box but the one the file calls for");
         Check(Libraries() == folder_, "a library file changes only by a save the user confirmed");
+        std::map<QString, TBytes> rest = Everything();
+        std::erase_if(rest, [](const auto& file) { return file.first.endsWith(QStringLiteral(".dfu")); });
+        Check(rest == others_, "no file changes but the ones the user named");
         if (loaded_.empty()) return;  // nothing loaded yet
         if (form_.HoldsSupportedLib()) {
             const bool ok = testing::HasValidChecksum(reference_);
@@ -866,6 +1036,9 @@ private:
     QString unreadable_;   // the file whose read error is expected
     bool diskChanged_ = false, diskRemoved_ = false;  // the window's file behind its back
     std::map<QString, TBytes> folder_;  // the library files as they must be
+    std::map<QString, TBytes> others_;  // every other file as it must be
+    QString root_;          // the folder, its path through no link
+    QString windowTarget_;  // RealName of the window's file when last loaded or saved
     int typedRow_ = -1;    // the row the step typed into or selected
     TBytes loaded_, reference_, flowStart_;
     std::vector<std::pair<std::int64_t, std::int64_t>> written_;  // offset, size
@@ -909,9 +1082,11 @@ private slots:
         const double elapsed = clock.elapsed() / 1000.0;
         qInfo("seeds %d to %d, %d steps in %.1f s (%.1f steps/s, budget %d s): %d loads (%d reloads), %d saves, "
               "%d transfers, %d undone and %d redone steps, %d questions (%d about replacing a file), %d changes on "
-              "disk, %d retyped lines kept, %d error boxes (all expected)",
+              "disk (%d rewrites keeping size and time, %d of links, %d of them folder swaps, %d removals before a close), %d exports aimed at the "
+              "loaded library, %d retyped lines kept, %d error boxes (all expected)",
               first, seed - 1, all.steps, elapsed, all.steps / elapsed, seconds, all.loads, all.reloads, all.saves,
               all.transfers, all.undos, all.redos, all.questions, all.replaceQuestions, all.diskChanges,
+              all.sameTimeRewrites, all.linkChanges, all.folderSwaps, all.closesAfterRemoval, all.exportsOntoLibrary,
               all.keptRetypedLines, all.errorBoxes);
     }
 };

@@ -134,9 +134,11 @@ TTexts RunUses(const QString& language) {
         QTest::mouseClick(form.lang4_button, Qt::LeftButton);
         walk(QStringLiteral("transferred"));
 
-        // Help: the keys and About, each a dialog of its own.
+        // Help: the keys and About, and the hex view's colours, each a
+        // dialog of its own.
         form.Menu->KeyboardShortcuts->trigger();
         form.Menu->About->trigger();
+        form.Menu->HexColours->trigger();
         for (QDialog* dialog : form.findChildren<QDialog*>()) {
             Walk(dialog, texts);
             dialog->close();

@@ -335,14 +335,22 @@ private slots:
         w.ChooseLanguage(w.form.lang3_button);  // german
         w.SelectRow(3);
         QTest::keyClicks(w.form.edt_line_maskedit, QStringLiteral("x"));
+        const std::vector<std::uint8_t> picture = w.Bytes();
         QTest::mouseClick(w.form.transfer_language_button, Qt::LeftButton);
-        QCOMPARE(EntryText(w.m.Undo), QStringLiteral("Undo transfer of german"));
+        // The step names every line whose bytes it changed: the one retyped,
+        // and those whose stale bytes after the text it zeroed, which the
+        // hex view marks too.
+        QCOMPARE(EntryText(w.m.Undo), QStringLiteral("Undo transfer of german (34 lines: 1 retyped, 33 tidied)"));
+        const std::vector<std::uint8_t> lines = w.Bytes();
+        for (std::size_t at = 0; at < picture.size(); ++at)
+            QVERIFY2(w.form.HexEditor1->Changed(std::int64_t(at)) == (picture[at] != lines[at]),
+                     qPrintable(QString::number(at)));
         QCOMPARE(EntryText(w.m.Redo), QStringLiteral("Redo"));
 
         const std::vector<std::uint8_t> both = w.Bytes();
         w.m.Undo->trigger();
         QCOMPARE(EntryText(w.m.Undo), QStringLiteral("Undo transfer of picture 5"));
-        QCOMPARE(EntryText(w.m.Redo), QStringLiteral("Redo transfer of german"));
+        QCOMPARE(EntryText(w.m.Redo), QStringLiteral("Redo transfer of german (34 lines: 1 retyped, 33 tidied)"));
         QVERIFY(w.Bytes() != both);
         QTest::keyClick(&w.form, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(w.Bytes() == both);
@@ -599,6 +607,30 @@ private slots:
         QCOMPARE(w.form.LoadedFileName, loaded[2]);
         QVERIFY(!w.form.RecentFiles().contains(loaded[5]));
         QCOMPARE(w.form.RecentFiles().size(), 7);
+    }
+
+    // An entry of Open Recent asks before transfers not saved are lost, and
+    // Cancel keeps the window's library and its changes.
+    void openRecentAsksBeforeTransfersGo() {
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        TWindow w;
+        const QString first = w.h.Sample(Small, QStringLiteral("first.dfu"));
+        w.h.Load(w.form, first);
+        w.h.Load(w.form, w.h.Sample(Small, QStringLiteral("second.dfu")));
+        w.TransferPicture(5);
+        const std::vector<std::uint8_t> changed = w.Bytes();
+        const auto files = w.h.Folder();
+        emit w.m.OpenRecent->aboutToShow();
+        QCOMPARE(w.m.OpenRecent->actions()[1]->text(), QStringLiteral("&2 ") + first);
+        w.h.AnswerQuestion(QStringLiteral("Cancel"));
+        w.m.OpenRecent->actions()[1]->trigger();
+        QCOMPARE(w.h.Questions, QStringList{QStringLiteral("Save the changes to second.dfu? [Save|Discard|Cancel]")});
+        QCOMPARE(QFileInfo(w.form.LoadedFileName).fileName(), QStringLiteral("second.dfu"));
+        QVERIFY(w.Bytes() == changed);
+        QVERIFY(w.form.IsModified());
+        QVERIFY(w.h.Folder() == files);
+        QVERIFY(w.h.AllAnswered());
     }
 
     // F1 lists every key of the menu; About names the version, the licence

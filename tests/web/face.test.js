@@ -109,6 +109,13 @@ for (const screen of screens) {
     await expect(page.locator('.hex-row').nth(fill.rows - 2)).toBeInViewport();
     await expectSound(page, 'hex view');
 
+    // A comparison with a library cut inside picture 2: the lines and the pictures side by side.
+    await choose(page, () => page.click('#compare_button'), fixture('short-picture.dfu'));
+    await expect(page.locator('#compare_lines li').first()).toBeVisible();
+    await expectSound(page, 'comparison');
+    await page.keyboard.press('Escape');
+    await expect(page.locator('#compare_dialog')).toBeHidden();
+
     await page.click('#images_button');
     await showPicture(page, 2);
     await expect(page.locator('#size_image1_label')).toHaveText('480 X 272');

@@ -3,8 +3,9 @@
 // The library document compiled for the browser against the native one, on
 // the sample of every variant: the picture scan, every picture decoded and
 // written as BMP, a picture encoded and saved, every language's texts read,
-// and a language written and saved, each compared with quorvane-cli doing
-// the same work. Exits 1 with one line per difference.
+// and a language written and saved, the map (its regions, and the place of
+// bytes in a spread of them) and the comparison of the library with the
+// saved one, each compared with quorvane-cli doing the same work. Exits 1 with one line per difference.
 //
 //   node tests/web/wasm-check.mjs build/cli/quorvane-cli build-web/site/quorvane.js
 import { execFileSync } from 'node:child_process';
@@ -45,6 +46,20 @@ for (const variant of variants) {
   const bytes = readFileSync(file);
   const lib = new Q.Library();
   expect(lib.load(bytes), `variant ${variant}: refused`);
+
+  // The map: each region's start, and the place of its first and last byte
+  // in a spread of regions, as map --at says them
+  const map = JSON.parse(run('map', file, '--json').toString());
+  const regions = lib.regionMap();
+  expect(same(new Float64Array(map.regions.map((r) => r.offset)).buffer, regions.offsets.buffer),
+    `variant ${variant}: the map's regions differ`);
+  const step = Math.max(1, Math.floor(map.regions.length / 12));
+  for (let i = 0; i < map.regions.length; i += step) {
+    for (const offset of [map.regions[i].offset, map.regions[i].offset + map.regions[i].size - 1]) {
+      const native = JSON.parse(run('map', file, '--at', String(offset), '--json').toString()).place;
+      expect(lib.describePlace(offset) === native, `variant ${variant}: byte ${offset} is "${lib.describePlace(offset)}", native "${native}"`);
+    }
+  }
 
   // The scan
   const images = JSON.parse(run('images', file, '--json').toString());
@@ -116,6 +131,12 @@ for (const variant of variants) {
   expect(lib.writeLanguageLines(1, retyped), `variant ${variant}: the texts were refused`);
   lib.storeChecksum();
   expect(same(lib.bytes(), readFileSync(withTexts)), `variant ${variant}: the saved texts differ`);
+
+  // The comparison with the sample, as diff says it (the library held is the first)
+  let native = '';
+  try { run('diff', withTexts, file); } catch (e) { native = e.stdout.toString(); }
+  const compared = lib.compareWith(bytes);
+  expect(!compared.problem && compared.lines.join('\n') + '\n' === native, `variant ${variant}: the comparison differs from diff's`);
   lib.delete();
 }
 

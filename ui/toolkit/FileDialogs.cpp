@@ -63,6 +63,11 @@ bool TFileDialog::Execute() {
         // dialog reads the file named, whatever its name.
         const QString typed = kind_ == TDialogKind::Save ? WithFilterExtension(*chosen, Filter, filterIndex) : *chosen;
         const QString path = QFileInfo(typed).absoluteFilePath();
+        if (const QString why = Refusal ? Refusal(path) : QString(); !why.isEmpty()) {
+            ShowError(owner_, why);
+            FileName = path;
+            continue;
+        }
         if (kind_ == TDialogKind::Save && QFileInfo::exists(path)) {
             enum { Replace, Cancel };
             const QString question = QCoreApplication::translate("quorvane::ui::TFileDialog", "%1 already exists. Replace it?").arg(QFileInfo(path).fileName());

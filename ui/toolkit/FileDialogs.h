@@ -54,6 +54,9 @@ public:
     QString Filter;
     QString FileName;
     QString InitialDir;
+    // Why a name chosen may not be taken: said in a box before any question,
+    // and the dialog comes back. Empty when it may (and when unset).
+    std::function<QString(const QString& path)> Refusal;
     bool Execute();
 
 private:

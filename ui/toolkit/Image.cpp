@@ -42,6 +42,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::Clear() {
     picture_ = QImage();
+    shown_ = QImage();
     update();
 }
 
@@ -82,6 +83,24 @@ TColorRaster TImage::Pixels(int width, int height) {
     return RasterOf(Canvas(), width, height);
 }
 
+void TImage::SetPicture(const TColorRaster& raster) {
+    picture_ = QImage();
+    shown_ = QImage();
+    if (raster.Width <= 0 || raster.Height <= 0) return update();
+    resize(raster.Width, raster.Height);
+    picture_ = QImage(raster.Width, raster.Height, QImage::Format_RGB32);
+    SetPixels(raster);
+}
+
+void TImage::SetShownPixels(const TColorRaster& raster) {
+    shown_ = QImage(std::max(raster.Width, 0), std::max(raster.Height, 0), QImage::Format_RGB32);
+    for (int y = 0; y < shown_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+        for (int x = 0; x < shown_.width(); ++x) line[x] = ToQRgb(raster.At(x, y));
+    }
+    update();
+}
+
 void TImage::StretchDraw(const TImage& source, int width, int height) {
     if (!source.HasPicture() || width <= 0 || height <= 0) return;
     QImage& canvas = Canvas();
@@ -99,7 +118,7 @@ void TImage::LoadFromFile(const QString& path) {
     // form loads: a PNG named ".bmp" is a bad bitmap, not a PNG.
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension != QStringLiteral("bmp") && extension != QStringLiteral("png"))
-        throw EToolkitError(QStringLiteral("Cannot read the picture %1: only .bmp and .png files are read")
+        throw EToolkitError(tr("Cannot read the picture %1: only .bmp and .png files are read")
                                 .arg(path)
                                 .toLocal8Bit()
                                 .toStdString());
@@ -107,7 +126,7 @@ void TImage::LoadFromFile(const QString& path) {
         LocalFileName(path),
         extension == QStringLiteral("png") ? TImageFileType::ftPng : TImageFileType::ftBmp);
     if (!read.Raster)
-        throw EToolkitError(FailureSentence(QStringLiteral("Cannot read the picture"), path, read.Error).toLocal8Bit().toStdString());
+        throw EToolkitError(FailureSentence(tr("Cannot read the picture"), path, read.Error).toLocal8Bit().toStdString());
     picture_ = QImage(read.Raster->Width, read.Raster->Height, QImage::Format_RGB32);
     SetPixels(*read.Raster);
     if (AutoSize) resize(picture_.size());
@@ -121,13 +140,15 @@ void TImage::SaveToFile(const QString& path) const {
     const TFileResult written = WriteImageFile(file, RasterOf(picture_, picture_.width(), picture_.height()), ImageFileTypeForName(file));
     if (!written)
         throw EToolkitError(
-            FailureSentence(QStringLiteral("Cannot save the picture"), path, written.reason).toLocal8Bit().toStdString());
+            FailureSentence(tr("Cannot save the picture"), path, written.reason).toLocal8Bit().toStdString());
 }
 
 void TImage::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    // Pixel for pixel, also on a screen of scaled pixels: never smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(0, 0, ShownPicture());
 }
 
 }  // namespace quorvane::ui

@@ -43,6 +43,14 @@ public:
     // outside the bitmap read as 0.
     TColorRaster Pixels(int width, int height);
 
+    // Replaces the picture by `raster` and gives the control its size.
+    void SetPicture(const TColorRaster& raster);
+    // What is painted instead of the picture, which stays as it is (an
+    // import shown as the library would store it). Clear drops it.
+    void SetShownPixels(const TColorRaster& raster);
+    // What is painted: those pixels, or else the picture.
+    const QImage& ShownPicture() const { return shown_.isNull() ? picture_ : shown_; }
+
     // Scales the whole of `source`'s picture into the rectangle (0, 0) to
     // (width, height) of this control's canvas, without smoothing: every
     // pixel drawn is a pixel of the source. An empty source draws nothing.
@@ -67,6 +75,7 @@ protected:
 private:
     QImage& Canvas();
     QImage picture_;
+    QImage shown_;
 };
 
 }  // namespace quorvane::ui

@@ -283,6 +283,55 @@
         <source>language %1</source>
         <translation>Sprache %1</translation>
     </message>
+    <message>
+        <source>model and version</source>
+        <translation>Modell und Version</translation>
+    </message>
+    <message>
+        <source>other header bytes</source>
+        <translation>andere Kopfbytes</translation>
+    </message>
+    <message>
+        <source>picture header</source>
+        <translation>Bildkopf</translation>
+    </message>
+    <message>
+        <source>picture pixels</source>
+        <translation>Bildpixel</translation>
+    </message>
+    <message>
+        <source>text line</source>
+        <translation>Textzeile</translation>
+    </message>
+    <message>
+        <source>unclaimed or unknown: no tint</source>
+        <translation>nicht zugeordnet oder unbekannt: keine Tönung</translation>
+    </message>
+    <message>
+        <source>no line</source>
+        <translation>keine Zeile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s): %1 retyped, %2 tidied</source>
+        <translation>
+            <numerusform>%n Zeile: %1 neu geschrieben, %2 bereinigt</numerusform>
+            <numerusform>%n Zeilen: %1 neu geschrieben, %2 bereinigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s): %1 retyped</source>
+        <translation>
+            <numerusform>%n Zeile: %1 neu geschrieben</numerusform>
+            <numerusform>%n Zeilen: %1 neu geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s): %1 tidied</source>
+        <translation>
+            <numerusform>%n Zeile: %1 bereinigt</numerusform>
+            <numerusform>%n Zeilen: %1 bereinigt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::TApplication</name>
@@ -692,10 +741,6 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
         <source>transfer %1</source>
         <translation>%1 übertragen</translation>
     </message>
-    <message>
-        <source>transfer of %1</source>
-        <translation>Übertragung von %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n retyped line(s) not transferred to %1 yet</source>
         <translation>
@@ -856,10 +901,6 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
         <translation>Hilfe: F1, man quorvane</translation>
     </message>
     <message>
-        <source>checked on load, saved atomically</source>
-        <translation>Laden geprüft, Speichern atomar</translation>
-    </message>
-    <message>
         <source>Sorry, this lib is not supported</source>
         <translation>Diese Lib wird leider nicht unterstützt</translation>
     </message>
@@ -888,6 +929,94 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
         <comment>language button</comment>
         <translation>Spanisch</translation>
     </message>
+    <message>
+        <source>No differences: the file on disk holds the library shown here.</source>
+        <translation>Keine Unterschiede: die Datei auf dem Datenträger enthält die hier gezeigte Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Cannot compare with the file on disk</source>
+        <translation>Fehler beim Vergleich mit der Datei auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Changes on Disk</source>
+        <translation>Änderungen auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Before: the library shown here. After: %1 on disk. Pictures: before, after, and the differing pixels in red.</source>
+        <translation>Vorher: die hier gezeigte Bibliothek. Nachher: %1 auf dem Datenträger. Bilder: vorher, nachher und die abweichenden Pixel in Rot.</translation>
+    </message>
+    <message>
+        <source>The libraries cannot be compared region by region: %1</source>
+        <translation>Die Bibliotheken lassen sich nicht Bereich für Bereich vergleichen: %1</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk: it now leads to %2. Replace %2 with the library shown here?</source>
+        <translation>%1 wurde auf dem Datenträger geändert: es führt jetzt zu %2. %2 durch die hier gezeigte Bibliothek ersetzen?</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>Änderungen zeigen</translation>
+    </message>
+    <message>
+        <source>Hex View Colours</source>
+        <translation>Farben der Hex-Ansicht</translation>
+    </message>
+    <message>
+        <source>, every other one</source>
+        <translation>, jedes zweite</translation>
+    </message>
+    <message>
+        <source>The second shade marks every other picture and every other line.</source>
+        <translation>Der zweite Farbton markiert jedes zweite Bild und jede zweite Zeile.</translation>
+    </message>
+    <message>
+        <source>Hex view colours</source>
+        <translation>Farben der Hex-Ansicht</translation>
+    </message>
+    <message>
+        <source>%1 was removed from disk. Save it again before closing?</source>
+        <translation>%1 wurde vom Datenträger entfernt. Vor dem Schließen erneut speichern?</translation>
+    </message>
+    <message>
+        <source>scaled to %1 %</source>
+        <translation>verkleinert auf %1 %</translation>
+    </message>
+    <message>
+        <source>transfer of %1 (%2)</source>
+        <translation>Übertragung von %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Save Without</source>
+        <translation>Ohne speichern</translation>
+    </message>
+    <message>
+        <source>Compare with File on &amp;Disk…</source>
+        <translation>Mit Datei auf Datenträger &amp;vergleichen…</translation>
+    </message>
+    <message>
+        <source>Show &amp;Bytes</source>
+        <translation>B&amp;ytes zeigen</translation>
+    </message>
+    <message>
+        <source>Hex View &amp;Colours</source>
+        <translation>&amp;Farben der Hex-Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;32 Bytes per Row</source>
+        <translation>&amp;32 Bytes pro Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>checked, saved atomically</source>
+        <translation>geprüft, atomar gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::THexEditor</name>
@@ -898,6 +1027,21 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
     <message>
         <source>offset 0x%1, byte 0x%2</source>
         <translation>Offset 0x%1, Byte 0x%2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::TImage</name>
+    <message>
+        <source>Cannot read the picture %1: only .bmp and .png files are read</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: nur .bmp- und .png-Dateien werden gelesen</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture</source>
+        <translation>Fehler beim Lesen des Bildes</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture</source>
+        <translation>Fehler beim Speichern des Bildes</translation>
     </message>
 </context>
 <context>
@@ -1085,10 +1229,6 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
         <translation>Was jede Seite tut</translation>
     </message>
     <message>
-        <source>&lt;strong&gt;load lib&lt;/strong&gt; opens a library (&quot;.dfu&quot;); you can also drop it on the page. The hex view then shows its bytes, 16 to a row; the status line below says which model and version it is and whether its checksum is right.</source>
-        <translation>&lt;strong&gt;Lib laden&lt;/strong&gt; öffnet eine Bibliothek („.dfu“); Sie können sie auch auf der Seite ablegen. Die Hex-Ansicht zeigt dann ihre Bytes, 16 pro Zeile; die Statuszeile darunter sagt, welches Modell und welche Version sie ist und ob ihre Prüfsumme stimmt.</translation>
-    </message>
-    <message>
         <source>&lt;strong&gt;save lib&lt;/strong&gt; writes the library with a fresh checksum.</source>
         <translation>&lt;strong&gt;Lib speichern&lt;/strong&gt; schreibt die Bibliothek mit einer neuen Prüfsumme.</translation>
     </message>
@@ -1207,6 +1347,18 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
     <message>
         <source>Bitmap files</source>
         <translation>Bitmap-Dateien</translation>
+    </message>
+    <message>
+        <source>Compare with…</source>
+        <translation>Vergleichen mit…</translation>
+    </message>
+    <message>
+        <source>tints of the hex view</source>
+        <translation>Tönungen der Hex-Ansicht</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;load lib&lt;/strong&gt; opens a library (&quot;.dfu&quot;); you can also drop it on the page. The hex view then shows its bytes, 16 to a row, each part of the library tinted by its kind (the legend above names them); the pointer over a byte says what lies there, and so does the status line for the cursor. &lt;strong&gt;Compare with…&lt;/strong&gt; chooses a second library and lists what differs from the one loaded: pictures side by side, lines old → new.</source>
+        <translation>&lt;strong&gt;Lib laden&lt;/strong&gt; öffnet eine Bibliothek („.dfu“); Sie können sie auch auf der Seite ablegen. Die Hex-Ansicht zeigt dann ihre Bytes, 16 pro Zeile, jeden Teil der Bibliothek nach seiner Art getönt (die Legende darüber benennt sie); der Mauszeiger über einem Byte sagt, was dort liegt, und für den Cursor tut es die Statuszeile. &lt;strong&gt;Vergleichen mit…&lt;/strong&gt; wählt eine zweite Bibliothek und listet, was sich von der geladenen unterscheidet: Bilder nebeneinander, Zeilen alt → neu.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,18 @@
         <source>past the end of the file (%n byte(s))</source>
         <translation><numerusform>past the end of the file (%n byte)</numerusform><numerusform>past the end of the file (%n bytes)</numerusform></translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s): %1 retyped, %2 tidied</source>
+        <translation><numerusform>%n line: %1 retyped, %2 tidied</numerusform><numerusform>%n lines: %1 retyped, %2 tidied</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s): %1 retyped</source>
+        <translation><numerusform>%n line: %1 retyped</numerusform><numerusform>%n lines: %1 retyped</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s): %1 tidied</source>
+        <translation><numerusform>%n line: %1 tidied</numerusform><numerusform>%n lines: %1 tidied</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::TForm1</name>

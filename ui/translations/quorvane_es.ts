@@ -283,6 +283,55 @@
         <source>language %1</source>
         <translation>idioma %1</translation>
     </message>
+    <message>
+        <source>model and version</source>
+        <translation>modelo y versión</translation>
+    </message>
+    <message>
+        <source>other header bytes</source>
+        <translation>otros bytes de cabecera</translation>
+    </message>
+    <message>
+        <source>picture header</source>
+        <translation>cabecera de imagen</translation>
+    </message>
+    <message>
+        <source>picture pixels</source>
+        <translation>píxeles de imagen</translation>
+    </message>
+    <message>
+        <source>text line</source>
+        <translation>línea de texto</translation>
+    </message>
+    <message>
+        <source>unclaimed or unknown: no tint</source>
+        <translation>sin asignar o desconocido: sin tinte</translation>
+    </message>
+    <message>
+        <source>no line</source>
+        <translation>ninguna línea</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s): %1 retyped, %2 tidied</source>
+        <translation>
+            <numerusform>%n línea: %1 reescrita, %2 limpiada</numerusform>
+            <numerusform>%n líneas: %1 reescritas, %2 limpiadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s): %1 retyped</source>
+        <translation>
+            <numerusform>%n línea: %1 reescrita</numerusform>
+            <numerusform>%n líneas: %1 reescritas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s): %1 tidied</source>
+        <translation>
+            <numerusform>%n línea: %1 limpiada</numerusform>
+            <numerusform>%n líneas: %1 limpiadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::TApplication</name>
@@ -692,10 +741,6 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
         <source>transfer %1</source>
         <translation>transferir %1</translation>
     </message>
-    <message>
-        <source>transfer of %1</source>
-        <translation>transferencia de %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n retyped line(s) not transferred to %1 yet</source>
         <translation>
@@ -856,10 +901,6 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
         <translation>ayuda: F1, man quorvane</translation>
     </message>
     <message>
-        <source>checked on load, saved atomically</source>
-        <translation>verificado, guardado atómico</translation>
-    </message>
-    <message>
         <source>Sorry, this lib is not supported</source>
         <translation>Lo siento, esta lib no es compatible</translation>
     </message>
@@ -888,6 +929,94 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
         <comment>language button</comment>
         <translation>español</translation>
     </message>
+    <message>
+        <source>No differences: the file on disk holds the library shown here.</source>
+        <translation>Sin diferencias: el archivo del disco contiene la biblioteca mostrada aquí.</translation>
+    </message>
+    <message>
+        <source>Cannot compare with the file on disk</source>
+        <translation>No se puede comparar con el archivo del disco</translation>
+    </message>
+    <message>
+        <source>Changes on Disk</source>
+        <translation>Cambios en el disco</translation>
+    </message>
+    <message>
+        <source>Before: the library shown here. After: %1 on disk. Pictures: before, after, and the differing pixels in red.</source>
+        <translation>Antes: la biblioteca mostrada aquí. Después: %1 en el disco. Imágenes: antes, después y los píxeles distintos en rojo.</translation>
+    </message>
+    <message>
+        <source>The libraries cannot be compared region by region: %1</source>
+        <translation>Las bibliotecas no se pueden comparar región por región: %1</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Diferencias</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk: it now leads to %2. Replace %2 with the library shown here?</source>
+        <translation>%1 ha cambiado en el disco: ahora lleva a %2. ¿Reemplazar %2 por la biblioteca mostrada aquí?</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>Mostrar cambios</translation>
+    </message>
+    <message>
+        <source>Hex View Colours</source>
+        <translation>Colores de la vista hexadecimal</translation>
+    </message>
+    <message>
+        <source>, every other one</source>
+        <translation>, uno de cada dos</translation>
+    </message>
+    <message>
+        <source>The second shade marks every other picture and every other line.</source>
+        <translation>El segundo tono marca una de cada dos imágenes y una de cada dos líneas.</translation>
+    </message>
+    <message>
+        <source>Hex view colours</source>
+        <translation>colores de la vista hexadecimal</translation>
+    </message>
+    <message>
+        <source>%1 was removed from disk. Save it again before closing?</source>
+        <translation>%1 se ha eliminado del disco. ¿Guardarlo de nuevo antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>scaled to %1 %</source>
+        <translation>reducida al %1 %</translation>
+    </message>
+    <message>
+        <source>transfer of %1 (%2)</source>
+        <translation>transferencia de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Save Without</source>
+        <translation>Guardar sin</translation>
+    </message>
+    <message>
+        <source>Compare with File on &amp;Disk…</source>
+        <translation>Com&amp;parar con el archivo del disco…</translation>
+    </message>
+    <message>
+        <source>Show &amp;Bytes</source>
+        <translation>Mostrar &amp;bytes</translation>
+    </message>
+    <message>
+        <source>Hex View &amp;Colours</source>
+        <translation>&amp;Colores de la vista hexadecimal</translation>
+    </message>
+    <message>
+        <source>&amp;32 Bytes per Row</source>
+        <translation>&amp;32 bytes por fila</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>checked, saved atomically</source>
+        <translation>verificado, guardado atómico</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::THexEditor</name>
@@ -898,6 +1027,21 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
     <message>
         <source>offset 0x%1, byte 0x%2</source>
         <translation>posición 0x%1, byte 0x%2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::TImage</name>
+    <message>
+        <source>Cannot read the picture %1: only .bmp and .png files are read</source>
+        <translation>No se puede leer la imagen %1: solo se leen archivos .bmp y .png</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture</source>
+        <translation>No se puede leer la imagen</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture</source>
+        <translation>No se puede guardar la imagen</translation>
     </message>
 </context>
 <context>
@@ -1085,10 +1229,6 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
         <translation>Qué hace cada página</translation>
     </message>
     <message>
-        <source>&lt;strong&gt;load lib&lt;/strong&gt; opens a library (&quot;.dfu&quot;); you can also drop it on the page. The hex view then shows its bytes, 16 to a row; the status line below says which model and version it is and whether its checksum is right.</source>
-        <translation>&lt;strong&gt;cargar lib&lt;/strong&gt; abre una biblioteca («.dfu»); también puede soltarla en la página. La vista hexadecimal muestra entonces sus bytes, 16 por fila; la línea de estado de abajo dice qué modelo y versión es y si su suma de comprobación es correcta.</translation>
-    </message>
-    <message>
         <source>&lt;strong&gt;save lib&lt;/strong&gt; writes the library with a fresh checksum.</source>
         <translation>&lt;strong&gt;guardar lib&lt;/strong&gt; escribe la biblioteca con una suma de comprobación nueva.</translation>
     </message>
@@ -1207,6 +1347,18 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
     <message>
         <source>Bitmap files</source>
         <translation>Archivos de mapa de bits</translation>
+    </message>
+    <message>
+        <source>Compare with…</source>
+        <translation>Comparar con…</translation>
+    </message>
+    <message>
+        <source>tints of the hex view</source>
+        <translation>tintes de la vista hexadecimal</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;load lib&lt;/strong&gt; opens a library (&quot;.dfu&quot;); you can also drop it on the page. The hex view then shows its bytes, 16 to a row, each part of the library tinted by its kind (the legend above names them); the pointer over a byte says what lies there, and so does the status line for the cursor. &lt;strong&gt;Compare with…&lt;/strong&gt; chooses a second library and lists what differs from the one loaded: pictures side by side, lines old → new.</source>
+        <translation>&lt;strong&gt;cargar lib&lt;/strong&gt; abre una biblioteca («.dfu»); también puede soltarla en la página. La vista hexadecimal muestra entonces sus bytes, 16 por fila, cada parte de la biblioteca teñida según su tipo (la leyenda de arriba las nombra); el puntero sobre un byte dice qué hay allí, y la línea de estado lo dice para el cursor. &lt;strong&gt;Comparar con…&lt;/strong&gt; elige una segunda biblioteca y lista lo que difiere de la cargada: las imágenes lado a lado, las líneas antigua → nueva.</translation>
     </message>
 </context>
 </TS>

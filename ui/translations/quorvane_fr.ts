@@ -283,6 +283,55 @@
         <source>language %1</source>
         <translation>langue %1</translation>
     </message>
+    <message>
+        <source>model and version</source>
+        <translation>modèle et version</translation>
+    </message>
+    <message>
+        <source>other header bytes</source>
+        <translation>autres octets d’en-tête</translation>
+    </message>
+    <message>
+        <source>picture header</source>
+        <translation>en-tête d’image</translation>
+    </message>
+    <message>
+        <source>picture pixels</source>
+        <translation>pixels d’image</translation>
+    </message>
+    <message>
+        <source>text line</source>
+        <translation>ligne de texte</translation>
+    </message>
+    <message>
+        <source>unclaimed or unknown: no tint</source>
+        <translation>non attribué ou inconnu : pas de teinte</translation>
+    </message>
+    <message>
+        <source>no line</source>
+        <translation>aucune ligne</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s): %1 retyped, %2 tidied</source>
+        <translation>
+            <numerusform>%n ligne : %1 retapée, %2 nettoyée</numerusform>
+            <numerusform>%n lignes : %1 retapées, %2 nettoyées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s): %1 retyped</source>
+        <translation>
+            <numerusform>%n ligne : %1 retapée</numerusform>
+            <numerusform>%n lignes : %1 retapées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s): %1 tidied</source>
+        <translation>
+            <numerusform>%n ligne : %1 nettoyée</numerusform>
+            <numerusform>%n lignes : %1 nettoyées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::TApplication</name>
@@ -692,10 +741,6 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
         <source>transfer %1</source>
         <translation>transférer %1</translation>
     </message>
-    <message>
-        <source>transfer of %1</source>
-        <translation>transfert de %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n retyped line(s) not transferred to %1 yet</source>
         <translation>
@@ -856,10 +901,6 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
         <translation>aide : F1, man quorvane</translation>
     </message>
     <message>
-        <source>checked on load, saved atomically</source>
-        <translation>vérifié, écrit atomiquement</translation>
-    </message>
-    <message>
         <source>Sorry, this lib is not supported</source>
         <translation>Désolé, cette lib n’est pas prise en charge</translation>
     </message>
@@ -888,6 +929,94 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
         <comment>language button</comment>
         <translation>espagnol</translation>
     </message>
+    <message>
+        <source>No differences: the file on disk holds the library shown here.</source>
+        <translation>Aucune différence : le fichier sur le disque contient la bibliothèque affichée ici.</translation>
+    </message>
+    <message>
+        <source>Cannot compare with the file on disk</source>
+        <translation>Impossible de comparer avec le fichier sur le disque</translation>
+    </message>
+    <message>
+        <source>Changes on Disk</source>
+        <translation>Modifications sur le disque</translation>
+    </message>
+    <message>
+        <source>Before: the library shown here. After: %1 on disk. Pictures: before, after, and the differing pixels in red.</source>
+        <translation>Avant : la bibliothèque affichée ici. Après : %1 sur le disque. Images : avant, après, et les pixels qui diffèrent en rouge.</translation>
+    </message>
+    <message>
+        <source>The libraries cannot be compared region by region: %1</source>
+        <translation>Les bibliothèques ne peuvent pas être comparées région par région : %1</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Différences</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk: it now leads to %2. Replace %2 with the library shown here?</source>
+        <translation>%1 a été modifié sur le disque : il mène maintenant à %2. Remplacer %2 par la bibliothèque affichée ici ?</translation>
+    </message>
+    <message>
+        <source>Show changes</source>
+        <translation>Voir les modifications</translation>
+    </message>
+    <message>
+        <source>Hex View Colours</source>
+        <translation>Couleurs de la vue hexadécimale</translation>
+    </message>
+    <message>
+        <source>, every other one</source>
+        <translation>, un sur deux</translation>
+    </message>
+    <message>
+        <source>The second shade marks every other picture and every other line.</source>
+        <translation>La seconde teinte marque une image sur deux et une ligne sur deux.</translation>
+    </message>
+    <message>
+        <source>Hex view colours</source>
+        <translation>couleurs de la vue hexadécimale</translation>
+    </message>
+    <message>
+        <source>%1 was removed from disk. Save it again before closing?</source>
+        <translation>%1 a été supprimé du disque. L’enregistrer de nouveau avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>scaled to %1 %</source>
+        <translation>réduite à %1 %</translation>
+    </message>
+    <message>
+        <source>transfer of %1 (%2)</source>
+        <translation>transfert de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Save Without</source>
+        <translation>Enregistrer sans</translation>
+    </message>
+    <message>
+        <source>Compare with File on &amp;Disk…</source>
+        <translation>Co&amp;mparer avec le fichier sur le disque…</translation>
+    </message>
+    <message>
+        <source>Show &amp;Bytes</source>
+        <translation>Afficher les &amp;octets</translation>
+    </message>
+    <message>
+        <source>Hex View &amp;Colours</source>
+        <translation>&amp;Couleurs de la vue hexadécimale</translation>
+    </message>
+    <message>
+        <source>&amp;32 Bytes per Row</source>
+        <translation>&amp;32 octets par ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>checked, saved atomically</source>
+        <translation>vérifié, écrit atomiquement</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::THexEditor</name>
@@ -898,6 +1027,21 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
     <message>
         <source>offset 0x%1, byte 0x%2</source>
         <translation>position 0x%1, octet 0x%2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ui::TImage</name>
+    <message>
+        <source>Cannot read the picture %1: only .bmp and .png files are read</source>
+        <translation>Impossible de lire l’image %1 : seuls les fichiers .bmp et .png sont lus</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture</source>
+        <translation>Impossible de lire l’image</translation>
+    </message>
+    <message>
+        <source>Cannot save the picture</source>
+        <translation>Impossible d’enregistrer l’image</translation>
     </message>
 </context>
 <context>
@@ -1085,10 +1229,6 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
         <translation>Ce que fait chaque page</translation>
     </message>
     <message>
-        <source>&lt;strong&gt;load lib&lt;/strong&gt; opens a library (&quot;.dfu&quot;); you can also drop it on the page. The hex view then shows its bytes, 16 to a row; the status line below says which model and version it is and whether its checksum is right.</source>
-        <translation>&lt;strong&gt;charger lib&lt;/strong&gt; ouvre une bibliothèque (« .dfu ») ; vous pouvez aussi la déposer sur la page. La vue hexadécimale montre alors ses octets, 16 par ligne ; la ligne d’état en dessous dit de quel modèle et de quelle version elle est et si sa somme de contrôle est juste.</translation>
-    </message>
-    <message>
         <source>&lt;strong&gt;save lib&lt;/strong&gt; writes the library with a fresh checksum.</source>
         <translation>&lt;strong&gt;enregistrer lib&lt;/strong&gt; écrit la bibliothèque avec une nouvelle somme de contrôle.</translation>
     </message>
@@ -1207,6 +1347,18 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
     <message>
         <source>Bitmap files</source>
         <translation>Fichiers bitmap</translation>
+    </message>
+    <message>
+        <source>Compare with…</source>
+        <translation>Comparer avec…</translation>
+    </message>
+    <message>
+        <source>tints of the hex view</source>
+        <translation>teintes de la vue hexadécimale</translation>
+    </message>
+    <message>
+        <source>&lt;strong&gt;load lib&lt;/strong&gt; opens a library (&quot;.dfu&quot;); you can also drop it on the page. The hex view then shows its bytes, 16 to a row, each part of the library tinted by its kind (the legend above names them); the pointer over a byte says what lies there, and so does the status line for the cursor. &lt;strong&gt;Compare with…&lt;/strong&gt; chooses a second library and lists what differs from the one loaded: pictures side by side, lines old → new.</source>
+        <translation>&lt;strong&gt;charger lib&lt;/strong&gt; ouvre une bibliothèque (« .dfu ») ; vous pouvez aussi la déposer sur la page. La vue hexadécimale montre alors ses octets, 16 par ligne, chaque partie de la bibliothèque teintée selon sa nature (la légende au-dessus les nomme) ; le pointeur sur un octet dit ce qui s’y trouve, et la ligne d’état le dit pour le curseur. &lt;strong&gt;Comparer avec…&lt;/strong&gt; choisit une seconde bibliothèque et liste ce qui diffère de celle chargée : les images côte à côte, les lignes ancienne → nouvelle.</translation>
     </message>
 </context>
 </TS>

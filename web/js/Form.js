@@ -10,15 +10,19 @@ import { ImagesPage, isPictureName } from './ImagesPage.js';
 import { LanguagesPage } from './LanguagesPage.js';
 import { askQuestion, messageBoxOpen, showError } from './MessageBox.js';
 import { afterPaint, markAsked, markPainted } from './Marks.js';
-import { canSaveInPlace, chooseFile, chooseSaveTarget, download, writeToHandle } from './Files.js';
+import {
+  canSaveInPlace, chooseFile, chooseSaveTarget, download, MaxPageLibSize, readHead, readWhole, writeToHandle,
+} from './Files.js';
+import { Compare } from './Compare.js';
+import { showTints } from './Tints.js';
 
 const CaptionPrefix = 'Quorvane   ->  ';
 const ChecksumOk = 'checksum ok';
 const ChecksumWrong = "the file's checksum is wrong: damaged or changed by another tool; saving writes a fresh one";
 const Dot = ' \u00B7 ';
-// The page holds the library in the memory of its WebAssembly module, which
-// can grow to 2 GiB at most; a library must leave room for its pictures.
-const MaxPageLibSize = 1 << 30;
+// The bytes the hex view shows while the whole file is read: more rows than
+// any screen has.
+const PreviewBytes = 64 * 1024;
 const $ = (id) => document.getElementById(id);
 // Characters with no glyph show as a dot in the hex view.
 const NoGlyph = /[\p{Cc}\p{Cf}\p{Co}\p{Cn}\p{Cs}]/u;
@@ -35,14 +39,19 @@ export class Form {
       shown.push(NoGlyph.test(c) ? '.' : c);
     }
     this.HexEditor1 = new HexView($('HexEditor1'), shown);
+    this.HexEditor1.onCursorPlace = () => this.updateStatusLine();
+    showTints(Q, $('HexEditor1'), $('hex_legend'));
     this.HexViewSize = 0;
     this.LoadedFileName = '';
     this.saveHandle = null;  // where the last save went: the next one goes there too
+    this.reads = 0;  // files asked for: a file chosen while another is read wins over it
+    this.beforePreview = null;  // what was seen before a file being read was previewed
     this.UpDownMax = 165;
     this.UpDownPosition = 0;
     this.history = new History(this.lib, () => this.libBytesChanged());
     this.images = new ImagesPage(this);
     this.languages = new LanguagesPage(this);
+    this.compare = new Compare(this);
 
     this.load_button.addEventListener('click', () => this.load_buttonClick());
     this.save_button.addEventListener('click', () => this.save_buttonClick());
@@ -108,31 +117,72 @@ export class Form {
     await this.loadLibFile(file);
   }
 
-  // The file is read whole first: a file that cannot be read leaves the
-  // document, the caption, the hex view and every control as they were.
+  // The file is read whole before the document takes it: a file that cannot
+  // be read leaves the document, the caption, the hex view and every control
+  // as they were. Its first rows are on screen before that, from a slice the
+  // browser hands over at once.
   async loadLibFile(file) {
     markAsked('library');
+    const read = ++this.reads;
     let bytes;
     try {
       if (file.size > MaxPageLibSize) throw new Error(`the page holds libraries of up to 1 GiB; this one is ${file.size} bytes`);
-      bytes = new Uint8Array(await file.arrayBuffer());
+      const head = readHead(file, PreviewBytes);
+      const whole = readWhole(file);
+      whole.catch(() => {});  // a slice that fails is the failure reported
+      const first = await head;
+      performance.mark('quorvane-library-head');
+      if (read !== this.reads) return;
+      this.previewLib(first, file.size);
+      bytes = await whole;
+      performance.mark('quorvane-library-read');
     } catch (error) {
+      if (read !== this.reads) return;
+      this.endPreview();
       await showError(`cannot read ${file.name}: ${error.message}`);
       return;
     }
-    const supported = this.takeLoadedLib(file.name, bytes);
-    markPainted('library');
+    if (read !== this.reads) return;
+    const previewed = this.beforePreview;
+    this.beforePreview = null;
+    const supported = this.takeLoadedLib(file.name, bytes, previewed?.focus ?? document.activeElement);
+    performance.mark('quorvane-library-usable');
+    if (!previewed) markPainted('library');
     // The summary checks the checksum of the whole file, which takes the
     // page about as long as a frame: the status line follows the first
     // frame of the hex view instead of holding it back.
     if (supported) afterPaint(() => { this.checkDiskChecksum(); this.updateStatusLine(); });
   }
 
+  // The hex view shows the first bytes of the file being read; the status
+  // line, which speaks of the document, is empty until the document has it.
+  previewLib(head, size) {
+    if (head.length === 0) return;
+    const shown = [$('start_screen'), this.Label1, $('HexEditor1'), this.images_panel, this.languages_panel];
+    this.beforePreview ??= { hidden: shown.map((e) => [e, e.hidden]), focus: document.activeElement };
+    for (const e of shown) e.hidden = e.id !== 'HexEditor1';
+    this.clearStatusLine();
+    this.HexEditor1.preview(head, size);
+    markPainted('library');
+  }
+
+  // What was seen before the preview of a file that could not be read.
+  endPreview() {
+    if (!this.beforePreview) return;
+    const { hidden, focus } = this.beforePreview;
+    this.beforePreview = null;
+    for (const [e, wasHidden] of hidden) e.hidden = wasHidden;
+    this.HexEditor1.endPreview();
+    focus?.focus();
+    this.updateStatusLine();
+  }
+
   // True when the library is supported; its status line is then empty until
-  // updateStatusLine fills it.
-  takeLoadedLib(fileName, bytes) {
+  // updateStatusLine fills it. `focus` is where the keys were when the file
+  // was chosen.
+  takeLoadedLib(fileName, bytes, focus) {
     // The keys that chose the file on the start screen go on in the library.
-    const keysOnStartScreen = $('start_screen').contains(document.activeElement);
+    const keysOnStartScreen = $('start_screen').contains(focus);
     $('start_screen').hidden = true;
     if (this.HexViewSize !== 0) this.clearHexView();
     document.title = CaptionPrefix + fileName;
@@ -143,7 +193,8 @@ export class Form {
     this.savedAt = '';
     if (!this.lib.load(bytes)) {
       $('HexEditor1').hidden = true;
-      for (const e of [this.save_button, this.images_button, this.languages_button]) e.disabled = true;
+      this.HexEditor1.clear();  // nor the first rows shown while it was read
+      for (const e of [this.save_button, this.images_button, this.languages_button, this.compare.button]) e.disabled = true;
       this.setNumberEnabled(false);
       this.Label1.hidden = false;
       if (keysOnStartScreen) this.load_button.focus();
@@ -160,6 +211,7 @@ export class Form {
     // none of them): they are the hex view's copy, with no second one made.
     this.HexEditor1.showBytes(bytes);
     this.HexEditor1.changed = null;
+    this.showMapInHexView();
     $('HexEditor1').hidden = false;
     this.HexEditor1.seek(0);
     this.HexViewSize = this.lib.size();
@@ -228,6 +280,7 @@ export class Form {
   showHexView() {
     this.save_button.disabled = false;
     this.languages_button.disabled = false;
+    this.compare.button.disabled = false;
     this.setNumberEnabled(false);
     this.images_button.disabled = this.lib.imageCount() === 0;
     $('HexEditor1').hidden = false;
@@ -260,7 +313,15 @@ export class Form {
   showDocumentInHexView() {
     if (this.HexViewSize === 0) return;  // emptied by a refused load
     this.HexEditor1.showBytes(this.lib.bytes().slice());
+    this.showMapInHexView();
     this.HexViewSize = this.lib.size();
+  }
+
+  // The map of the bytes shown, made anew with every change of them: the
+  // tints and the words of the tooltip and the status line.
+  showMapInHexView() {
+    const map = this.lib.regionMap();
+    this.HexEditor1.setMap(map.offsets, map.tints, (offset) => this.lib.describePlace(offset));
   }
 
   // Whether the file's own checksum was right when it was loaded: the
@@ -294,6 +355,8 @@ export class Form {
         tail += `${Dot}damaged: ${this.lib.problemsInBrief()}`;
         tip = problems.join('\n');
       }
+      const place = this.HexEditor1.cursorPlace();
+      if (place) tail += `${Dot}${place}`;
       if (this.history.isModified()) tail += `${Dot}modified`;
       else if (this.savedAt) tail += `${Dot}${this.savedAt}`;
     }

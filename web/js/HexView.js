@@ -4,7 +4,9 @@
 // the hex pairs and the characters of the device's code page. A viewer: the
 // cursor moves, a selection (Shift with the keys or a click, or a drag) is
 // copied as hex text with Ctrl+C, nothing is typed. Only the rows on screen are in the page, so
-// a library of many megabytes scrolls as smoothly as a small one.
+// a library of many megabytes scrolls as smoothly as a small one. Given the
+// library's map, each region's bytes are tinted by its kind and the byte
+// under the pointer is named in a tooltip.
 const BytesPerLine = 16;
 const RowHeight = 16;
 // Browsers cut elements taller than some millions of pixels: beyond this the
@@ -20,11 +22,25 @@ export class HexView {
     this.rows = element.querySelector('.hex-rows');
     this.shown = shown;
     this.data = new Uint8Array(0);
+    this.previewSize = undefined;  // the file's size while only its first bytes are held
+    this.beforePreview = null;  // what was shown before them, put back by endPreview
     this.changed = null;  // one flag per byte that the last showBytes gave a new value
     this.cursor = 0;
     this.anchor = -1;  // where the selection started; -1 without one
     this.dragging = false;
     this.painted = { top: -1, count: 0 };
+    // The map: each region's first byte, in order, and its tint's class
+    // number (hex-tN); none without a map.
+    this.regionStarts = null;
+    this.regionTints = null;
+    this.describePlace = null;  // offset → the words for what lies there
+    this.cursorMoved = false;  // by the user, since the bytes were put in
+    this.onCursorPlace = null;  // called when cursorPlace() may say otherwise
+    this.tip = document.createElement('div');
+    this.tip.className = 'hex-tip';
+    this.tip.setAttribute('role', 'tooltip');
+    this.tip.hidden = true;
+    document.body.append(this.tip);
     this.paintPending = false;
     element.addEventListener('scroll', () => this.paint());
     element.addEventListener('mousedown', (event) => {
@@ -32,24 +48,32 @@ export class HexView {
     });
     element.addEventListener('mousemove', (event) => {
       if (this.dragging && event.buttons === 1) this.clicked(event, true);
+      this.hovered(event);
     });
+    element.addEventListener('mouseleave', () => { this.tip.hidden = true; });
     window.addEventListener('mouseup', () => { this.dragging = false; });
     element.addEventListener('copy', (event) => this.copy(event));
     element.addEventListener('keydown', (event) => this.keyPressed(event));
-    element.addEventListener('focus', () => this.invalidate());
-    element.addEventListener('blur', () => this.invalidate());
+    element.addEventListener('focus', () => { this.invalidate(); this.onCursorPlace?.(); });
+    element.addEventListener('blur', () => { this.invalidate(); this.onCursorPlace?.(); });
   }
 
   dataSize() {
-    return this.data.length;
+    return this.previewSize ?? this.data.length;
   }
 
   rowCount() {
-    return Math.ceil(this.data.length / BytesPerLine);
+    return Math.ceil(this.dataSize() / BytesPerLine);
+  }
+
+  // The rows whose bytes are all held: while a file is read, the rows past
+  // its first bytes are left out rather than shown half.
+  heldRowCount() {
+    return this.data.length === this.dataSize() ? this.rowCount() : Math.floor(this.data.length / BytesPerLine);
   }
 
   offsetDigits() {
-    const last = Math.max(this.data.length - 1, 0);
+    const last = Math.max(this.dataSize() - 1, 0);
     let digits = 4;
     while (digits < 16 && Math.floor(last / 16 ** digits) !== 0) ++digits;
     return digits;
@@ -68,7 +92,9 @@ export class HexView {
       }
     }
     if (bytes.length !== this.data.length) this.anchor = -1;
+    if (this.data.length === 0) this.cursorMoved = false;  // new bytes: nothing pointed at yet
     this.data = bytes;
+    this.dropPreview();
     this.changed = changed;
     this.cursor = Math.min(this.cursor, Math.max(bytes.length - 1, 0));
     this.layout();
@@ -76,11 +102,85 @@ export class HexView {
 
   clear() {
     this.data = new Uint8Array(0);
+    this.dropPreview();
     this.changed = null;
+    this.setMap(null, null, null);
+    this.cursorMoved = false;
     this.cursor = 0;
     this.anchor = -1;
     this.element.scrollTop = 0;
     this.layout();
+  }
+
+  // The library's map: `starts` (each region's first byte, ascending) and
+  // `tints` (the class number of each region's tint), and the words for a
+  // byte's place; nulls take it away.
+  setMap(starts, tints, describePlace) {
+    this.regionStarts = starts;
+    this.regionTints = tints;
+    this.describePlace = describePlace;
+    this.tip.hidden = true;
+    this.invalidate();
+  }
+
+  // The index of the region holding `offset`: binary search over the starts.
+  regionAt(offset) {
+    const starts = this.regionStarts;
+    let low = 0;
+    let high = starts.length - 1;
+    while (low < high) {
+      const middle = (low + high + 1) >> 1;
+      if (starts[middle] <= offset) low = middle;
+      else high = middle - 1;
+    }
+    return low;
+  }
+
+  // What lies at the cursor once the user has moved it since the bytes were
+  // put in, while the view has the focus; empty otherwise.
+  cursorPlace() {
+    if (!this.cursorMoved || !this.describePlace || this.data.length === 0) return '';
+    if (document.activeElement !== this.element) return '';
+    return this.describePlace(this.cursor);
+  }
+
+  // Shows `head`, the first bytes of a file of `size` bytes, from its top
+  // while the rest is read, until showBytes gives the whole file or
+  // endPreview puts back what was shown before.
+  preview(head, size) {
+    this.beforePreview ??= {
+      data: this.data, changed: this.changed, cursor: this.cursor, anchor: this.anchor, scrollTop: this.element.scrollTop,
+      map: [this.regionStarts, this.regionTints, this.describePlace],
+    };
+    // The map is the last library's: the new one's comes with its document.
+    this.regionStarts = this.regionTints = this.describePlace = null;
+    this.tip.hidden = true;
+    this.data = head;
+    this.previewSize = size;
+    this.changed = null;
+    this.cursor = 0;
+    this.anchor = -1;
+    this.element.scrollTop = 0;
+    // Painted and laid out at once rather than in the next frame: the frame
+    // then only draws them.
+    this.spacer.style.height = `${this.scrollHeight()}px`;
+    this.paint(true);
+    void this.rows.offsetHeight;
+  }
+
+  endPreview() {
+    const before = this.beforePreview;
+    if (!before) return;
+    this.dropPreview();
+    Object.assign(this, { data: before.data, changed: before.changed, cursor: before.cursor, anchor: before.anchor });
+    [this.regionStarts, this.regionTints, this.describePlace] = before.map;
+    this.layout();
+    this.element.scrollTop = before.scrollTop;
+  }
+
+  dropPreview() {
+    this.previewSize = undefined;
+    this.beforePreview = null;
   }
 
   seek(offset) {
@@ -158,7 +258,7 @@ export class HexView {
   // Puts the rows on screen into the page; nothing when they are there already.
   paint(force = false) {
     const top = this.topRow();
-    const count = Math.min(this.visibleRows() + 1, Math.max(this.rowCount() - top, 0));
+    const count = Math.min(this.visibleRows() + 1, Math.max(this.heldRowCount() - top, 0));
     if (!force && top === this.painted.top && count === this.painted.count) return;
     this.painted = { top, count };
     this.rows.style.top = `${this.element.scrollTop - (this.scaled() ? 0 : this.element.scrollTop % RowHeight)}px`;
@@ -177,13 +277,21 @@ export class HexView {
     const hexStart = digits + 2;
     const charStart = hexStart + 3 * BytesPerLine;
     let chars = '';
+    // The region of the row's first byte; later bytes walk on from it.
+    const starts = this.regionStarts;
+    let region = starts && first < this.data.length ? this.regionAt(first) : -1;
     for (let i = 0; i < BytesPerLine; ++i) {
       const offset = first + i;
       if (offset >= this.data.length) {
         html += '   ';
         continue;
       }
-      const marks = this.marks(offset);
+      let marks = this.marks(offset);
+      if (region >= 0) {
+        while (region + 1 < starts.length && starts[region + 1] <= offset) ++region;
+        // The selection and changed bytes are drawn over the tints.
+        if (!marks.includes('hex-selected') && !marks.includes('hex-changed')) marks += ` hex-t${this.regionTints[region]}`;
+      }
       const pair = text.substr(hexStart + 3 * i, 2);
       // The cursor's cell is the grid's active one: a screen reader says
       // its offset and byte.
@@ -238,20 +346,43 @@ export class HexView {
     if (extend && this.anchor < 0) this.anchor = this.cursor;
     if (!extend) this.anchor = -1;
     this.cursor = Math.max(0, Math.min(offset, this.data.length - 1));
+    this.cursorMoved = true;
     this.ensureCursorVisible();
     this.paint(true);
+    this.onCursorPlace?.();
+  }
+
+  // The offset of the byte whose hex pair or character `target` is; -1 for
+  // anything else.
+  offsetOf(target) {
+    const rowElement = target.closest?.('.hex-row');
+    if (!rowElement) return -1;
+    const row = Number(rowElement.dataset.row);
+    const spans = [...rowElement.children].slice(1);
+    const index = spans.indexOf(target);
+    if (index < 0) return -1;
+    const count = Math.min(BytesPerLine, this.data.length - row * BytesPerLine);
+    return row * BytesPerLine + (index % count);
+  }
+
+  // The tooltip follows the pointer over the bytes, naming the place under it.
+  hovered(event) {
+    const offset = this.describePlace ? this.offsetOf(event.target) : -1;
+    const words = offset >= 0 ? this.describePlace(offset) : '';
+    if (!words) {
+      this.tip.hidden = true;
+      return;
+    }
+    if (this.tip.textContent !== words) this.tip.textContent = words;
+    this.tip.hidden = false;
+    this.tip.style.left = `${event.clientX + 12}px`;
+    this.tip.style.top = `${event.clientY + 18}px`;
   }
 
   // True when the click was on a byte.
   clicked(event, dragged = false) {
-    const rowElement = event.target.closest('.hex-row');
-    if (!rowElement) return false;
-    const row = Number(rowElement.dataset.row);
-    const spans = [...rowElement.children].slice(1);
-    const index = spans.indexOf(event.target);
-    if (index < 0) return false;
-    const count = Math.min(BytesPerLine, this.data.length - row * BytesPerLine);
-    const offset = row * BytesPerLine + (index % count);
+    const offset = this.offsetOf(event.target);
+    if (offset < 0) return false;
     if (dragged && offset === this.cursor) return true;
     this.moveCursor(offset, event.shiftKey || dragged);
     return true;

@@ -73,6 +73,11 @@ function translated(text, depth = 0) {
   const key = normalized(text);
   if (!key || depth > 4) return null;
   if (exact.has(key)) return exact.get(key);
+  // The status line: core's parts one after the other, each on its own
+  // (a part's sentence must not take in its neighbours).
+  if (depth === 0 && text.includes(Separator)) {
+    return text.split(Separator).map((part) => translated(part, depth + 1) ?? part).join(Separator);
+  }
   for (const { regex, form, translation, plural } of patterns) {
     const match = key.match(regex);
     if (!match) continue;
@@ -85,11 +90,6 @@ function translated(text, depth = 0) {
     });
     const said = plural ? pluralForm(translation, n) : translation;
     return said.replace(/%([n1-9])/g, (all, name) => (name === 'n' ? String(n) : args[Number(name) - 1] ?? all));
-  }
-  // The status line: core's parts one after the other.
-  if (key.includes(Separator.trim()) && depth === 0) {
-    const parts = text.split(Separator);
-    if (parts.length > 1) return parts.map((part) => translated(part, depth + 1) ?? part).join(Separator);
   }
   // A list of languages: "english, french, german".
   if (key.includes(', ')) {

@@ -16,7 +16,11 @@
 
 #include "core/CodePage1252.h"
 #include "core/LibDocument.h"
+#include "core/LibraryDiff.h"
+#include "core/LibraryMap.h"
 #include "core/LibraryReport.h"
+#include "core/RegionLegend.h"
+#include "core/RegionTints.h"
 #include "core/PictureRefusals.h"
 #include "imagefiles/BmpFile.h"
 #include "imagefiles/ImageFiles.h"
@@ -123,6 +127,34 @@ TImageReadResult ReadPictureFile(const std::vector<std::uint8_t>& data, TImageFi
     return type == TImageFileType::ftPng ? DecodePng(data.data(), data.size()) : DecodeBmp(data.data(), data.size());
 }
 
+// The tint of each kind (model first) over `background` (0xRRGGBB), plain
+// and alternate: entry 2 * kind + alternate, -1 for none.
+val TintTable(int background) {
+    const TRgb over{std::uint8_t(background >> 16), std::uint8_t(background >> 8), std::uint8_t(background)};
+    val table = val::array();
+    for (int kind = 0; kind <= int(TRegionKind::Unknown); ++kind) {
+        for (const bool alternate : {false, true}) {
+            const std::optional<TRgb> tint = RegionTintOver(TRegionKind(kind), alternate, over);
+            table.call<void>("push", tint ? (tint->R << 16) | (tint->G << 8) | tint->B : -1);
+        }
+    }
+    return table;
+}
+
+// The legend of the tints, the window's: [{ words, tint, alternates }],
+// tint an index of TintTable (alternates: the next one too).
+val TintLegendEntries() {
+    val entries = val::array();
+    for (const TLegendEntry& entry : RegionLegend()) {
+        val e = val::object();
+        e.set("words", std::string(entry.Words));
+        e.set("tint", 2 * int(entry.Kind));
+        e.set("alternates", entry.Alternates);
+        entries.call<void>("push", e);
+    }
+    return entries;
+}
+
 class TWebLibrary {
 public:
     // Takes the bytes of a chosen file, recognises the model and version and
@@ -214,11 +246,72 @@ public:
         return true;
     }
 
+    // The map of the bytes held, made anew (after every change of them):
+    // { offsets: Float64Array, tints: Uint8Array }, each region's first byte
+    // and its entry in TintTable.
+    val regionMap() {
+        Map = BuildLibraryMap(Doc);
+        std::vector<double> offsets;
+        std::vector<std::uint8_t> tints;
+        offsets.reserve(Map.Regions.size());
+        tints.reserve(Map.Regions.size());
+        for (const TRegion& r : Map.Regions) {
+            offsets.push_back(double(r.Offset));
+            tints.push_back(std::uint8_t(2 * int(r.Kind) + (AlternateTint(r) ? 1 : 0)));
+        }
+        val result = val::object();
+        result.set("offsets", val(emscripten::typed_memory_view(offsets.size(), offsets.data())).call<val>("slice"));
+        result.set("tints", ViewOf(tints.data(), tints.size()).call<val>("slice"));
+        return result;
+    }
+    // What lies at `offset`, in the words of the window's tooltip; empty
+    // outside the map or when the map is not of the bytes held.
+    std::string describePlace(double offset) const {
+        const TRegion* region = Map.At(std::int64_t(offset));
+        if (!region || Map.Regions.back().End() != Doc.File.LibSize) return {};
+        return DescribePlace(Doc, *region, std::int64_t(offset));
+    }
+
+    // What differs between the library held and the one in `bytes`:
+    // { problem } when they cannot be compared, otherwise { lines, pictures },
+    // the lines as quorvane-cli diff prints them and for each picture whose
+    // pixels differ { n, width, height, rgba } of the pictures side by side.
+    val compareWith(const val& bytes) const {
+        TLibDocument other;
+        other.File.Assign(CopyOf(bytes));
+        val result = val::object();
+        if (Interpret(other) == TIdentifyResult::Refused) {
+            result.set("problem", "not supported: " + RefusalReason(other));
+            return result;
+        }
+        if (const auto why = WhyNotComparable(Doc, other)) {
+            result.set("problem", *why + "; only libraries of the same model and variant are compared");
+            return result;
+        }
+        const std::vector<TDifference> differences = CompareLibraries(Doc, other);
+        result.set("lines", StringArray(DescribeDifferences(Doc, other, differences)));
+        val pictures = val::array();
+        for (const TDifference& d : differences) {
+            if (d.Kind != TDifferenceKind::Pixels) continue;
+            const TColorRaster side = SideBySide(Doc, other, d);
+            const std::vector<std::uint8_t> rgba = RgbaOf(side);
+            val picture = val::object();
+            picture.set("n", d.Old.Picture);
+            picture.set("width", side.Width);
+            picture.set("height", side.Height);
+            picture.set("rgba", ViewOf(rgba.data(), rgba.size()).call<val>("slice"));
+            pictures.call<void>("push", picture);
+        }
+        result.set("pictures", pictures);
+        return result;
+    }
+
 private:
     int Clamped(int n) const { return n < 0 ? 0 : n > MaxImages ? MaxImages : n; }
     const TImageEntry& Entry(int n) const { return Doc.ImageTable[std::size_t(Clamped(n))]; }
 
     TLibDocument Doc;
+    TLibraryMap Map;
     std::vector<std::uint8_t> Out;  // the last picture handed out
 };
 
@@ -293,7 +386,12 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("storedChecksum", &TWebLibrary::storedChecksum)
         .function("computedChecksum", &TWebLibrary::computedChecksum)
         .function("readRange", &TWebLibrary::readRange)
-        .function("writeRange", &TWebLibrary::writeRange);
+        .function("writeRange", &TWebLibrary::writeRange)
+        .function("regionMap", &TWebLibrary::regionMap)
+        .function("describePlace", &TWebLibrary::describePlace)
+        .function("compareWith", &TWebLibrary::compareWith);
+    emscripten::function("tintTable", &TintTable);
+    emscripten::function("tintLegend", &TintLegendEntries);
     emscripten::function("pictureFileSizeRefusal", &PictureFileSizeRefusal);
     emscripten::function("encodeBmpFile", &EncodeBmpFile);
     emscripten::function("byteToCharacter", &ByteToCharacter);

@@ -6,9 +6,13 @@
 #include <QFile>
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <cstdlib>
 #include <unistd.h>
@@ -42,7 +46,7 @@ struct TPrivateRuntimeDir {
 } PrivateRuntimeDir;
 }  // namespace
 
-TFormHarness::TFormHarness() {
+void TFormHarness::AnswerDialogs() {
     SetDialogHandlerForTesting([this](const TDialogRequest& request) -> std::optional<QString> {
         requests_.push_back(request);
         if (answers_.empty()) throw std::logic_error("a dialog was run that the test did not expect");
@@ -50,6 +54,30 @@ TFormHarness::TFormHarness() {
         answers_.pop_front();
         return answer;
     });
+}
+
+void TFormHarness::TypeIntoRealDialog(const QString& typed) {
+    SetDialogHandlerForTesting(nullptr);
+    // The dialog runs its own loop: it is looked for from there.
+    auto* look = new QTimer;
+    look->setInterval(10);
+    QObject::connect(look, &QTimer::timeout, [this, typed, look] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        look->stop();
+        look->deleteLater();
+        AnswerDialogs();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) throw std::logic_error("the file dialog has no name box");
+        name->selectAll();
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    look->start();
+}
+
+TFormHarness::TFormHarness() {
+    AnswerDialogs();
     SetMessageHandlerForTesting([this](const QString& message) { Errors << message; });
     SetQuestionHandlerForTesting([this](const QString& question, const QStringList& answers) {
         Questions << question + QStringLiteral(" [") + answers.join(QLatin1Char('|')) + QLatin1Char(']');

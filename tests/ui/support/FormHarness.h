@@ -34,6 +34,9 @@ public:
 
     // The next dialog gets this answer.
     void Answer(std::optional<QString> path) { answers_.push_back(std::move(path)); }
+    // The next dialog is Qt's own, shown: `typed` goes into its name box,
+    // then Return, as a user does. The dialogs after it get the answers.
+    void TypeIntoRealDialog(const QString& typed);
     const std::vector<TDialogRequest>& Requests() const { return requests_; }
     QStringList Errors;
 
@@ -68,6 +71,7 @@ public:
     void Save(TForm1& form, const QString& path);
 
 private:
+    void AnswerDialogs();
     QTemporaryDir dir_;
     std::deque<std::optional<QString>> answers_;
     std::deque<QString> questionAnswers_;
