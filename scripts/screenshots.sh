@@ -16,6 +16,7 @@
 #   docs/window-changed-on-disk.png  the languages page once the library,
 #                           saved in place, was changed on disk by quorvane-cli
 #   docs/window-images-refused.png  the images page right after a refused load
+#   docs/window-german.png  the window started in German, a german line chosen
 # and checks on the way what the desktop is told (a normal window, not a
 # dialog; the project's icon in every size built in; the class and desktop
 # entry that tie it to its menu entry) and that the refusal's red notice does
@@ -151,6 +152,29 @@ if [ "${1:-}" = "--on-display" ]; then
   red=$(convert "$shot" -crop 112x20+352+$((152 + bar)) +repage -fx '(r>0.78 && g<0.24 && b<0.24) ? 1 : 0' \
     -format '%[fx:round(mean*w*h)]' info:)
   [ "$red" = 0 ] || { echo "the refusal's notice shows through the images page ($red red pixels)" >&2; exit 1; }
+
+  exit 0
+fi
+
+if [ "${1:-}" = "--on-display-german" ]; then
+  # The window as a German desktop starts it, the library given on the
+  # command line: the languages page, a german line chosen.
+  build=$2 work=$3
+  LANGUAGE=de LC_ALL=de_DE.UTF-8 "$build/app/quorvane" "$work/demo.dfu" &
+  app=$!
+  trap 'kill $app 2>/dev/null || true' EXIT
+  win=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Quorvane   ->' | head -n1)
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  bar=$((HEIGHT - 378))
+  at() { xdotool mousemove --window "$win" "$1" $(($2 + bar)) click 1; }
+  at 544 22                                                  # "Sprachen"
+  sleep 0.3
+  at 231 75                                                  # "Deutsch"
+  sleep 0.3
+  at 100 156                                                 # row 3 of the list
+  sleep 0.5
+  import -window "$win" "$root/docs/window-german.png"
   exit 0
 fi
 
@@ -169,9 +193,12 @@ cp "$work/demo.dfu" "$work/refused.dfu"
 printf '99' | dd of="$work/refused.dfu" bs=1 seek=27 conv=notrunc status=none
 mkdir -m 0700 "$work/runtime"
 mkdir -p "$root/docs"
-XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s '-screen 0 1024x768x24' \
-  bash "$0" --on-display "$build" "$work"
+# In English (the shots' captions are checked in it), with settings of its own.
+XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" LANGUAGE=en LC_ALL=C.UTF-8 \
+  xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --on-display "$build" "$work"
+XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config-german" \
+  xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --on-display-german "$build" "$work"
 echo "written: docs/window-start.png docs/window-hex.png docs/window-hex-regions.png docs/window-menu-file.png" \
   "docs/window-images.png" \
   "docs/window-languages.png docs/window-menu-edit.png docs/window-languages-german.png" \
-  "docs/window-changed-on-disk.png docs/window-images-refused.png"
+  "docs/window-changed-on-disk.png docs/window-images-refused.png docs/window-german.png"
