@@ -108,6 +108,22 @@ const TCoreSentence Sentences[] = {
     {"%1 lines: %2 retyped", QT_TRANSLATE_N_NOOP("quorvane::CoreText", "%n line(s): %1 retyped"), 1},
     {"%1 line: %2 tidied", QT_TRANSLATE_N_NOOP("quorvane::CoreText", "%n line(s): %1 tidied"), 1},
     {"%1 lines: %2 tidied", QT_TRANSLATE_N_NOOP("quorvane::CoreText", "%n line(s): %1 tidied"), 1},
+    // What differs between two libraries (Show changes).
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "picture %1: 1 pixel differs at %2")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "picture %1: %2 pixels differ in %3–%4")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "size: %1 → %2 bytes")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "checksum: %1 → %2")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "%1: only in the first library")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "%1: only in the second library")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "model \"%1\" variant %2 and model \"%3\" variant %4")},
+    // Why a file could not be read or written, as the system says it.
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "no such file")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "permission denied")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "it is a folder")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "not a regular file")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "the file is read-only")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "no space left on device")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "read-only file system")},
     // The names of the languages, as the library's tables name them.
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "english")},
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "chinese")},

@@ -298,6 +298,22 @@ private slots:
         QVERIFY2(wide.isEmpty(), qPrintable(wide.join(QLatin1Char('\n'))));
     }
 
+    // An error sentence in the language, the system's cause included.
+    void errorSentencesAreTranslatedWhole() {
+        UseLanguage(QStringLiteral("fr"));
+        QStringList errors;
+        {
+            testing::TFormHarness h;
+            TForm1 form;
+            h.Load(form, h.PathOf(QStringLiteral("missing.dfu")));
+            errors = h.Errors;
+        }
+        UseLanguage(QStringLiteral("en"));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].startsWith(QStringLiteral("Impossible d\u2019ouvrir la biblioth\u00E8que ")), qPrintable(errors[0]));
+        QVERIFY2(errors[0].endsWith(QStringLiteral(": aucun fichier de ce nom")), qPrintable(errors[0]));
+    }
+
     // The choice in View > Language is remembered, and a start uses it.
     void theLanguageChosenIsRemembered() {
         testing::TFormHarness h;

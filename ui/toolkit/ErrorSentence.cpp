@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/toolkit/ErrorSentence.h"
 
+#include <QCoreApplication>
+
 #include "ui/toolkit/FileNameText.h"
 
 namespace quorvane::ui {
@@ -19,7 +21,10 @@ QString FailureSentence(const QString& what, const QString& path, const std::str
     const std::string named = LocalFileName(path) + ": ";
     const std::size_t at = reason.find(named);
     const std::string cause = at == std::string::npos ? reason : reason.substr(at + named.size());
-    return what + QLatin1Char(' ') + path + QStringLiteral(": ") + PlainCause(QString::fromLocal8Bit(cause));
+    // The system's common words for why, in the window's language.
+    const QString plain = PlainCause(QString::fromLocal8Bit(cause));
+    return what + QLatin1Char(' ') + path + QStringLiteral(": ") +
+           QCoreApplication::translate("quorvane::CoreText", plain.toUtf8().constData());
 }
 
 }  // namespace quorvane::ui

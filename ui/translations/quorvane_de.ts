@@ -332,6 +332,62 @@
             <numerusform>%n Zeilen: %1 bereinigt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>picture %1: 1 pixel differs at %2</source>
+        <translation>Bild %1: 1 Pixel weicht ab bei %2</translation>
+    </message>
+    <message>
+        <source>picture %1: %2 pixels differ in %3–%4</source>
+        <translation>Bild %1: %2 Pixel weichen ab in %3–%4</translation>
+    </message>
+    <message>
+        <source>size: %1 → %2 bytes</source>
+        <translation>Größe: %1 → %2 Bytes</translation>
+    </message>
+    <message>
+        <source>checksum: %1 → %2</source>
+        <translation>Prüfsumme: %1 → %2</translation>
+    </message>
+    <message>
+        <source>%1: only in the first library</source>
+        <translation>%1: nur in der ersten Bibliothek</translation>
+    </message>
+    <message>
+        <source>%1: only in the second library</source>
+        <translation>%1: nur in der zweiten Bibliothek</translation>
+    </message>
+    <message>
+        <source>model &quot;%1&quot; variant %2 and model &quot;%3&quot; variant %4</source>
+        <translation>Modell „%1“ Variante %2 und Modell „%3“ Variante %4</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>kein Platz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>schreibgeschütztes Dateisystem</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::TApplication</name>

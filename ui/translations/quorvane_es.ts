@@ -332,6 +332,62 @@
             <numerusform>%n líneas: %1 limpiadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>picture %1: 1 pixel differs at %2</source>
+        <translation>imagen %1: 1 píxel difiere en %2</translation>
+    </message>
+    <message>
+        <source>picture %1: %2 pixels differ in %3–%4</source>
+        <translation>imagen %1: %2 píxeles difieren en %3–%4</translation>
+    </message>
+    <message>
+        <source>size: %1 → %2 bytes</source>
+        <translation>tamaño: %1 → %2 bytes</translation>
+    </message>
+    <message>
+        <source>checksum: %1 → %2</source>
+        <translation>suma de comprobación: %1 → %2</translation>
+    </message>
+    <message>
+        <source>%1: only in the first library</source>
+        <translation>%1: solo en la primera biblioteca</translation>
+    </message>
+    <message>
+        <source>%1: only in the second library</source>
+        <translation>%1: solo en la segunda biblioteca</translation>
+    </message>
+    <message>
+        <source>model &quot;%1&quot; variant %2 and model &quot;%3&quot; variant %4</source>
+        <translation>modelo «%1» variante %2 y modelo «%3» variante %4</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>no queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>sistema de archivos de solo lectura</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::TApplication</name>

@@ -332,6 +332,62 @@
             <numerusform>%n lignes : %1 nettoyées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>picture %1: 1 pixel differs at %2</source>
+        <translation>image %1 : 1 pixel diffère en %2</translation>
+    </message>
+    <message>
+        <source>picture %1: %2 pixels differ in %3–%4</source>
+        <translation>image %1 : %2 pixels diffèrent dans %3–%4</translation>
+    </message>
+    <message>
+        <source>size: %1 → %2 bytes</source>
+        <translation>taille : %1 → %2 octets</translation>
+    </message>
+    <message>
+        <source>checksum: %1 → %2</source>
+        <translation>somme de contrôle : %1 → %2</translation>
+    </message>
+    <message>
+        <source>%1: only in the first library</source>
+        <translation>%1 : seulement dans la première bibliothèque</translation>
+    </message>
+    <message>
+        <source>%1: only in the second library</source>
+        <translation>%1 : seulement dans la seconde bibliothèque</translation>
+    </message>
+    <message>
+        <source>model &quot;%1&quot; variant %2 and model &quot;%3&quot; variant %4</source>
+        <translation>modèle « %1 » variante %2 et modèle « %3 » variante %4</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>aucun fichier de ce nom</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>no space left on device</source>
+        <translation>plus d’espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>read-only file system</source>
+        <translation>système de fichiers en lecture seule</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::TApplication</name>
