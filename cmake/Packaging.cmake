@@ -32,7 +32,8 @@ set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "${png_dependency}")
 set(CPACK_DEBIAN_CLI_PACKAGE_DEPENDS "${png_dependency}, ${gettextpo_dependency}")
 # The window's manual shows quorvane-cli at work; quorvane-cli's shows the
 # gettext tools (msginit, msgmerge, msgfmt) at work on its PO files.
-set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS quorvane-cli)
+# Qt's own texts (the file dialog's) in the window's languages.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "quorvane-cli, qt6-translations-l10n")
 set(CPACK_DEBIAN_CLI_PACKAGE_SUGGESTS gettext)
 
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME quorvane)

@@ -51,8 +51,8 @@ if grep -E "$gui" <<<"$cli_names" >&2; then
   fail "quorvane-cli depends on the Qt, X11 or GUI libraries above"
 fi
 
-[ "$(dpkg-deb -f "$window" Recommends)" = quorvane-cli ] ||
-  fail "quorvane recommends '$(dpkg-deb -f "$window" Recommends)', not quorvane-cli, whose examples its manual uses"
+[ "$(dpkg-deb -f "$window" Recommends)" = "quorvane-cli, qt6-translations-l10n" ] ||
+  fail "quorvane recommends '$(dpkg-deb -f "$window" Recommends)', not quorvane-cli, whose examples its manual uses, and Qt's own texts in the window's languages"
 [ "$(dpkg-deb -f "$cli" Suggests)" = gettext ] ||
   fail "quorvane-cli suggests '$(dpkg-deb -f "$cli" Suggests)', not gettext, whose tools its manual uses"
 
