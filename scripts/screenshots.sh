@@ -16,10 +16,13 @@
 #   docs/window-changed-on-disk.png  the languages page once the library,
 #                           saved in place, was changed on disk by quorvane-cli
 #   docs/window-images-refused.png  the images page right after a refused load
+#   docs/window-large-hex.png, docs/window-large-images.png  the window on a
+#                           1600 x 1000 screen, as large as the screen
+#   docs/window-dark-hex.png, docs/window-dark-images.png  in the Adwaita-Dark style
 # and checks on the way what the desktop is told (a normal window, not a
 # dialog; the project's icon in every size built in; the class and desktop
-# entry that tie it to its menu entry) and that the refusal's red notice does
-# not show through the page.
+# entry that tie it to its menu entry) and that the refusal's red notice
+# stands above the emptied page.
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; needs the
 # Debian packages xvfb, xdotool, imagemagick and x11-utils)
 set -euo pipefail
@@ -146,11 +149,43 @@ if [ "${1:-}" = "--on-display" ]; then
   load "$work/refused.dfu"
   shot="$root/docs/window-images-refused.png"
   import -window "$win" "$shot"
-  # The notice lies at 224..463 x 152..171 beneath the page; right of the
-  # picture (x 352 on) nothing of its red may show.
+  # The notice lies at 224..463 x 152..171, above the emptied page: its red
+  # shows right of where the picture was (x 352 on).
   red=$(convert "$shot" -crop 112x20+352+$((152 + bar)) +repage -fx '(r>0.78 && g<0.24 && b<0.24) ? 1 : 0' \
     -format '%[fx:round(mean*w*h)]' info:)
-  [ "$red" = 0 ] || { echo "the refusal's notice shows through the images page ($red red pixels)" >&2; exit 1; }
+  [ "$red" -gt 0 ] || { echo "the refusal's notice does not show above the emptied images page" >&2; exit 1; }
+  exit 0
+fi
+
+if [ "${1:-}" = "--on-display-more" ]; then
+  # The window on a 1600 x 1000 screen, made as large as the screen, then in
+  # a dark style (Adwaita-Dark) at its default size; the library is named on
+  # the command line. $4 is the language ("" for the desktop's).
+  build=$2 work=$3 lang=${4:-}
+  shoot() {  # STYLE NAME SIZE: the window filling the screen ("full") or not
+    local style=$1 name=$2 size=$3
+    # Settings of its own, so that no size is remembered from another run.
+    XDG_CONFIG_HOME="$work/config-$name" LANGUAGE=$lang \
+      "$build/app/quorvane" ${style:+-style "$style"} "$work/demo.dfu" &
+    local app=$!
+    win=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Quorvane' | head -n1)
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    local bar=$((HEIGHT - 378))
+    if [ "$size" = full ]; then
+      xdotool windowmove "$win" 0 0 windowsize "$win" 1600 1000
+      sleep 1
+    fi
+    import -window "$win" "$root/docs/window-$name-hex.png"
+    xdotool mousemove --window "$win" 319 $((22 + bar)) click 1      # "images   (13)"
+    xdotool mousemove --window "$win" 447 $((14 + bar)) click 1      # picture 1
+    sleep 0.5
+    import -window "$win" "$root/docs/window-$name-images.png"
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+  }
+  shoot "" large full
+  shoot Adwaita-Dark dark default
   exit 0
 fi
 
@@ -169,9 +204,12 @@ cp "$work/demo.dfu" "$work/refused.dfu"
 printf '99' | dd of="$work/refused.dfu" bs=1 seek=27 conv=notrunc status=none
 mkdir -m 0700 "$work/runtime"
 mkdir -p "$root/docs"
-XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s '-screen 0 1024x768x24' \
+XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s '-screen 0 1024x768x24' \
   bash "$0" --on-display "$build" "$work"
+XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s '-screen 0 1600x1000x24' \
+  bash "$0" --on-display-more "$build" "$work"
 echo "written: docs/window-start.png docs/window-hex.png docs/window-hex-regions.png docs/window-menu-file.png" \
   "docs/window-images.png" \
   "docs/window-languages.png docs/window-menu-edit.png docs/window-languages-german.png" \
-  "docs/window-changed-on-disk.png docs/window-images-refused.png"
+  "docs/window-changed-on-disk.png docs/window-images-refused.png" \
+  "docs/window-large-hex.png docs/window-large-images.png docs/window-dark-hex.png docs/window-dark-images.png"
