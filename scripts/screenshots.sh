@@ -17,10 +17,13 @@
 #                           saved in place, was changed on disk by quorvane-cli
 #   docs/window-images-refused.png  the images page right after a refused load
 #   docs/window-german.png  the window started in German, a german line chosen
+#   docs/window-large-hex.png, docs/window-large-images.png  the window on a
+#                           1600 x 1000 screen, as large as the screen
+#   docs/window-dark-hex.png, docs/window-dark-images.png  in the Adwaita-Dark style
 # and checks on the way what the desktop is told (a normal window, not a
 # dialog; the project's icon in every size built in; the class and desktop
-# entry that tie it to its menu entry) and that the refusal's red notice does
-# not show through the page.
+# entry that tie it to its menu entry) and that the refusal's red notice
+# stands above the emptied page.
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build; needs the
 # Debian packages xvfb, xdotool, imagemagick and x11-utils)
 set -euo pipefail
@@ -147,12 +150,11 @@ if [ "${1:-}" = "--on-display" ]; then
   load "$work/refused.dfu"
   shot="$root/docs/window-images-refused.png"
   import -window "$win" "$shot"
-  # The notice lies at 224..463 x 152..171 beneath the page; right of the
-  # picture (x 352 on) nothing of its red may show.
+  # The notice lies at 224..463 x 152..171, above the emptied page: its red
+  # shows right of where the picture was (x 352 on).
   red=$(convert "$shot" -crop 112x20+352+$((152 + bar)) +repage -fx '(r>0.78 && g<0.24 && b<0.24) ? 1 : 0' \
     -format '%[fx:round(mean*w*h)]' info:)
-  [ "$red" = 0 ] || { echo "the refusal's notice shows through the images page ($red red pixels)" >&2; exit 1; }
-
+  [ "$red" -gt 0 ] || { echo "the refusal's notice does not show above the emptied images page" >&2; exit 1; }
   exit 0
 fi
 
@@ -178,6 +180,38 @@ if [ "${1:-}" = "--on-display-german" ]; then
   exit 0
 fi
 
+if [ "${1:-}" = "--on-display-more" ]; then
+  # The window on a 1600 x 1000 screen, made as large as the screen, then in
+  # a dark style (Adwaita-Dark) at its default size; the library is named on
+  # the command line. $4 is the language ("" for the desktop's).
+  build=$2 work=$3 lang=${4:-}
+  shoot() {  # STYLE NAME SIZE: the window filling the screen ("full") or not
+    local style=$1 name=$2 size=$3
+    # Settings of its own, so that no size is remembered from another run.
+    XDG_CONFIG_HOME="$work/config-$name" LANGUAGE=$lang \
+      "$build/app/quorvane" ${style:+-style "$style"} "$work/demo.dfu" &
+    local app=$!
+    win=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Quorvane' | head -n1)
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    local bar=$((HEIGHT - 378))
+    if [ "$size" = full ]; then
+      xdotool windowmove "$win" 0 0 windowsize "$win" 1600 1000
+      sleep 1
+    fi
+    import -window "$win" "$root/docs/window-$name-hex.png"
+    xdotool mousemove --window "$win" 319 $((22 + bar)) click 1      # "images   (13)"
+    xdotool mousemove --window "$win" 447 $((14 + bar)) click 1      # picture 1
+    sleep 0.5
+    import -window "$win" "$root/docs/window-$name-images.png"
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+  }
+  shoot "" large full
+  shoot Adwaita-Dark dark default
+  exit 0
+fi
+
 build=${1:-"$root/build"}
 for tool in xvfb-run xdotool import xprop; do
   command -v "$tool" >/dev/null ||
@@ -194,11 +228,14 @@ printf '99' | dd of="$work/refused.dfu" bs=1 seek=27 conv=notrunc status=none
 mkdir -m 0700 "$work/runtime"
 mkdir -p "$root/docs"
 # In English (the shots' captions are checked in it), with settings of its own.
-XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" LANGUAGE=en LC_ALL=C.UTF-8 \
+XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" LANGUAGE=en LC_ALL=C.UTF-8 \
   xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --on-display "$build" "$work"
 XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config-german" \
   xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --on-display-german "$build" "$work"
+XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8 xvfb-run -a -s '-screen 0 1600x1000x24' \
+  bash "$0" --on-display-more "$build" "$work"
 echo "written: docs/window-start.png docs/window-hex.png docs/window-hex-regions.png docs/window-menu-file.png" \
   "docs/window-images.png" \
   "docs/window-languages.png docs/window-menu-edit.png docs/window-languages-german.png" \
-  "docs/window-changed-on-disk.png docs/window-images-refused.png docs/window-german.png"
+  "docs/window-changed-on-disk.png docs/window-images-refused.png docs/window-german.png" \
+  "docs/window-large-hex.png docs/window-large-images.png docs/window-dark-hex.png docs/window-dark-images.png"
