@@ -123,6 +123,12 @@ CODE_TEXTS = [
     "Picture %1 (%2) lies partly outside the file; it cannot be shown",
     "Lib files",
     "Bitmap files",
+    "cannot compare %1 and %2: %3",
+    "The libraries are the same.",
+    # The page's code picks the form by the number, as English does.
+    "%1 difference:",
+    "%1 differences:",
+    "picture %1: before, after, the pixels that differ",
 ]
 
 

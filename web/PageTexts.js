@@ -73,4 +73,9 @@ var PageTexts = [
   QT_TRANSLATE_NOOP('web', "Picture %1 (%2) lies partly outside the file; it cannot be shown"),
   QT_TRANSLATE_NOOP('web', "Lib files"),
   QT_TRANSLATE_NOOP('web', "Bitmap files"),
+  QT_TRANSLATE_NOOP('web', "cannot compare %1 and %2: %3"),
+  QT_TRANSLATE_NOOP('web', "The libraries are the same."),
+  QT_TRANSLATE_NOOP('web', "%1 difference:"),
+  QT_TRANSLATE_NOOP('web', "%1 differences:"),
+  QT_TRANSLATE_NOOP('web', "picture %1: before, after, the pixels that differ"),
 ];

@@ -1416,5 +1416,25 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
         <source>&lt;strong&gt;load lib&lt;/strong&gt; opens a library (&quot;.dfu&quot;); you can also drop it on the page. The hex view then shows its bytes, 16 to a row, each part of the library tinted by its kind (the legend above names them); the pointer over a byte says what lies there, and so does the status line for the cursor. &lt;strong&gt;Compare with…&lt;/strong&gt; chooses a second library and lists what differs from the one loaded: pictures side by side, lines old → new.</source>
         <translation>&lt;strong&gt;Lib laden&lt;/strong&gt; öffnet eine Bibliothek („.dfu“); Sie können sie auch auf der Seite ablegen. Die Hex-Ansicht zeigt dann ihre Bytes, 16 pro Zeile, jeden Teil der Bibliothek nach seiner Art getönt (die Legende darüber benennt sie); der Mauszeiger über einem Byte sagt, was dort liegt, und für den Cursor tut es die Statuszeile. &lt;strong&gt;Vergleichen mit…&lt;/strong&gt; wählt eine zweite Bibliothek und listet, was sich von der geladenen unterscheidet: Bilder nebeneinander, Zeilen alt → neu.</translation>
     </message>
+    <message>
+        <source>cannot compare %1 and %2: %3</source>
+        <translation>%1 und %2 können nicht verglichen werden: %3</translation>
+    </message>
+    <message>
+        <source>The libraries are the same.</source>
+        <translation>Die Bibliotheken sind gleich.</translation>
+    </message>
+    <message>
+        <source>%1 difference:</source>
+        <translation>%1 Unterschied:</translation>
+    </message>
+    <message>
+        <source>%1 differences:</source>
+        <translation>%1 Unterschiede:</translation>
+    </message>
+    <message>
+        <source>picture %1: before, after, the pixels that differ</source>
+        <translation>Bild %1: vorher, nachher, die abweichenden Pixel</translation>
+    </message>
 </context>
 </TS>

@@ -1416,5 +1416,25 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
         <source>&lt;strong&gt;load lib&lt;/strong&gt; opens a library (&quot;.dfu&quot;); you can also drop it on the page. The hex view then shows its bytes, 16 to a row, each part of the library tinted by its kind (the legend above names them); the pointer over a byte says what lies there, and so does the status line for the cursor. &lt;strong&gt;Compare with…&lt;/strong&gt; chooses a second library and lists what differs from the one loaded: pictures side by side, lines old → new.</source>
         <translation>&lt;strong&gt;cargar lib&lt;/strong&gt; abre una biblioteca («.dfu»); también puede soltarla en la página. La vista hexadecimal muestra entonces sus bytes, 16 por fila, cada parte de la biblioteca teñida según su tipo (la leyenda de arriba las nombra); el puntero sobre un byte dice qué hay allí, y la línea de estado lo dice para el cursor. &lt;strong&gt;Comparar con…&lt;/strong&gt; elige una segunda biblioteca y lista lo que difiere de la cargada: las imágenes lado a lado, las líneas antigua → nueva.</translation>
     </message>
+    <message>
+        <source>cannot compare %1 and %2: %3</source>
+        <translation>no se pueden comparar %1 y %2: %3</translation>
+    </message>
+    <message>
+        <source>The libraries are the same.</source>
+        <translation>Las bibliotecas son iguales.</translation>
+    </message>
+    <message>
+        <source>%1 difference:</source>
+        <translation>%1 diferencia:</translation>
+    </message>
+    <message>
+        <source>%1 differences:</source>
+        <translation>%1 diferencias:</translation>
+    </message>
+    <message>
+        <source>picture %1: before, after, the pixels that differ</source>
+        <translation>imagen %1: antes, después, los píxeles distintos</translation>
+    </message>
 </context>
 </TS>

@@ -1416,5 +1416,25 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
         <source>&lt;strong&gt;load lib&lt;/strong&gt; opens a library (&quot;.dfu&quot;); you can also drop it on the page. The hex view then shows its bytes, 16 to a row, each part of the library tinted by its kind (the legend above names them); the pointer over a byte says what lies there, and so does the status line for the cursor. &lt;strong&gt;Compare with…&lt;/strong&gt; chooses a second library and lists what differs from the one loaded: pictures side by side, lines old → new.</source>
         <translation>&lt;strong&gt;charger lib&lt;/strong&gt; ouvre une bibliothèque (« .dfu ») ; vous pouvez aussi la déposer sur la page. La vue hexadécimale montre alors ses octets, 16 par ligne, chaque partie de la bibliothèque teintée selon sa nature (la légende au-dessus les nomme) ; le pointeur sur un octet dit ce qui s’y trouve, et la ligne d’état le dit pour le curseur. &lt;strong&gt;Comparer avec…&lt;/strong&gt; choisit une seconde bibliothèque et liste ce qui diffère de celle chargée : les images côte à côte, les lignes ancienne → nouvelle.</translation>
     </message>
+    <message>
+        <source>cannot compare %1 and %2: %3</source>
+        <translation>impossible de comparer %1 et %2 : %3</translation>
+    </message>
+    <message>
+        <source>The libraries are the same.</source>
+        <translation>Les bibliothèques sont identiques.</translation>
+    </message>
+    <message>
+        <source>%1 difference:</source>
+        <translation>%1 différence :</translation>
+    </message>
+    <message>
+        <source>%1 differences:</source>
+        <translation>%1 différences :</translation>
+    </message>
+    <message>
+        <source>picture %1: before, after, the pixels that differ</source>
+        <translation>image %1 : avant, après, les pixels qui diffèrent</translation>
+    </message>
 </context>
 </TS>
