@@ -298,6 +298,31 @@ private slots:
         QVERIFY2(wide.isEmpty(), qPrintable(wide.join(QLatin1Char('\n'))));
     }
 
+    // Alt with a letter opens one menu or chooses one entry: in every
+    // language each menu's underlined letters differ, and the menu bar's.
+    void menuLettersStayApart() {
+        for (const QString& language : WindowLanguages()) {
+            UseLanguage(language);
+            TForm1 form;
+            const QList<QMenu*> menus = form.findChildren<QMenu*>();
+            QList<QList<QAction*>> groups = {form.Menu->Bar->actions()};
+            for (QMenu* menu : menus) groups << menu->actions();
+            for (const QList<QAction*>& group : groups) {
+                QStringList letters;
+                for (const QAction* entry : group) {
+                    static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+                    const QRegularExpressionMatch m = mnemonic.match(entry->text());
+                    if (!m.hasMatch()) continue;
+                    const QString letter = m.captured(1).toLower();
+                    QVERIFY2(!letters.contains(letter),
+                             qPrintable(language + QStringLiteral(": \"") + entry->text() + QStringLiteral("\" repeats a letter")));
+                    letters << letter;
+                }
+            }
+        }
+        UseLanguage(QStringLiteral("en"));
+    }
+
     // An error sentence in the language, the system's cause included.
     void errorSentencesAreTranslatedWhole() {
         UseLanguage(QStringLiteral("fr"));
