@@ -129,6 +129,8 @@ CODE_TEXTS = [
     "%1 difference:",
     "%1 differences:",
     "picture %1: before, after, the pixels that differ",
+    "offset %1, byte %2",
+    "empty line",
 ]
 
 

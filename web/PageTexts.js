@@ -78,4 +78,6 @@ var PageTexts = [
   QT_TRANSLATE_NOOP('web', "%1 difference:"),
   QT_TRANSLATE_NOOP('web', "%1 differences:"),
   QT_TRANSLATE_NOOP('web', "picture %1: before, after, the pixels that differ"),
+  QT_TRANSLATE_NOOP('web', "offset %1, byte %2"),
+  QT_TRANSLATE_NOOP('web', "empty line"),
 ];

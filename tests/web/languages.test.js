@@ -22,7 +22,14 @@ async function shownTexts(page) {
     // The bytes, the library's lines and the line selected are the library's.
     const library = '#HexEditor1, #LanguageListBox, #edt_line_maskedit, #language_select';
     for (const element of document.body.querySelectorAll('*')) {
-      if (!element.checkVisibility() || element.closest(library)) continue;
+      if (!element.checkVisibility()) continue;
+      // What a screen reader says of the hex view's cursor and of an empty
+      // line is the page's.
+      if (element.closest(library)) {
+        const label = element.getAttribute('aria-label');
+        if (label && element.closest('#HexEditor1, #LanguageListBox') !== element) texts[`${where(element)} aria-label`] = label;
+        continue;
+      }
       if (element.id === 'sel_line_label' && document.querySelector('#LanguageListBox .selected')) continue;
       let own = '';
       for (const child of element.childNodes) if (child.nodeType === Node.TEXT_NODE) own += child.data;

@@ -1436,5 +1436,13 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
         <source>picture %1: before, after, the pixels that differ</source>
         <translation>Bild %1: vorher, nachher, die abweichenden Pixel</translation>
     </message>
+    <message>
+        <source>offset %1, byte %2</source>
+        <translation>Offset %1, Byte %2</translation>
+    </message>
+    <message>
+        <source>empty line</source>
+        <translation>leere Zeile</translation>
+    </message>
 </context>
 </TS>

@@ -1436,5 +1436,13 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
         <source>picture %1: before, after, the pixels that differ</source>
         <translation>imagen %1: antes, después, los píxeles distintos</translation>
     </message>
+    <message>
+        <source>offset %1, byte %2</source>
+        <translation>posición %1, byte %2</translation>
+    </message>
+    <message>
+        <source>empty line</source>
+        <translation>línea vacía</translation>
+    </message>
 </context>
 </TS>

@@ -1436,5 +1436,13 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
         <source>picture %1: before, after, the pixels that differ</source>
         <translation>image %1 : avant, après, les pixels qui diffèrent</translation>
     </message>
+    <message>
+        <source>offset %1, byte %2</source>
+        <translation>position %1, octet %2</translation>
+    </message>
+    <message>
+        <source>empty line</source>
+        <translation>ligne vide</translation>
+    </message>
 </context>
 </TS>
