@@ -400,7 +400,8 @@ export class Form {
     else if ((key === 'z' && event.shiftKey) || (key === 'y' && !event.shiftKey)) action = () => this.history.redo();
     else if (key === 'o' && !event.shiftKey) action = () => !this.load_button.disabled && this.load_buttonClick();
     else if (key === 's' && !event.shiftKey) action = () => !this.save_button.disabled && this.save_buttonClick();
-    // Chromium has no Ctrl+B of its own; Firefox's (the bookmarks) gives way.
+    // Chromium has no Ctrl+B of its own; Firefox's (the bookmarks sidebar)
+    // gives way to the page's, like Ctrl+O and Ctrl+S.
     else if (key === 'b' && !event.shiftKey) action = () => this.showBytes.showBytesOfShownPart();
     if (!action) return;
     // The edit fields would take Ctrl+Z for their own undo: the window's
