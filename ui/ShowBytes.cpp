@@ -2,35 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // View > Show Bytes: from the images page, the bytes of the picture shown
 // (its header and its pixels); from the languages page, the field of the
-// line selected. The hex view comes up at them, with them selected. The
-// places are the map's, so that the selection is what the tints and the
-// tooltips call that picture or line.
+// line selected. The hex view comes up at them, with them selected.
 #include <optional>
-#include <utility>
 
 #include "core/LibraryMap.h"
+#include "core/PartBytes.h"
 #include "ui/Unit1.h"
 
 namespace quorvane::ui {
-
-namespace {
-
-using TSpan = std::pair<std::int64_t, std::int64_t>;  // first and last offset
-
-// From the first to the last byte of the regions `belongs` picks, which lie
-// side by side; none when the map holds none of them.
-template <typename Predicate>
-std::optional<TSpan> SpanOf(const TLibraryMap& map, Predicate belongs) {
-    std::optional<TSpan> span;
-    for (const TRegion& r : map.Regions) {
-        if (!belongs(r) || r.Size == 0) continue;
-        if (!span) span = TSpan{r.Offset, r.End() - 1};
-        else span->second = r.End() - 1;
-    }
-    return span;
-}
-
-}  // namespace
 
 bool TForm1::CanShowBytes() const {
     if (!HoldsSupportedLib() || HexViewSize == 0) return false;
@@ -44,26 +23,16 @@ bool TForm1::CanShowBytes() const {
 void TForm1::ShowBytesOfShownPart() {
     if (!CanShowBytes()) return;
     const TLibraryMap map = BuildLibraryMap(Lib);
-    std::optional<TSpan> span;
-    if (images_panel->isVisible()) {
-        const int n = CurrentImage;
-        span = SpanOf(map, [n](const TRegion& r) {
-            return (r.Kind == TRegionKind::PictureHeader || r.Kind == TRegionKind::Pixels) && r.Picture == n;
-        });
-    } else {
-        const int row = LanguageListBox->ItemIndex();
-        const int slot = CurrentLanguage;
-        span = SpanOf(map, [row, slot](const TRegion& r) {
-            return r.Kind == TRegionKind::Line && r.Slot == slot && r.Line == row;
-        });
-    }
+    const std::optional<TByteSpan> span = images_panel->isVisible()
+                                              ? PictureBytes(map, CurrentImage)
+                                              : LineBytes(map, CurrentLanguage, LanguageListBox->ItemIndex());
     if (!span) return;
     ShowHexViewAgain();
     // The end first, then the start: the view shows where the part begins.
-    HexEditor1->Seek(span->second);
-    HexEditor1->Seek(span->first);
-    HexEditor1->SetSelStart(span->first);
-    HexEditor1->SetSelEnd(span->second);
+    HexEditor1->Seek(span->Last);
+    HexEditor1->Seek(span->First);
+    HexEditor1->SetSelStart(span->First);
+    HexEditor1->SetSelEnd(span->Last);
     HexEditor1->Refresh();
 }
 

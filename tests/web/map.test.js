@@ -187,6 +187,68 @@ test('hovering a byte names its place as quorvane-cli map --at does; the status 
   expect(placeOf(changed, line.offset).place).toBe("german line 20, character 0 'X'");
 });
 
+// The bytes the view shows selected: `first` .. `last` and not the ones
+// beside them; the view is scrolled to each end to look.
+async function expectSelected(page, first, last) {
+  for (const [inside, outside] of [[first, first - 1], [last, last + 1]]) {
+    await scrollTo(page, inside);
+    await expect(hexCell(page, inside)).toHaveClass(/hex-selected/);
+    await expect(hexCell(page, outside)).not.toHaveClass(/hex-selected/);
+  }
+}
+
+test('"Show bytes" (the button and Ctrl+B) selects the picture shown or the line selected, enabled only then', async ({ page }) => {
+  await openPage(page);
+  const file = fixture('v15.dfu');
+  const map = mapOf(file);
+  await loadLibrary(page, file);
+  const button = page.getByRole('button', { name: 'Show bytes' });
+  await expect(button).toBeDisabled();  // the hex view: nothing shown to show
+  const view = page.locator('#HexEditor1');
+
+  // Picture 5: its header and its pixels, as quorvane-cli map has them.
+  const picture = map.regions.filter((r) => r.picture === 5 && (r.kind === 'picture_header' || r.kind === 'pixels'));
+  expect(picture.map((r) => r.kind)).toEqual(['picture_header', 'pixels']);
+  const pictureFirst = picture[0].offset;
+  const pictureLast = picture[1].offset + picture[1].size - 1;
+  await page.click('#images_button');
+  await expect(button).toBeDisabled();  // picture 0: none shown
+  await page.fill('#nr_edit', '999');
+  await expect(button).toBeDisabled();
+  await page.fill('#nr_edit', '5');
+  await expect(button).toBeEnabled();
+  await button.click();
+  await expect(view).toBeVisible();
+  await expect(view).toBeFocused();
+  await expect(hexCell(page, pictureFirst)).toBeInViewport();
+  await expect(hexCell(page, pictureFirst)).toHaveClass(/hex-cursor/);
+  await expect(button).toBeDisabled();
+  await expectSelected(page, pictureFirst, pictureLast);
+  await expect(page.locator('#status_label')).toContainText(placeOf(file, pictureFirst).place);
+
+  // German line 20, by the key from the list of lines.
+  const line = map.regions.find((r) => r.kind === 'line' && r.language === 'german' && r.line === 20);
+  await page.click('#languages_button');
+  await expect(button).toBeDisabled();  // no language chosen
+  await page.getByRole('button', { name: 'german' }).click();
+  await expect(button).toBeDisabled();  // no line selected
+  await page.keyboard.press('Control+b');
+  await expect(page.locator('#languages_panel')).toBeVisible();
+  await page.locator('#LanguageListBox .row').nth(20).click();
+  await expect(button).toBeEnabled();
+  await page.keyboard.press('Control+b');
+  await expect(view).toBeFocused();
+  await expect(hexCell(page, line.offset)).toBeInViewport();
+  await expectSelected(page, line.offset, line.offset + line.size - 1);
+
+  // Back on the images page the picture shown is taken again, by the key.
+  await page.click('#images_button');
+  await expect(button).toBeEnabled();
+  await page.keyboard.press('Control+b');
+  await expect(hexCell(page, pictureFirst)).toBeInViewport();
+  await expectSelected(page, pictureFirst, pictureLast);
+});
+
 test('"Compare with…" shows what quorvane-cli diff says: the lines old → new and the pictures side by side', async ({ page }) => {
   await openPage(page);
   const dir = scratch();

@@ -14,6 +14,7 @@ import {
   canSaveInPlace, chooseFile, chooseSaveTarget, download, MaxPageLibSize, readHead, readWhole, writeToHandle,
 } from './Files.js';
 import { Compare } from './Compare.js';
+import { ShowBytes } from './ShowBytes.js';
 import { showTints } from './Tints.js';
 
 const CaptionPrefix = 'Quorvane   ->  ';
@@ -52,6 +53,7 @@ export class Form {
     this.images = new ImagesPage(this);
     this.languages = new LanguagesPage(this);
     this.compare = new Compare(this);
+    this.showBytes = new ShowBytes(this);
 
     this.load_button.addEventListener('click', () => this.load_buttonClick());
     this.save_button.addEventListener('click', () => this.save_buttonClick());
@@ -398,6 +400,9 @@ export class Form {
     else if ((key === 'z' && event.shiftKey) || (key === 'y' && !event.shiftKey)) action = () => this.history.redo();
     else if (key === 'o' && !event.shiftKey) action = () => !this.load_button.disabled && this.load_buttonClick();
     else if (key === 's' && !event.shiftKey) action = () => !this.save_button.disabled && this.save_buttonClick();
+    // Chromium has no Ctrl+B of its own; Firefox's (the bookmarks sidebar)
+    // gives way to the page's, like Ctrl+O and Ctrl+S.
+    else if (key === 'b' && !event.shiftKey) action = () => this.showBytes.showBytesOfShownPart();
     if (!action) return;
     // The edit fields would take Ctrl+Z for their own undo: the window's
     // keys come first, wherever the focus is.

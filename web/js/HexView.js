@@ -190,6 +190,18 @@ export class HexView {
     this.invalidate();
   }
 
+  // Selects `first` .. `last` with the cursor on `first`, the row of the
+  // first byte in sight.
+  select(first, last) {
+    if (this.data.length === 0) return;
+    this.seek(last);
+    this.seek(first);
+    this.anchor = Math.min(last, this.data.length - 1);
+    this.cursorMoved = true;
+    this.paint(true);
+    this.onCursorPlace?.();
+  }
+
   // What row `row` shows: offset and separator, a blank, the hex pairs each
   // followed by a blank, and the characters.
   lineText(row) {

@@ -94,9 +94,17 @@ export class ImagesPage {
     this.form.showImagesView();
   }
 
-  nr_editChange() {
+  // The number of the picture the number box asks for; 0 when it is out of
+  // range and no picture is shown.
+  pictureAsked() {
     const n = strToIntDef(this.form.nr_edit.value, 1);
-    if (n >= 1 && n <= this.lib.imageCount()) {
+    return n >= 1 && n <= this.lib.imageCount() ? n : 0;
+  }
+
+  nr_editChange() {
+    this.form.showBytes?.update();
+    const n = this.pictureAsked();
+    if (n) {
       markAsked('picture');
       this.showImage(n);
       markPainted('picture');

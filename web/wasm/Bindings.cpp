@@ -18,6 +18,7 @@
 #include "core/LibDocument.h"
 #include "core/LibraryDiff.h"
 #include "core/LibraryMap.h"
+#include "core/PartBytes.h"
 #include "core/LibraryReport.h"
 #include "core/RegionLegend.h"
 #include "core/RegionTints.h"
@@ -264,6 +265,10 @@ public:
         result.set("tints", ViewOf(tints.data(), tints.size()).call<val>("slice"));
         return result;
     }
+    // The bytes "Show bytes" selects, as the window's command finds them:
+    // [first, last] offsets, or null when the map holds none of them.
+    val pictureBytes(int n) const { return SpanValue(PictureBytes(BuildLibraryMap(Doc), n)); }
+    val lineBytes(int slot, int line) const { return SpanValue(LineBytes(BuildLibraryMap(Doc), slot, line)); }
     // What lies at `offset`, in the words of the window's tooltip; empty
     // outside the map or when the map is not of the bytes held.
     std::string describePlace(double offset) const {
@@ -307,6 +312,13 @@ public:
     }
 
 private:
+    static val SpanValue(const std::optional<TByteSpan>& span) {
+        if (!span) return val::null();
+        val pair = val::array();
+        pair.call<void>("push", double(span->First));
+        pair.call<void>("push", double(span->Last));
+        return pair;
+    }
     int Clamped(int n) const { return n < 0 ? 0 : n > MaxImages ? MaxImages : n; }
     const TImageEntry& Entry(int n) const { return Doc.ImageTable[std::size_t(Clamped(n))]; }
 
@@ -389,6 +401,8 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("writeRange", &TWebLibrary::writeRange)
         .function("regionMap", &TWebLibrary::regionMap)
         .function("describePlace", &TWebLibrary::describePlace)
+        .function("pictureBytes", &TWebLibrary::pictureBytes)
+        .function("lineBytes", &TWebLibrary::lineBytes)
         .function("compareWith", &TWebLibrary::compareWith);
     emscripten::function("tintTable", &TintTable);
     emscripten::function("tintLegend", &TintLegendEntries);
