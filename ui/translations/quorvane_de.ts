@@ -1444,5 +1444,13 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
         <source>empty line</source>
         <translation>leere Zeile</translation>
     </message>
+    <message>
+        <source>Show bytes</source>
+        <translation>Bytes zeigen</translation>
+    </message>
+    <message>
+        <source>show the bytes of the picture shown or the line selected in the hex view, selected</source>
+        <translation>die Bytes des gezeigten Bildes oder der gewählten Zeile in der Hex-Ansicht zeigen, ausgewählt</translation>
+    </message>
 </context>
 </TS>

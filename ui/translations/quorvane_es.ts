@@ -1444,5 +1444,13 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
         <source>empty line</source>
         <translation>línea vacía</translation>
     </message>
+    <message>
+        <source>Show bytes</source>
+        <translation>Mostrar bytes</translation>
+    </message>
+    <message>
+        <source>show the bytes of the picture shown or the line selected in the hex view, selected</source>
+        <translation>mostrar en la vista hexadecimal, seleccionados, los bytes de la imagen mostrada o de la línea elegida</translation>
+    </message>
 </context>
 </TS>

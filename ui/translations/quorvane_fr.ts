@@ -1444,5 +1444,13 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
         <source>empty line</source>
         <translation>ligne vide</translation>
     </message>
+    <message>
+        <source>Show bytes</source>
+        <translation>Afficher les octets</translation>
+    </message>
+    <message>
+        <source>show the bytes of the picture shown or the line selected in the hex view, selected</source>
+        <translation>afficher dans la vue hexadécimale, sélectionnés, les octets de l’image affichée ou de la ligne choisie</translation>
+    </message>
 </context>
 </TS>
