@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's save dialogs as the user meets them: Qt's own dialog, a name
 // typed into it and Return pressed, then every file of the folder read back.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -52,6 +54,12 @@ void TypeIntoTheDialog(const QString& name, int entry, bool& typed) {
         if (!field || !types || waited->elapsed() > 10000) {
             stop();
             dialog->reject();
+            return;
+        }
+        // The name typed over an existing file's opens the completer's list,
+        // which then holds the keys: closed with Escape, as a user does.
+        if (QCompleter* completer = field->completer(); completer && completer->popup()->isVisible()) {
+            QTest::keyClick(completer->popup(), Qt::Key_Escape);
             return;
         }
         if (types->currentIndex() != entry) types->setFocus();
