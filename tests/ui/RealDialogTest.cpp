@@ -66,7 +66,12 @@ void TypeIntoTheDialog(const QString& name, int entry, bool& typed) {
         while (types->currentIndex() < entry) QTest::keyClick(types, Qt::Key_Down);
         const QStringList chosen = dialog->selectedFiles();
         if (field->text() != name || chosen.size() != 1 || QFileInfo(chosen.first()).fileName() != name) {
+            // Typing takes the suggested file out of the list's selection only
+            // while the field has the focus, as it has for a user who types
+            // into it: the dialog's window is made active first.
+            QApplication::setActiveWindow(dialog);
             field->setFocus();
+            if (!field->hasFocus()) return;  // typed once the field has it
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(field, name);
             return;  // pressed once the dialog agrees
