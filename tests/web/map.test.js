@@ -8,7 +8,7 @@ import { test, expect } from '@playwright/test';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
-import { choose, fixture, loadLibrary, openPage, runCli, scratch } from './support.js';
+import { choose, fixture, hexCharBox as charBox, loadLibrary, openPage, runCli, scratch } from './support.js';
 
 const Dot = ' \u00B7 ';
 
@@ -32,13 +32,8 @@ const mapOf = (file) => JSON.parse(runCli('map', file, '--json').toString());
 const placeOf = (file, offset) => JSON.parse(runCli('map', file, '--at', String(offset), '--json').toString());
 const regionAt = (map, offset) => map.regions.find((r) => r.offset <= offset && offset < r.offset + r.size);
 
-// The hex pair and the character of byte `offset` of a library of `size`
-// bytes, once its row is painted (the last row may be short).
-const hexCell = (page, offset) => page.locator(`.hex-row[data-row="${offset >> 4}"] > span:nth-child(${(offset & 15) + 2})`);
-const charCell = (page, offset, size) => {
-  const count = Math.min(16, size - (offset & ~15));
-  return page.locator(`.hex-row[data-row="${offset >> 4}"] > span:nth-child(${count + (offset & 15) + 2})`);
-};
+// The hex pair of byte `offset`, once its row is painted.
+const hexCell = (page, offset) => page.locator(`.hex-row[data-row="${offset >> 4}"] > [role="gridcell"]:nth-child(${(offset & 15) + 2})`);
 
 // Scrolls the view so that byte `offset`'s row is its third row (its top
 // one for the first two), away from the focus ring along the view's edge.
@@ -77,13 +72,14 @@ function pngPixels(png) {
   return rows;
 }
 
-// The colour the browser painted behind `locator`'s text: the commonest
-// colour of the pixels wholly inside its box (the glyphs' ink and its
-// smoothing take fewer).
-async function paintedColour(page, locator) {
+// The colour the browser painted behind the text of `target` (a locator,
+// or a function giving a box): the commonest colour of the pixels wholly
+// inside its box (the glyphs' ink and its smoothing take fewer).
+async function paintedColour(page, target) {
+  const boxOf = typeof target === 'function' ? target : () => target.boundingBox();
   // Found again if a frame puts the rows anew between the two looks.
   let box = null;
-  await expect.poll(async () => (box = await locator.boundingBox())).not.toBeNull();
+  await expect.poll(async () => (box = await boxOf())).not.toBeNull();
   const x = Math.ceil(box.x), y = Math.ceil(box.y);
   const clip = { x, y, width: Math.floor(box.x + box.width) - x, height: Math.floor(box.y + box.height) - y };
   const counts = new Map();
@@ -112,7 +108,7 @@ test('the hex view paints each region in the window\'s tint of its kind, with a 
     await scrollTo(page, offset);
     const expected = windowTint(regionAt(map, offset), 0xffffff);
     expect(await paintedColour(page, hexCell(page, offset)), `byte ${offset}`).toEqual(expected);
-    expect(await paintedColour(page, charCell(page, offset, size)), `character ${offset}`).toEqual(expected);
+    expect(await paintedColour(page, () => charBox(page, offset)), `character ${offset}`).toEqual(expected);
   }
   // The legend's swatches are the same colours: picture pixels in both shades.
   const swatches = page.locator('#hex_legend li:nth-child(4) .hex-swatch');
@@ -151,7 +147,12 @@ test('hovering a byte names its place as quorvane-cli map --at does; the status 
     await hexCell(page, offset).hover();
     await expect(tip).toBeVisible();
     await expect(tip).toHaveText(placeOf(file, offset).place);
-    await charCell(page, offset, size).hover();
+    // Away first: the tip keeps its words while hidden.
+    await page.mouse.move(2, 2);
+    await expect(tip).toBeHidden();
+    const box = await charBox(page, offset);
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await expect(tip).toBeVisible();
     await expect(tip).toHaveText(placeOf(file, offset).place);
   }
   await page.mouse.move(2, 2);

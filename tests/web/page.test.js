@@ -9,7 +9,7 @@ import { readFileSync, truncateSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  bmpPixels, canvasPixels, choose, downloadOf, fileTransfer, fixture, hexRow, loadLibrary, openPage, root, runCli, savedFile,
+  bmpPixels, canvasPixels, choose, downloadOf, fileTransfer, fixture, hexCharBox, hexRow, loadLibrary, openPage, root, runCli, savedFile,
   scratch, showPicture,
 } from './support.js';
 import { encodePng, pngKinds } from './png-kinds.js';
@@ -100,6 +100,19 @@ test('a library chosen: caption, pictures counted, hex rows as the desktop write
   await page.keyboard.press('Control+c');
   const hex = (from, to) => [...bytes.subarray(from, to)].map((b) => b.toString(16).toUpperCase().padStart(2, '0')).join(' ');
   expect(await page.evaluate(() => navigator.clipboard.readText())).toBe(hex(18, 22));
+  // The characters take the pointer as the hex pairs do: a drag from one
+  // character to another selects the bytes from the one to the other.
+  const middleOf = async (offset) => {
+    const box = await hexCharBox(page, offset);
+    return [box.x + box.width / 2, box.y + box.height / 2];
+  };
+  await page.mouse.move(...await middleOf(20));
+  await page.mouse.down();
+  await page.mouse.move(...await middleOf(29), { steps: 4 });
+  await page.mouse.move(...await middleOf(37), { steps: 4 });
+  await page.mouse.up();
+  await page.keyboard.press('Control+c');
+  expect(await page.evaluate(() => navigator.clipboard.readText())).toBe(hex(20, 38));
   const rowCount = Math.ceil(bytes.length / 16);
   await page.focus('#HexEditor1');
   await page.keyboard.press('Control+End');

@@ -135,6 +135,26 @@ export function hexRow(bytes, row, shown) {
   return line + chars;
 }
 
+// The box of byte `offset`'s character in the hex view where the browser
+// laid it out (a row's characters are one run of text); null while its row
+// is not painted.
+export function hexCharBox(page, offset) {
+  return page.evaluate((at) => {
+    const chars = document.querySelector(`.hex-row[data-row="${at >> 4}"] > .hex-chars`);
+    if (!chars) return null;
+    const walker = document.createTreeWalker(chars, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(), index = at & 15; node; index -= node.length, node = walker.nextNode()) {
+      if (index >= node.length) continue;
+      const range = document.createRange();
+      range.setStart(node, index);
+      range.setEnd(node, index + 1);
+      const { x, y, width, height } = range.getBoundingClientRect();
+      return { x, y, width, height };
+    }
+    return null;
+  }, offset);
+}
+
 export async function downloadOf(page, click) {
   const download = page.waitForEvent('download');
   await click();

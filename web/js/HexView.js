@@ -20,6 +20,9 @@ export class HexView {
     this.element = element;
     this.spacer = element.querySelector('.hex-spacer');
     this.rows = element.querySelector('.hex-rows');
+    // The bytes and characters are the library's, not the page's words:
+    // only what is said of the cursor is put in the page's language.
+    this.rows.translate = false;
     this.shown = shown;
     this.data = new Uint8Array(0);
     this.previewSize = undefined;  // the file's size while only its first bytes are held
@@ -288,7 +291,13 @@ export class HexView {
     let html = `<div class="hex-row" role="row" data-row="${row}"><span class="hex-off" role="rowheader">${text.slice(0, digits + 1)}</span> `;
     const hexStart = digits + 2;
     const charStart = hexStart + 3 * BytesPerLine;
+    // The characters are one element: a row of 16 cells and one run of
+    // text is styled, laid out and painted far sooner than one of 32
+    // cells. Only characters that look otherwise (tinted, selected,
+    // changed, the cursor's) are spans in it, one for each run of one look.
     let chars = '';
+    let run = '';
+    let runMarks = '';
     // The region of the row's first byte; later bytes walk on from it.
     const starts = this.regionStarts;
     let region = starts && first < this.data.length ? this.regionAt(first) : -1;
@@ -308,12 +317,17 @@ export class HexView {
       // The cursor's cell is the grid's active one: a screen reader says
       // its offset and byte.
       const cursor = offset === this.cursor
-        ? ` hex-main" id="hex_cursor" aria-label="offset ${offset.toString(16).toUpperCase()}, byte ${pair}` : '';
+        ? ` hex-main" id="hex_cursor" translate="yes" aria-label="offset ${offset.toString(16).toUpperCase()}, byte ${pair}` : '';
       html += `<span role="gridcell" class="${i % 2 === 0 ? 'hex-odd' : 'hex-even'}${marks}${cursor}">${pair}</span> `;
-      // The characters repeat the bytes for the eye; a screen reader reads the cells.
-      chars += `<span aria-hidden="true" class="${marks.trim()}">${escapeHtml(text[charStart + i])}</span>`;
+      if (marks !== runMarks) {
+        chars += runHtml(run, runMarks);
+        run = '';
+        runMarks = marks;
+      }
+      run += escapeHtml(text[charStart + i]);
     }
-    return `${html}${chars}</div>`;
+    // The characters repeat the bytes for the eye; a screen reader reads the cells.
+    return `${html}<span class="hex-chars" aria-hidden="true">${chars}${runHtml(run, runMarks)}</span></div>`;
   }
 
   selected(offset) {
@@ -364,22 +378,21 @@ export class HexView {
     this.onCursorPlace?.();
   }
 
-  // The offset of the byte whose hex pair or character `target` is; -1 for
-  // anything else.
-  offsetOf(target) {
+  // The offset of the byte whose hex pair or character the pointer is on;
+  // -1 for anything else.
+  offsetOf(event) {
+    const target = event.target;
     const rowElement = target.closest?.('.hex-row');
     if (!rowElement) return -1;
-    const row = Number(rowElement.dataset.row);
-    const spans = [...rowElement.children].slice(1);
-    const index = spans.indexOf(target);
-    if (index < 0) return -1;
-    const count = Math.min(BytesPerLine, this.data.length - row * BytesPerLine);
-    return row * BytesPerLine + (index % count);
+    const chars = target.closest('.hex-chars');
+    // The row's children: its offset, the hex pairs, the characters.
+    const index = chars ? characterAt(chars, event.clientX) : [...rowElement.children].indexOf(target) - 1;
+    return index >= 0 ? Number(rowElement.dataset.row) * BytesPerLine + index : -1;
   }
 
   // The tooltip follows the pointer over the bytes, naming the place under it.
   hovered(event) {
-    const offset = this.describePlace ? this.offsetOf(event.target) : -1;
+    const offset = this.describePlace ? this.offsetOf(event) : -1;
     const words = offset >= 0 ? this.describePlace(offset) : '';
     if (!words) {
       this.tip.hidden = true;
@@ -393,7 +406,7 @@ export class HexView {
 
   // True when the click was on a byte.
   clicked(event, dragged = false) {
-    const offset = this.offsetOf(event.target);
+    const offset = this.offsetOf(event);
     if (offset < 0) return false;
     if (dragged && offset === this.cursor) return true;
     this.moveCursor(offset, event.shiftKey || dragged);
@@ -414,6 +427,31 @@ export class HexView {
     else return;
     event.preventDefault();
   }
+}
+
+// Characters of one look: plain text, or a span with the classes `marks`.
+function runHtml(run, marks) {
+  return !run || !marks ? run : `<span class="${marks.trim()}">${run}</span>`;
+}
+
+// The index of the character at `x` among the characters of `element`; -1
+// between or beside them. Their boxes are measured rather than reckoned
+// from a width: a character the font lacks comes from another, wider font.
+function characterAt(element, x) {
+  const range = document.createRange();
+  const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+  let index = 0;
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    for (let at = 0; at < node.length; ++index) {
+      const next = at + (/[\uD800-\uDBFF]/.test(node.data[at]) ? 2 : 1);
+      range.setStart(node, at);
+      range.setEnd(node, next);
+      const box = range.getBoundingClientRect();
+      if (x >= box.left && x < box.right) return index;
+      at = next;
+    }
+  }
+  return -1;
 }
 
 function escapeHtml(c) {

@@ -147,12 +147,19 @@ function translateAttributes(element) {
   }
 }
 
+// What is marked translate="no" (the library's bytes in the hex view) is
+// left as it is but for what is marked translate="yes" inside it (what a
+// screen reader says of the hex view's cursor): its many elements, put in
+// anew at every scroll, are not walked one by one.
 function translateTree(root) {
-  if (root.nodeType === Node.TEXT_NODE) return translateTextNode(root);
+  if (root.nodeType === Node.TEXT_NODE) {
+    if (root.parentElement?.translate !== false) translateTextNode(root);
+    return;
+  }
   if (root.nodeType !== Node.ELEMENT_NODE) return;
-  const elements = [root, ...root.querySelectorAll('*')];
+  const elements = root.translate === false ? root.querySelectorAll('[translate="yes"]') : [root, ...root.querySelectorAll('*')];
   for (const element of elements) {
-    if (element.closest('script, style, #start_problem')) continue;
+    if (element.translate === false || element.closest('script, style, #start_problem')) continue;
     translateAttributes(element);
     if (element.hasAttribute('data-tr-html')) {
       translateWhole(element);
@@ -176,8 +183,8 @@ const observer = new MutationObserver((records) => {
   writing = true;
   try {
     for (const record of records) {
-      if (record.type === 'characterData') translateTextNode(record.target);
-      else if (record.type === 'attributes') translateAttributes(record.target);
+      if (record.type === 'characterData') translateTree(record.target);
+      else if (record.type === 'attributes') { if (record.target.translate !== false) translateAttributes(record.target); }
       else for (const node of record.addedNodes) translateTree(node);
     }
   } finally {
