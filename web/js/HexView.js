@@ -318,7 +318,10 @@ export class HexView {
       // its offset and byte.
       const cursor = offset === this.cursor
         ? ` hex-main" id="hex_cursor" translate="yes" aria-label="offset ${offset.toString(16).toUpperCase()}, byte ${pair}` : '';
-      html += `<span role="gridcell" class="${i % 2 === 0 ? 'hex-odd' : 'hex-even'}${marks}${cursor}">${pair}</span> `;
+      // The blank after the pair is the cell's: a selection or a tint joins
+      // up across the blanks, as in the window, and the row has half the
+      // pieces to lay out and paint.
+      html += `<span role="gridcell" class="${i % 2 === 0 ? 'hex-odd' : 'hex-even'}${marks}${cursor}">${pair} </span>`;
       if (marks !== runMarks) {
         chars += runHtml(run, runMarks);
         run = '';
