@@ -10,10 +10,11 @@
 //     is a mean over many choices in one window, so the page's is the median
 //     of five choices after the first in one page, and the first one in a
 //     fresh page is reported beside it,
-//   - where that time goes: the browser handing over the first 64 KiB, then
-//     the first frame; and the whole library usable (the document holds it:
-//     pictures and languages answer) beside the browser handing over all its
-//     bytes (the target: usable at most 10 ms after them),
+//   - where that time goes: the browser handing over the first 64 KiB,
+//     then the display's next frame beginning (the page waits for it, the
+//     desktop figure does not); and the whole library usable (the document
+//     holds it: pictures and languages answer) beside the browser handing
+//     over all its bytes (the target: usable at most 10 ms after them),
 //   - a picture shown (480 × 272, scaled), a language filled (english),
 //   - the hex view's painted frame, with the map's tints and without (the
 //     page served with the map left out): from a Page Down to the frame
@@ -90,8 +91,9 @@ async function markedSpan(page, name) {
 }
 
 // The moments of one load after `quorvane-library-asked`: the first 64 KiB
-// handed over (head), all the bytes (read), the document holding them
-// (usable); NaN for a page without them.
+// handed over (head), the beginning of the first frame after them (frame,
+// the display's time of it, from recordFrames), all the bytes (read), the
+// document holding them (usable); NaN for a page without them.
 async function loadMoments(page) {
   await page.waitForFunction(() => {
     const has = (name) => performance.getEntriesByName(`quorvane-library-${name}`).length > 0;
@@ -100,7 +102,8 @@ async function loadMoments(page) {
   return page.evaluate(() => {
     const at = (name) => performance.getEntriesByName(`quorvane-library-${name}`).at(-1)?.startTime ?? NaN;
     const asked = at('asked');
-    const moments = { head: at('head') - asked, read: at('read') - asked, usable: at('usable') - asked };
+    const frame = window.frameStarts?.find((t) => t > at('head')) ?? NaN;
+    const moments = { head: at('head') - asked, frame: frame - asked, read: at('read') - asked, usable: at('usable') - asked };
     for (const name of ['head', 'read', 'usable']) performance.clearMarks(`quorvane-library-${name}`);
     return moments;
   });
@@ -119,12 +122,25 @@ async function chooseLibrary(page, library) {
   return { painted: await markedSpan(page, 'library'), ...moments };
 }
 
+// Every frame's beginning as the page's frame callbacks are told it.
+function recordFrames(page) {
+  return page.addInitScript(() => {
+    const request = window.requestAnimationFrame.bind(window);
+    window.frameStarts = [];
+    window.requestAnimationFrame = (callback) => request((t) => {
+      if (window.frameStarts.at(-1) !== t) window.frameStarts.push(t);
+      callback(t);
+    });
+  });
+}
+
 // One fresh page: its first load is cold (the module's code not yet
 // optimised by the browser, its memory untouched); the loads after it in
 // the same page are what the desktop benchmark measures, which chooses the
 // file again and again in one window.
 async function pageRound(browser, library) {
   const page = await browser.newPage({ viewport: { width: 800, height: 420 } });
+  await recordFrames(page);
   await page.goto(`http://127.0.0.1:${port}/`);
   await page.waitForFunction(() => performance.getEntriesByName('quorvane-usable').length > 0);
   const usable = await page.evaluate(() => performance.getEntriesByName('quorvane-usable')[0].startTime);
@@ -143,7 +159,7 @@ async function pageRound(browser, library) {
   await page.close();
   return {
     usable, firstHex, hex, picture, language,
-    head: of('head'), read: of('read'), libUsable: of('usable'), afterRead: median(again.map((l) => l.usable - l.read)),
+    head: of('head'), frame: of('frame'), read: of('read'), libUsable: of('usable'), afterRead: median(again.map((l) => l.usable - l.read)),
   };
 }
 
@@ -198,7 +214,7 @@ try {
   await pageRound(browser, library);  // the browser's own first start is not the page's
   const page = {
     usable: [], firstHex: [], hex: [], picture: [], language: [], tinted: [], plain: [], tintedWork: [], plainWork: [],
-    head: [], read: [], libUsable: [], afterRead: [],
+    head: [], frame: [], read: [], libUsable: [], afterRead: [],
   };
   const desktop = [];
   const ratios = [];
@@ -218,7 +234,7 @@ try {
   console.log(`page load to usable:                 ${ms(median(page.usable))}`);
   console.log(`library chosen -> hex view painted:  ${ms(median(page.hex))} (desktop ${ms(median(desktop))}; median ratio ${median(ratios).toFixed(2)} x, target <= 2 x)`);
   console.log(`  the first in a fresh page:         ${ms(median(page.firstHex))} (median ratio ${median(firstRatios).toFixed(2)} x)`);
-  console.log(`  the first 64 KiB handed over:      ${ms(median(page.head))}, then the first frame`);
+  console.log(`  the first 64 KiB handed over:      ${ms(median(page.head))}; the next frame begins at ${ms(median(page.frame))}`);
   console.log(`library usable (pictures, languages): ${ms(median(page.libUsable))}`);
   console.log(`  all its bytes handed over:         ${ms(median(page.read))}; usable ${ms(median(page.afterRead))} after them (target <= 10 ms)`);
   console.log(`picture shown (480 x 272, scaled):   ${ms(median(page.picture))}`);
