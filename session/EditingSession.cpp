@@ -97,8 +97,13 @@ TFileResult TEditingSession::Reload(TLibFile file) {
     return taken;
 }
 
+bool TEditingSession::LanguagesEditable() const { return Supported() && doc_.VariantNumber != 0; }
+
 bool TEditingSession::ChooseLanguage(int slot) {
-    if (!Supported() || slot < 1 || slot > LanguageCount(doc_.CurrentVariant.LanguageSet)) return false;
+    const int set = doc_.CurrentVariant.LanguageSet;
+    if (!LanguagesEditable() || slot < 1 || slot > LanguageCount(set)) return false;
+    // The device's chinese texts are not single-byte text: never listed.
+    if (slot == LanguageSlot(set, "chinese")) return false;
     listed_.Choose(doc_, slot);
     return true;
 }
@@ -122,7 +127,7 @@ bool TEditingSession::Record(std::int64_t offset, std::int64_t size, const std::
 
 bool TEditingSession::TransferLanguage() {
     const int slot = listed_.Slot();
-    if (!Supported() || slot == 0 || !LanguageBlockInside(doc_, slot)) return false;
+    if (!LanguagesEditable() || slot == 0 || !LanguageBlockInside(doc_, slot)) return false;
     const std::int64_t offset = LanguageBlockOffset(doc_, slot);
     const std::int32_t size = doc_.CurrentVariant.LanguageBlockSize;
     const std::vector<std::string> rows = listed_.Rows();
@@ -231,7 +236,7 @@ std::optional<TQuestion> TEditingSession::NextQuestion(TLeave leave, std::option
         q.Text = TransferBeforeSavingQuestion(q.Lines, q.Language);
         return q;
     }
-    if ((leave == TLeave::Load || leave == TLeave::Close) && after(TAsk::SaveRemovedFile)) {
+    if ((leave == TLeave::Load || leave == TLeave::Close) && after(TAsk::SaveChanges)) {
         // A file removed from disk leaves the session with the only copy, saved or not.
         const bool removed = Supported() && disk_ == TDiskState::Removed;
         if (removed || IsModified()) {

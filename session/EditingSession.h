@@ -56,6 +56,10 @@ public:
 
     // ---- The user's work ----
     const TListedLanguage& Listed() const { return listed_; }
+    // The library's languages can be listed and written: a supported library
+    // whose version chose a variant. Without one the layout of its texts is
+    // unknown, and the layout of a library loaded before is not this one's.
+    bool LanguagesEditable() const;
     // Lists a language of the library (after the TLeave::OtherLanguage
     // questions); false for a slot it cannot list.
     bool ChooseLanguage(int slot);
