@@ -21,6 +21,9 @@ std::string LastPart(const std::string& fileName) {
     return slash == std::string::npos ? fileName : fileName.substr(slash + 1);
 }
 
+constexpr const char* NoMemoryWords = "there is not enough memory to hold it";
+constexpr const char* TooLargeWords = "it is larger than the program can hold";
+
 std::string Replaced(std::string text, std::string_view mark, const std::string& by) {
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size()))
         text.replace(at, mark.size(), by);
@@ -49,9 +52,9 @@ TFileResult TEditingSession::Take(std::string fileName, TLibFile file) {
         history_ = std::move(emptied);  // its steps undo bytes no longer held
         listed_ = std::move(none);
     } catch (const std::bad_alloc&) {
-        return TFileResult::Failure("there is not enough memory to hold it");
+        return TFileResult::Failure(NoMemoryWords);
     } catch (const std::length_error&) {
-        return TFileResult::Failure("it is larger than the program can hold");
+        return TFileResult::Failure(TooLargeWords);
     }
     savedAt_.clear();
     downloaded_ = false;
@@ -67,11 +70,26 @@ TFileResult TEditingSession::TakeBytes(std::string fileName, std::vector<std::ui
     try {
         file.Assign(std::move(bytes));
     } catch (const std::bad_alloc&) {
-        return TFileResult::Failure("there is not enough memory to hold it");
+        return TFileResult::Failure(NoMemoryWords);
     } catch (const std::length_error&) {
-        return TFileResult::Failure("it is larger than the program can hold");
+        return TFileResult::Failure(TooLargeWords);
     }
     return Take(std::move(fileName), std::move(file));
+}
+
+TFileResult TEditingSession::TakeBytes(std::string fileName, std::size_t size,
+                                       const std::function<void(std::uint8_t*)>& fill) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes.reserve(size + 1);  // the document's spare byte too: no second buffer
+        bytes.resize(size);
+    } catch (const std::bad_alloc&) {
+        return TFileResult::Failure(NoMemoryWords);
+    } catch (const std::length_error&) {
+        return TFileResult::Failure(TooLargeWords);
+    }
+    fill(bytes.data());
+    return TakeBytes(std::move(fileName), std::move(bytes));
 }
 
 bool TEditingSession::ReloadKeepsRetypedLines(const TLibFile& file) const {
@@ -99,11 +117,15 @@ TFileResult TEditingSession::Reload(TLibFile file) {
 
 bool TEditingSession::LanguagesEditable() const { return Supported() && doc_.VariantNumber != 0; }
 
-bool TEditingSession::ChooseLanguage(int slot) {
+bool TEditingSession::LanguageListable(int slot) const {
     const int set = doc_.CurrentVariant.LanguageSet;
     if (!LanguagesEditable() || slot < 1 || slot > LanguageCount(set)) return false;
     // The device's chinese texts are not single-byte text: never listed.
-    if (slot == LanguageSlot(set, "chinese")) return false;
+    return slot != LanguageSlot(set, "chinese");
+}
+
+bool TEditingSession::ChooseLanguage(int slot) {
+    if (!LanguageListable(slot)) return false;
     listed_.Choose(doc_, slot);
     return true;
 }

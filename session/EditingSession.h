@@ -48,6 +48,12 @@ public:
     // changes: not the name, not a byte the user could save.
     TFileResult Take(std::string fileName, TLibFile file);
     TFileResult TakeBytes(std::string fileName, std::vector<std::uint8_t> bytes);
+    // The same for `size` bytes that `fill` writes into the session's own
+    // buffer, for a face that holds them where the session cannot take them
+    // over (the page's file in the browser): one copy, and none when there
+    // is no room for it.
+    TFileResult TakeBytes(std::string fileName, std::size_t size,
+                          const std::function<void(std::uint8_t*)>& fill);
     // The session's file read again: the language listed stays listed, and
     // its retyped lines stay when the file still has their layout (otherwise
     // they were asked about, see ReloadKeepsRetypedLines).
@@ -60,6 +66,8 @@ public:
     // whose version chose a variant. Without one the layout of its texts is
     // unknown, and the layout of a library loaded before is not this one's.
     bool LanguagesEditable() const;
+    // Whether ChooseLanguage lists `slot`: a face offers only these.
+    bool LanguageListable(int slot) const;
     // Lists a language of the library (after the TLeave::OtherLanguage
     // questions); false for a slot it cannot list.
     bool ChooseLanguage(int slot);

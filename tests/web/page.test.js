@@ -549,7 +549,7 @@ test('load with changes asks first; Ctrl+S saves in place after the first save, 
   await choose(page, () => page.click('#import_bmp_button'), join(dir, 'two.bmp'));
   await page.click('#transfer_bitmap_button');
   await page.keyboard.press('Control+o');
-  await expectQuestion(page, 'Save the changes to v15.dfu?');
+  await expectQuestion(page, 'Save the changes to mine.dfu?');  // the file it was saved to
   await choose(page, () => page.click('#message_buttons >> text=Discard'), fixture('v1.dfu'));
   await expect(page).toHaveTitle('Quorvane   ->  v1.dfu');
 });
