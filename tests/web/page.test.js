@@ -12,7 +12,7 @@ import {
   bmpPixels, canvasPixels, choose, downloadOf, fileTransfer, fixture, hexRow, loadLibrary, openPage, root, runCli, savedFile,
   scratch, showPicture,
 } from './support.js';
-import { encodePng, pngKinds } from './png-kinds.js';
+import { encodePng, paletteOverruns, pngKinds } from './png-kinds.js';
 
 const Dot = ' \u00B7 ';
 
@@ -303,6 +303,27 @@ test('every kind of PNG imported and transferred gives the library quorvane-cli 
     runCli('import', file, '5', png, '-o', join(dir, 'ref.dfu'));
     // Every kind is tried: a failure names each kind that differs.
     expect.soft((await savedFile(page, 'out.dfu')).equals(readFileSync(join(dir, 'ref.dfu'))), kind.name).toBe(true);
+  }
+});
+
+test('a PNG whose pixels name colours past its palette is refused in quorvane-cli import\'s words', async ({ page }) => {
+  await openPage(page);
+  const dir = scratch();
+  const file = fixture('v15.dfu');
+  await loadLibrary(page, file);
+  await page.click('#images_button');
+  await showPicture(page, 5);
+  for (const kind of paletteOverruns(64, 64)) {
+    const png = join(dir, `${kind.name.replace(/\W+/g, '-')}.png`);
+    writeFileSync(png, encodePng(kind));
+    let reason = '';
+    try { runCli('import', file, '5', png, '-o', join(dir, 'never.dfu')); } catch (e) { reason = e.stderr.toString(); }
+    reason = /: (cannot read the PNG image: .*|pixel \(.*)$/m.exec(reason)?.[1];
+    expect(reason, kind.name).toMatch(/names colour \d+ of a palette of \d+/);
+    await choose(page, () => page.click('#import_bmp_button'), png);
+    await expectQuestion(page, `Cannot read picture ${png.split('/').pop()}: ${reason}`);
+    await page.keyboard.press('Escape');
+    await expect(page.locator('#size_image2_label'), kind.name).toBeHidden();
   }
 });
 

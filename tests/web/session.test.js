@@ -264,3 +264,35 @@ test('the status line keeps "damaged" and "modified" in sight when the page is n
     await expect(status(page), `${width} px`).toHaveText(words);
   }
 });
+
+test.describe('in de-DE', () => {
+  test.use({ locale: 'de-DE' });
+
+  test('the session\'s questions, notes and status words in the page\'s language, the line fitted as it shows', async ({ page }) => {
+    await openPage(page);
+    const dir = scratch();
+    await loadLibrary(page, fixture('v15.dfu'));
+    await page.click('#languages_button');
+    await page.click('#lang1_button');
+    await retype(page, 1, '!');
+    await expect(page.locator('#pending_label')).toHaveText('1 neu geschriebene Zeile noch nicht in Englisch übertragen');
+    await page.click('#lang3_button');
+    await expectQuestion(page, 'Die Änderungen nach Englisch übertragen?');
+    await expect(page.locator('#message_buttons button')).toHaveText(['Übertragen', 'Verwerfen', 'Abbrechen']);
+    await page.keyboard.press('Escape');
+    await expect(page.locator('#lang1_button')).toHaveClass(/bold/);
+
+    await page.click('#load_button');
+    await expectQuestion(page, 'Die Änderungen nach Englisch übertragen?');
+    await choose(page, () => answer(page, 'Verwerfen'), fixture('short-picture.dfu'));
+    await expect(page).toHaveTitle('Quorvane   ->  short-picture.dfu');
+    await transferPicture(page, 1, changedPicture(fixture('v15.dfu'), 1, dir));
+    // Fitted as the line shows in German, at every width.
+    for (let width = 340; width <= 1000; width += 30) {
+      await page.setViewportSize({ width, height: 800 });
+      await expect.poll(() => status(page).evaluate((e) => e.scrollWidth <= e.clientWidth), `${width} px`).toBe(true);
+    }
+    await page.setViewportSize({ width: 480, height: 800 });
+    await expect(status(page)).toHaveText(/ beschädigt · geändert$/);
+  });
+});
