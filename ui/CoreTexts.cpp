@@ -3,9 +3,15 @@
 #include "ui/CoreTexts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
+
+#include "core/Sentence.h"
 
 #include "ui/Translations.h"
 
@@ -133,6 +139,30 @@ const TCoreSentence Sentences[] = {
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "language %1")},
 };
 
+// The sentences core hands apart from their parts, looked up by their words
+// whole and never matched against a text: a part (a line's text) cannot be
+// taken for one of them, nor are their short words ("%1 and %2") found in
+// the window's other texts. Those above that core also hands apart are
+// looked up there.
+constexpr const char* SentenceContext = "quorvane::Sentence";
+const TCoreSentence WholeSentences[] = {
+    // What differs between two libraries (Show changes).
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1 at %2")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1: 1 byte differs at %2")},
+    {"%1: %2 bytes differ in %3–%4", QT_TRANSLATE_N_NOOP("quorvane::Sentence", "%1: %n byte(s) differ in %2–%3"), 2},
+    {"picture %1: %2 pixels differ in %3–%4", QT_TRANSLATE_N_NOOP("quorvane::Sentence", "picture %1: %n pixel(s) differ in %2–%3"), 2},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "picture %1: %2 → %3")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1: %2, bytes after its end differ")},
+    {"%1: only the bytes after the text differ in %2 lines: %3",
+     QT_TRANSLATE_N_NOOP("quorvane::Sentence", "%1: only the bytes after the text differ in %n line(s): %2"), 2},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1 (ok)")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1 (wrong)")},
+    // Why two libraries cannot be compared.
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1 and %2")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "model \"%1\" variant %2")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "model \"%1\" without a variant")},
+};
+
 struct TMatcher {
     QRegularExpression Pattern;
     const TCoreSentence* Sentence;
@@ -197,7 +227,50 @@ QString Translated(const QString& english, int depth) {
     return english;
 }
 
+struct TWholeSentence {
+    const char* Context;
+    const TCoreSentence* Sentence;
+};
+
+std::optional<TWholeSentence> WholeSentence(const std::string& words) {
+    const auto said = [&](const TCoreSentence& s) { return words == (s.English ? s.English : s.Source); };
+    for (const TCoreSentence& s : WholeSentences)
+        if (said(s)) return TWholeSentence{SentenceContext, &s};
+    for (const TCoreSentence& s : Sentences)
+        if (!s.Counted && said(s)) return TWholeSentence{Context, &s};
+    return std::nullopt;
+}
+
+QString Number(std::int64_t n) { return QLocale(WindowLanguage()).toString(qlonglong(n)); }
+
+QString PartText(const TSentencePart& part) {
+    switch (part.Kind) {
+        case TSentencePart::TKind::Count: return Number(part.Number);
+        case TSentencePart::TKind::Words: return CoreText(part.Text);
+        case TSentencePart::TKind::Sentence: return CoreText(part.Inner.front());
+        case TSentencePart::TKind::Verbatim: break;
+    }
+    return QString::fromStdString(part.Text);
+}
+
 }  // namespace
+
+QString CoreText(const TSentence& sentence) {
+    if (WindowLanguage() == QLatin1String("en")) return QString::fromStdString(EnglishOf(sentence));
+    QStringList arguments;
+    for (const TSentencePart& part : sentence.Parts) arguments << PartText(part);
+    const std::optional<TWholeSentence> found = WholeSentence(sentence.Words);
+    // Words that need no translation ("%1 → %2") are not listed.
+    if (!found) return WithArguments(QString::fromStdString(sentence.Words), arguments);
+    const TCoreSentence& s = *found->Sentence;
+    if (!s.Counted) return WithArguments(QCoreApplication::translate(found->Context, s.Source), arguments);
+    const std::int64_t n = sentence.Parts[std::size_t(s.Counted - 1)].Number;
+    arguments.removeAt(s.Counted - 1);
+    QString text = TranslatedForm(found->Context, s.Source, int(std::min<std::int64_t>(n, std::numeric_limits<int>::max())));
+    // Before the arguments go in: a line's text may hold a "%n" of its own.
+    text.replace(QStringLiteral("%Ln"), Number(n)).replace(QStringLiteral("%n"), Number(n));
+    return WithArguments(text, arguments);
+}
 
 QString CoreText(const QString& english) {
     if (WindowLanguage() == QLatin1String("en")) return english;
