@@ -164,14 +164,7 @@ TSentencePart NameWithPlace(const TLibDocument& doc, const TRegion& r) {
     return WordsPart(name);
 }
 
-// A region as a whole, a line's text kept apart from its name: it is the
-// library's, never translated.
-TSentencePart RegionPart(const TLibDocument& doc, const TRegion& r) {
-    const std::string described = DescribeRegion(doc, r);
-    if (r.Kind != TRegionKind::Line) return WordsPart(described);
-    const std::string name = RegionName(doc, r);
-    return SentencePart({"%1%2", {WordsPart(name), VerbatimPart(described.substr(name.size()))}});
-}
+TSentencePart RegionPart(const TLibDocument& doc, const TRegion& r) { return SentencePart(RegionSentence(doc, r)); }
 
 TSentence BytesSentence(const TLibDocument& doc, const TDifference& d) {
     if (d.Count == 1) return {"%1: 1 byte differs at %2", {NameWithPlace(doc, d.Old), VerbatimPart(HexNumber(d.First))}};
