@@ -22,8 +22,13 @@
 #include <cstring>
 
 #include "core/FileIo.h"
+#include "core/LanguageTables.h"
+#include "core/LibDocument.h"
+#include "core/LibraryDiff.h"
 #include "core/LibraryMap.h"
+#include "samples/SampleLibrary.h"
 #include "tests/ui/support/FormHarness.h"
+#include "ui/CoreTexts.h"
 #include "ui/Translations.h"
 #include "ui/toolkit/ErrorSentence.h"
 
@@ -435,6 +440,41 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].startsWith(QStringLiteral("Impossible d\u2019ouvrir la biblioth\u00E8que ")), qPrintable(errors[0]));
         QVERIFY2(errors[0].endsWith(QStringLiteral(": aucun fichier de ce nom")), qPrintable(errors[0]));
+    }
+
+    // A difference in the language: a line's text is the library's, never
+    // translated, even when it is one of the window's words; a count is
+    // written as the language writes numbers.
+    void aDifferenceKeepsTheLibrarysTextsAndWritesItsNumbers() {
+        const std::vector<std::uint8_t> whole = samples::MakeSampleLibrary(AllLanguages);
+        TLibDocument before;
+        before.File.Assign(std::vector<std::uint8_t>(whole));
+        Interpret(before);
+        std::vector<std::uint8_t> changed = whole;
+        const std::int64_t pixels = PixelAreaOffset(before, 1);
+        QCOMPARE(before.ImageTable[1].Width, 320);
+        for (std::int64_t i = 0; i < 1500; ++i) changed[std::size_t(pixels + 2 * i)] ^= 1;
+        const std::int64_t line = LineOffset(before, 3, 20);
+        const std::string word = "unclaimed";
+        std::fill(changed.begin() + line, changed.begin() + line + 32, 0);
+        std::copy(word.begin(), word.end(), changed.begin() + line);
+        TLibDocument after;
+        after.File.Assign(std::move(changed));
+        Interpret(after);
+        const std::vector<TDifference> differences = CompareLibraries(before, after);
+        const auto said = [&](const QString& language) {
+            UseLanguage(language);
+            QStringList lines;
+            for (const TSentence& sentence : DifferenceSentences(before, after, differences)) lines << CoreText(sentence);
+            UseLanguage(QStringLiteral("en"));
+            return lines;
+        };
+        QCOMPARE(said(QStringLiteral("de")),
+                 QStringList({QStringLiteral("Bild 1: 1.500 Pixel weichen ab in 0,0\u2013319,4"),
+                              QStringLiteral("Deutsch Zeile 20: \"german 020: Battery\" \u2192 \"unclaimed\"")}));
+        QCOMPARE(said(QStringLiteral("en")),
+                 QStringList({QStringLiteral("picture 1: 1,500 pixels differ in 0,0\u2013319,4"),
+                              QStringLiteral("german line 20: \"german 020: Battery\" \u2192 \"unclaimed\"")}));
     }
 
     // Every cause the system gives for a file that cannot be opened, read,
