@@ -167,7 +167,8 @@ TSentencePart NameWithPlace(const TLibDocument& doc, const TRegion& r) {
 TSentencePart RegionPart(const TLibDocument& doc, const TRegion& r) { return SentencePart(RegionSentence(doc, r)); }
 
 TSentence BytesSentence(const TLibDocument& doc, const TDifference& d) {
-    if (d.Count == 1) return {"%1: 1 byte differs at %2", {NameWithPlace(doc, d.Old), VerbatimPart(HexNumber(d.First))}};
+    if (d.Count == 1)
+        return {"%1: 1 byte differs at %2", {NameWithPlace(doc, d.Old), VerbatimPart(HexNumber(d.First))}};
     return {std::string("%1: %2 bytes differ in %3") + Dash + "%4",
             {NameWithPlace(doc, d.Old), CountPart(d.Count), VerbatimPart(HexNumber(d.First)),
              VerbatimPart(HexNumber(d.Last))}};

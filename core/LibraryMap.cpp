@@ -280,14 +280,18 @@ TSentence RegionSentence(const TLibDocument& doc, const TRegion& region) {
                     {name, VerbatimPart(SizeText(doc.ImageTable[region.Picture])),
                      VerbatimPart(std::string(PixelFormatName(doc)))}};
             break;
-        case TRegionKind::Line:
-            said = {"%1 %2", {name, VerbatimPart(QuotedText(FieldText(file.Data() + region.Offset, std::size_t(region.Size))))}};
+        case TRegionKind::Line: {
+            const std::string text = QuotedText(FieldText(file.Data() + region.Offset, std::size_t(region.Size)));
+            said = {"%1 %2", {name, VerbatimPart(text)}};
             break;
+        }
         case TRegionKind::DfuSuffix: said = {"%1", {WordsPart(SuffixText(file, region))}}; break;
         case TRegionKind::Checksum: {
             const std::uint32_t stored = file.StoredChecksum(), computed = file.ComputedChecksum();
             if (stored == computed) said = {"%1 %2: ok", {name, VerbatimPart(Hex32Text(stored))}};
-            else said = {"%1 %2: wrong, computed %3", {name, VerbatimPart(Hex32Text(stored)), VerbatimPart(Hex32Text(computed))}};
+            else
+                said = {"%1 %2: wrong, computed %3",
+                        {name, VerbatimPart(Hex32Text(stored)), VerbatimPart(Hex32Text(computed))}};
             break;
         }
         default: said = {"%1", {name}};

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/Sentence.h"
-
 #include "ui/Translations.h"
 
 namespace quorvane::ui {
@@ -295,7 +294,8 @@ QString CoreText(const TSentence& sentence) {
     if (!s.Counted) return WithArguments(QCoreApplication::translate(found->Context, s.Source), arguments);
     const std::int64_t n = sentence.Parts[std::size_t(s.Counted - 1)].Number;
     arguments.removeAt(s.Counted - 1);
-    QString text = TranslatedForm(found->Context, s.Source, int(std::min<std::int64_t>(n, std::numeric_limits<int>::max())));
+    const int form = int(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
+    QString text = TranslatedForm(found->Context, s.Source, form);
     // Before the arguments go in: a line's text may hold a "%n" of its own.
     text.replace(QStringLiteral("%Ln"), Number(n)).replace(QStringLiteral("%n"), Number(n));
     return WithArguments(text, arguments);

@@ -117,24 +117,31 @@ private:
 // line of another, the DFU suffix and the checksum.
 std::vector<std::uint8_t> ChangedOnDisk(const TLibDocument& shown) {
     std::vector<std::uint8_t> bytes(shown.File.Data(), shown.File.Data() + shown.File.LibSize);
+    const auto flip = [&](const TRegion& r, std::initializer_list<std::int64_t> at, std::uint8_t bits = 1) {
+        for (const std::int64_t i : at) bytes[std::size_t(r.Offset + i)] ^= bits;
+    };
     std::map<QString, int> afterText;  // by language, the lines changed after their text
     bool headerChanged = false;
     for (const TRegion& r : BuildLibraryMap(shown).Regions) {
-        std::uint8_t* at = bytes.data() + r.Offset;
         const QString language =
             r.Kind == TRegionKind::Line ? QString::fromStdString(LanguageNameOf(shown, r.Slot)) : QString();
-        const std::size_t text = r.Kind == TRegionKind::Line ? strnlen(reinterpret_cast<char*>(at), std::size_t(r.Size)) : 0;
-        if (r.Kind == TRegionKind::Header && !headerChanged) at[3] ^= 1, headerChanged = true;
-        else if (r.Kind == TRegionKind::Unclaimed) at[0] ^= 1, at[2] ^= 1, at[5] ^= 1;
-        else if (r.Kind == TRegionKind::Pixels && r.Picture == 2) at[0] ^= 1, at[r.Size - 1] ^= 1;
-        else if (r.Kind == TRegionKind::Pixels && r.Picture == 3) at[1] ^= 0x80;
-        else if (r.Kind == TRegionKind::DfuSuffix) at[0] ^= 1;
-        else if (r.Kind == TRegionKind::Checksum) at[0] ^= 1;
-        else if (language == QLatin1String("spanish") && r.Line == 2) at[0] = 'S';
-        else if ((language == QLatin1String("german") && afterText[language] < 2) ||
-                 (language == QLatin1String("french") && afterText[language] < 1)) {
+        if (r.Kind == TRegionKind::Header && !headerChanged) {
+            flip(r, {3});
+            headerChanged = true;
+        } else if (r.Kind == TRegionKind::Unclaimed) {
+            flip(r, {0, 2, 5});
+        } else if (r.Kind == TRegionKind::Pixels && (r.Picture == 2 || r.Picture == 3)) {
+            if (r.Picture == 2) flip(r, {0, r.Size - 1});
+            else flip(r, {1}, 0x80);
+        } else if (r.Kind == TRegionKind::DfuSuffix || r.Kind == TRegionKind::Checksum) {
+            flip(r, {0});
+        } else if (language == QLatin1String("spanish") && r.Line == 2) {
+            bytes[std::size_t(r.Offset)] = 'S';
+        } else if ((language == QLatin1String("german") && afterText[language] < 2) ||
+                   (language == QLatin1String("french") && afterText[language] < 1)) {
+            const std::size_t text = strnlen(reinterpret_cast<const char*>(bytes.data() + r.Offset), std::size_t(r.Size));
             if (text + 1 >= std::size_t(r.Size)) continue;
-            at[text + 1] = 'x';
+            bytes[std::size_t(r.Offset) + text + 1] = 'x';
             ++afterText[language];
         }
     }
@@ -355,7 +362,8 @@ private slots:
                 const QSet<QString> translatedWords = OwnWords(it->second);
                 for (const QString& word : OwnWords(text))
                     if (translatedWords.contains(word) && !SameWord(language, word))
-                        untranslated << where + QStringLiteral(": word \"") + word + QStringLiteral("\" in \"") + it->second + QLatin1Char('"');
+                        untranslated << where + QStringLiteral(": word \"") + word + QStringLiteral("\" in \"") +
+                                            it->second + QLatin1Char('"');
             }
             // The status line is made of core's parts: each must be translated.
             if (!where.startsWith(QStringLiteral("status line "))) continue;
@@ -465,7 +473,8 @@ private slots:
         const auto said = [&](const QString& language) {
             UseLanguage(language);
             QStringList lines;
-            for (const TSentence& sentence : DifferenceSentences(before, after, differences)) lines << CoreText(sentence);
+            for (const TSentence& sentence : DifferenceSentences(before, after, differences))
+                lines << CoreText(sentence);
             UseLanguage(QStringLiteral("en"));
             return lines;
         };
