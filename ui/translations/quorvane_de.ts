@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>not a directory</source>
-        <translation>ist kein Ordner</translation>
+        <translation>kein Ordner</translation>
     </message>
     <message>
         <source>file name too long</source>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>%1: %2, bytes after its end differ</source>
-        <translation>%1: %2, die Bytes nach seinem Ende weichen ab</translation>
+        <translation>%1: %2, die Bytes nach ihrem Ende weichen ab</translation>
     </message>
     <message numerus="yes">
         <source>%1: only the bytes after the text differ in %n line(s): %2</source>

@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>not a directory</source>
-        <translation>n’est pas un dossier</translation>
+        <translation>ce n’est pas un dossier</translation>
     </message>
     <message>
         <source>file name too long</source>
