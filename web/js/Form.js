@@ -119,8 +119,8 @@ export class Form {
 
   // The file is read whole before the session takes it: a file that cannot
   // be read or held leaves the document, the caption, the hex view and every
-  // control as they were. Its first rows are on screen before that, from a slice the
-  // browser hands over at once.
+  // control as they were. Its first rows are on screen before that, from a
+  // slice the browser hands over at once.
   async loadLibFile(file) {
     markAsked('library');
     const read = ++this.reads;
@@ -289,9 +289,8 @@ export class Form {
 
   showHexView() {
     this.save_button.disabled = false;
-    this.languages_button.disabled = false;
-    this.compare.button.disabled = false;
     this.languages_button.disabled = !this.session.languagesEditable();
+    this.compare.button.disabled = false;
     this.setNumberEnabled(false);
     this.images_button.disabled = this.lib.imageCount() === 0;
     $('HexEditor1').hidden = false;
