@@ -38,10 +38,11 @@ TFileResult TEditingSession::Take(std::string fileName, TLibFile file) {
     // The new document is made whole beside the one held, and only then put
     // in its place: a library that cannot be taken leaves everything as it was.
     try {
+        // Each library is read with its own variant's values, or with none:
+        // the values of a library loaded before describe another file (its
+        // text base would end this one's picture chain, its layout place its
+        // lines), as the command-line tool reads each file afresh.
         TLibDocument next;
-        // A variant once chosen stays in force across later loads until
-        // another is chosen.
-        next.CurrentVariant = doc_.CurrentVariant;
         next.File = std::move(file);
         if (Interpret(next) == TIdentifyResult::Refused) next.ImageCount = 0;
         std::string name = std::move(fileName);
@@ -95,7 +96,6 @@ TFileResult TEditingSession::TakeBytes(std::string fileName, std::size_t size,
 bool TEditingSession::ReloadKeepsRetypedLines(const TLibFile& file) const {
     if (!Supported() || doc_.VariantNumber == 0) return false;
     TLibDocument now;
-    now.CurrentVariant = doc_.CurrentVariant;
     now.File.LibBytes = file.LibBytes;
     now.File.LibSize = file.LibSize;
     if (file.IsMapped()) return false;

@@ -193,6 +193,13 @@ TEST(SessionLoad, WithoutAVariantListsNoLanguageOfTheLibraryBefore) {
     EXPECT_FALSE(at.s.TransferLanguage());
     EXPECT_EQ(HeldBytes(at.s), held);
     EXPECT_NE(StatusWords(at.s).find("no variant for this version"), std::string::npos);
+    // Its pictures are counted as the file alone says, not up to the text
+    // base of the library before.
+    TLibDocument alone;
+    alone.File = FileOf(LibraryWithoutVariant());
+    Interpret(alone);
+    EXPECT_EQ(at.s.Document().ImageCount, alone.ImageCount);
+    EXPECT_EQ(at.s.Document().CurrentVariant, TCurrentVariant{});
 }
 
 TEST(SessionReload, KeepsRetypedLinesOnlyWhereTheirLayoutIs) {
