@@ -187,6 +187,10 @@ test('a library whose version names no variant lists and writes no text by the l
   await expect(status(page)).toContainText(`${Dot}no variant for this version${Dot}`);
   await expect(page.locator('#languages_button')).toBeDisabled();
   await expect(page.locator('#LanguageListBox .row')).toHaveCount(0);
+  // Its pictures counted by the file alone, as quorvane-cli counts them, not
+  // up to the text base of the library before.
+  const pictures = JSON.parse(runCli('images', unknown, '--json').toString()).length;
+  await expect(page.locator('#images_button')).toHaveText(`images   (${pictures})`);
   await page.keyboard.press('Control+s');
   await expect(status(page)).toHaveText(/ saved \d\d:\d\d$/);
   runCli('fix-checksum', unknown, '-o', join(dir, 'ref.dfu'));
