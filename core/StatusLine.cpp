@@ -61,7 +61,7 @@ std::vector<TStatusPart> StatusParts(const TStatusFacts& facts) {
     if (facts.Supported && facts.Modified)
         parts.push_back({"modified", KeepModified});
     else if (facts.Supported && !facts.SavedAt.empty())
-        parts.push_back({"saved " + facts.SavedAt, KeepSaved});
+        parts.push_back({(facts.Downloaded ? "downloaded " : "saved ") + facts.SavedAt, KeepSaved});
     return parts;
 }
 

@@ -27,6 +27,7 @@ struct TStatusFacts {
     std::string Place;  // of the hex view's cursor, once the user has moved it
     bool Modified = false;
     std::string SavedAt;  // "HH:MM" after a save, until the next change
+    bool Downloaded = false;  // that save was handed to the browser as a download
 };
 
 // One part of the line. The higher `Keep`, the longer it stays when the line

@@ -12,7 +12,7 @@ import {
   bmpPixels, canvasPixels, choose, downloadOf, fileTransfer, fixture, hexCharBox, hexRow, loadLibrary, openPage, root, runCli, savedFile,
   scratch, showPicture,
 } from './support.js';
-import { encodePng, pngKinds } from './png-kinds.js';
+import { encodePng, paletteOverruns, pngKinds } from './png-kinds.js';
 
 const Dot = ' \u00B7 ';
 
@@ -74,6 +74,22 @@ test('a page that cannot load its program says so, opened as a file or without i
   await expect(noWasm.locator('#start_problem')).toBeVisible();
   expect(await noWasm.evaluate(() => document.getElementById('Form1').inert)).toBe(true);
   await noWasm.close();
+});
+
+test('the notice of a page that cannot start is in the browser\'s language, without the page\'s modules', async ({ browser }) => {
+  const german = await browser.newContext({ locale: 'de-DE' });
+  const asFile = await german.newPage();
+  await asFile.goto(pathToFileURL(join(root, 'build-web/site/index.html')).href);
+  await expect(asFile.locator('#start_problem')).toBeVisible();
+  await expect(asFile.locator('#start_problem')).toContainText('Eine als Datei geöffnete Seite (ihre Adresse beginnt mit file://) kann es nicht laden');
+  await expect(asFile.locator('#start_problem code')).toHaveText('bash scripts/web.sh');
+  await german.close();
+  const french = await browser.newContext({ locale: 'fr-FR' });
+  const noWasm = await french.newPage();
+  await noWasm.route('**/quorvane.wasm', (route) => route.abort());
+  await noWasm.goto('./');
+  await expect(noWasm.locator('#start_problem')).toContainText('Quorvane ne peut pas démarrer : le navigateur n’a pas chargé le programme de la page.');
+  await french.close();
 });
 
 test('a library chosen: caption, pictures counted, hex rows as the desktop writes them, status line', async ({ page }) => {
@@ -316,6 +332,27 @@ test('every kind of PNG imported and transferred gives the library quorvane-cli 
     runCli('import', file, '5', png, '-o', join(dir, 'ref.dfu'));
     // Every kind is tried: a failure names each kind that differs.
     expect.soft((await savedFile(page, 'out.dfu')).equals(readFileSync(join(dir, 'ref.dfu'))), kind.name).toBe(true);
+  }
+});
+
+test('a PNG whose pixels name colours past its palette is refused in quorvane-cli import\'s words', async ({ page }) => {
+  await openPage(page);
+  const dir = scratch();
+  const file = fixture('v15.dfu');
+  await loadLibrary(page, file);
+  await page.click('#images_button');
+  await showPicture(page, 5);
+  for (const kind of paletteOverruns(64, 64)) {
+    const png = join(dir, `${kind.name.replace(/\W+/g, '-')}.png`);
+    writeFileSync(png, encodePng(kind));
+    let reason = '';
+    try { runCli('import', file, '5', png, '-o', join(dir, 'never.dfu')); } catch (e) { reason = e.stderr.toString(); }
+    reason = /: (cannot read the PNG image: .*|pixel \(.*)$/m.exec(reason)?.[1];
+    expect(reason, kind.name).toMatch(/names colour \d+ of a palette of \d+/);
+    await choose(page, () => page.click('#import_bmp_button'), png);
+    await expectQuestion(page, `Cannot read picture ${png.split('/').pop()}: ${reason}`);
+    await page.keyboard.press('Escape');
+    await expect(page.locator('#size_image2_label'), kind.name).toBeHidden();
   }
 });
 
@@ -562,7 +599,7 @@ test('load with changes asks first; Ctrl+S saves in place after the first save, 
   await choose(page, () => page.click('#import_bmp_button'), join(dir, 'two.bmp'));
   await page.click('#transfer_bitmap_button');
   await page.keyboard.press('Control+o');
-  await expectQuestion(page, 'Save the changes to v15.dfu?');
+  await expectQuestion(page, 'Save the changes to mine.dfu?');  // the file it was saved to
   await choose(page, () => page.click('#message_buttons >> text=Discard'), fixture('v1.dfu'));
   await expect(page).toHaveTitle('Quorvane   ->  v1.dfu');
 });

@@ -85,3 +85,16 @@ export function pngKinds(width, height) {
   ];
   return kinds.map((kind) => ({ ...kind, width, height }));
 }
+
+// Palette pictures with a pixel that names a colour past the palette, as
+// the programs' tests have them: the last pixel of the file (or of the last
+// interlaced pass) names it, every other pixel a colour that is there.
+export function paletteOverruns(width, height) {
+  const over = (count, beyond) => (x, y) => [x === width - 1 && y === height - 1 ? beyond : (x + y) % count];
+  return [
+    { name: 'palette, 2 bits, colour 2 of 2', colorType: Palette, bitDepth: 2, palette: paletteOf(2), pixel: over(2, 2) },
+    { name: 'palette, 8 bits, colour 255 of 2', colorType: Palette, bitDepth: 8, palette: paletteOf(2), pixel: over(2, 255) },
+    { name: 'palette, 4 bits, interlaced, colour 5 of 3', colorType: Palette, bitDepth: 4, interlaced: true,
+      palette: paletteOf(3), pixel: over(3, 5) },
+  ].map((kind) => ({ ...kind, width, height }));
+}

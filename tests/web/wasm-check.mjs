@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The library document compiled for the browser against the native one, on
 // the sample of every variant: the picture scan, every picture decoded and
-// written as BMP, a picture encoded and saved, every language's texts read,
-// and a language written and saved, the map (its regions, and the place of
+// written as BMP, a picture transferred by the editing session and saved,
+// every language's texts read, and a language retyped, transferred and saved, the map (its regions, and the place of
 // bytes in a spread of them) and the comparison of the library with the
 // saved one, each compared with quorvane-cli doing the same work. Exits 1 with one line per difference.
 //
@@ -44,8 +44,9 @@ for (const variant of variants) {
   const file = join(work, `v${variant}.dfu`);
   run('make-sample', '--variant', String(variant), file);
   const bytes = readFileSync(file);
-  const lib = new Q.Library();
-  expect(lib.load(bytes), `variant ${variant}: refused`);
+  const session = new Q.Session();
+  expect(session.takeBytes(`v${variant}.dfu`, bytes) === '' && session.supported(), `variant ${variant}: refused`);
+  const lib = new Q.Library(session);
 
   // The map: each region's start, and the place of its first and last byte
   // in a spread of regions, as map --at says them
@@ -109,11 +110,12 @@ for (const variant of variants) {
   // Sizes whose colour count wraps around in 32 bits are refused, not written.
   const before = lib.bytes().slice();
   expect(Q.encodeBmpFile(65536, 65536, new Uint8Array(0)) === null, `a 65536 x 65536 BMP of no colours was written`);
-  expect(!lib.encodeImage(n, 65536, 65536, new Uint8Array(0)), `a 65536 x 65536 picture of no colours was taken`);
+  expect(!session.transferPicture(n, 65536, 65536, new Uint8Array(0)), `a 65536 x 65536 picture of no colours was taken`);
   expect(same(lib.bytes(), before), `variant ${variant}: a refused picture changed the library`);
-  expect(lib.encodeImage(n, w, h, inverted), `variant ${variant}: picture ${n} refused`);
-  lib.storeChecksum();
+  expect(session.transferPicture(n, w, h, inverted), `variant ${variant}: picture ${n} refused`);
+  expect(session.beginSave(), `variant ${variant}: nothing to save`);
   expect(same(lib.bytes(), readFileSync(imported)), `variant ${variant}: the saved import differs`);
+  session.saveSucceeded(`v${variant}.dfu`, '12:00', false);
 
   // Every language read; the first written back with every line changed
   for (let slot = 1; slot <= lib.languageCount(); ++slot) {
@@ -128,8 +130,10 @@ for (const variant of variants) {
   writeFileSync(textsFile, retyped.map(escapeLine).join('\n') + '\n');
   const withTexts = join(work, `v${variant}-texts.dfu`);
   run('set-texts', imported, lib.languageName(1), textsFile, '-o', withTexts);
-  expect(lib.writeLanguageLines(1, retyped), `variant ${variant}: the texts were refused`);
-  lib.storeChecksum();
+  expect(session.chooseLanguage(1), `variant ${variant}: language 1 is not listed`);
+  retyped.forEach((text, row) => expect(session.retypeLine(row, text), `variant ${variant}: line ${row} refused`));
+  expect(session.transferLanguage(), `variant ${variant}: the texts were refused`);
+  session.beginSave();
   expect(same(lib.bytes(), readFileSync(withTexts)), `variant ${variant}: the saved texts differ`);
 
   // The comparison with the sample, as diff says it (the library held is the first)
@@ -138,6 +142,7 @@ for (const variant of variants) {
   const compared = lib.compareWith(bytes);
   expect(!compared.problem && compared.lines.join('\n') + '\n' === native, `variant ${variant}: the comparison differs from diff's`);
   lib.delete();
+  session.delete();
 }
 
 rmSync(work, { recursive: true, force: true });

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one window: the top bar of commands, the notice, the status line and
-// the three views of the loaded library. The handlers ask the library
-// document (compiled from the desktop program's own code) and then set
-// captions, states and pictures.
+// the three views of the loaded library. The handlers ask the editing
+// session and the library document (compiled from the desktop program's own
+// code) and then set captions, states and pictures.
 import { HexView } from './HexView.js';
-import { History } from './History.js';
 import { ImagesPage, isPictureName } from './ImagesPage.js';
 import { LanguagesPage } from './LanguagesPage.js';
 import { askQuestion, messageBoxOpen, showError } from './MessageBox.js';
@@ -16,11 +15,8 @@ import {
 import { Compare } from './Compare.js';
 import { ShowBytes } from './ShowBytes.js';
 import { showTints } from './Tints.js';
+import { inPageLanguage } from './Translate.js';
 
-const CaptionPrefix = 'Quorvane   ->  ';
-const ChecksumOk = 'checksum ok';
-const ChecksumWrong = "the file's checksum is wrong: damaged or changed by another tool; saving writes a fresh one";
-const Dot = ' \u00B7 ';
 // The bytes the hex view shows while the whole file is read: more rows than
 // any screen has.
 const PreviewBytes = 64 * 1024;
@@ -31,7 +27,8 @@ const NoGlyph = /[\p{Cc}\p{Cf}\p{Co}\p{Cn}\p{Cs}]/u;
 export class Form {
   constructor(Q) {
     this.Q = Q;
-    this.lib = new Q.Library();
+    this.session = new Q.Session();
+    this.lib = new Q.Library(this.session);
     for (const id of ['load_button', 'save_button', 'images_button', 'nr_edit', 'UpDown_nr_up', 'UpDown_nr_down',
       'languages_button', 'Label1', 'status_label', 'images_panel', 'languages_panel', 'open_lib_input']) this[id] = $(id);
     const shown = [];
@@ -43,13 +40,11 @@ export class Form {
     this.HexEditor1.onCursorPlace = () => this.updateStatusLine();
     showTints(Q, $('HexEditor1'), $('hex_legend'));
     this.HexViewSize = 0;
-    this.LoadedFileName = '';
     this.saveHandle = null;  // where the last save went: the next one goes there too
     this.reads = 0;  // files asked for: a file chosen while another is read wins over it
     this.beforePreview = null;  // what was seen before a file being read was previewed
     this.UpDownMax = 165;
     this.UpDownPosition = 0;
-    this.history = new History(this.lib, () => this.libBytesChanged());
     this.images = new ImagesPage(this);
     this.languages = new LanguagesPage(this);
     this.compare = new Compare(this);
@@ -69,7 +64,7 @@ export class Form {
     this.UpDown_nr_down.addEventListener('click', () => this.step(-1));
     window.addEventListener('keydown', (event) => this.keyPressed(event), true);
     window.addEventListener('beforeunload', (event) => {
-      if (!this.history.isModified() && this.languages.pendingLineCount() === 0) return;
+      if (!this.session.nextQuestion('Close', '')) return;
       event.preventDefault();
       event.returnValue = '';
     });
@@ -78,9 +73,15 @@ export class Form {
     this.watchDropZone($('drop_zone'));
     $('choose_button').addEventListener('click', () => this.load_buttonClick());
     this.watchHelp($('help'));
-    // The status line is fitted to the window's width.
+    // The status line is fitted to the window's width, in the page's language.
     window.addEventListener('resize', () => this.updateStatusLine());
+    $('language_select').addEventListener('change', () => this.updateStatusLine());
     $('Form1').removeAttribute('aria-busy');
+  }
+
+  // The session's file, as the browser named it.
+  get LoadedFileName() {
+    return this.session.fileName();
   }
 
   // ---- The number box and its arrows ----
@@ -106,23 +107,20 @@ export class Form {
 
   // ---- Load ----
   async load_buttonClick() {
-    // Retyped lines first: a Transfer answer makes the document modified,
-    // which the next question then guards.
-    if (!(await this.languages.mayLeavePendingLineEdits())) return;
-    if (!(await this.maySaveOrDiscardChanges())) return;
+    if (!(await this.mayLeave('Load'))) return;
     const file = await chooseFile(this.open_lib_input);
     if (file) await this.loadLibFile(file);
   }
 
   async loadDroppedLib(file) {
-    if (!(await this.languages.mayLeavePendingLineEdits()) || !(await this.maySaveOrDiscardChanges())) return;
+    if (!(await this.mayLeave('Load'))) return;
     await this.loadLibFile(file);
   }
 
-  // The file is read whole before the document takes it: a file that cannot
-  // be read leaves the document, the caption, the hex view and every control
-  // as they were. Its first rows are on screen before that, from a slice the
-  // browser hands over at once.
+  // The file is read whole before the session takes it: a file that cannot
+  // be read or held leaves the document, the caption, the hex view and every
+  // control as they were. Its first rows are on screen before that, from a
+  // slice the browser hands over at once.
   async loadLibFile(file) {
     markAsked('library');
     const read = ++this.reads;
@@ -145,15 +143,21 @@ export class Form {
       return;
     }
     if (read !== this.reads) return;
+    const refusal = this.session.takeBytes(file.name, bytes);
+    if (refusal) {
+      this.endPreview();
+      await showError(`cannot load ${file.name}: ${refusal}`);
+      return;
+    }
     const previewed = this.beforePreview;
     this.beforePreview = null;
-    const supported = this.takeLoadedLib(file.name, bytes, previewed?.focus ?? document.activeElement);
+    const supported = this.takeLoadedLib(bytes, previewed?.focus ?? document.activeElement);
     performance.mark('quorvane-library-usable');
     if (!previewed) markPainted('library');
     // The summary checks the checksum of the whole file, which takes the
     // page about as long as a frame: the status line follows the first
     // frame of the hex view instead of holding it back.
-    if (supported) afterPaint(() => { this.checkDiskChecksum(); this.updateStatusLine(); });
+    if (supported) afterPaint(() => this.updateStatusLine());
   }
 
   // The hex view shows the first bytes of the file being read; the status
@@ -179,21 +183,17 @@ export class Form {
     this.updateStatusLine();
   }
 
-  // True when the library is supported; its status line is then empty until
-  // updateStatusLine fills it. `focus` is where the keys were when the file
-  // was chosen.
-  takeLoadedLib(fileName, bytes, focus) {
+  // The pages after the session took `bytes`; true when the library is
+  // supported, its status line then empty until updateStatusLine fills it.
+  // `focus` is where the keys were when the file was chosen.
+  takeLoadedLib(bytes, focus) {
     // The keys that chose the file on the start screen go on in the library.
     const keysOnStartScreen = $('start_screen').contains(focus);
     $('start_screen').hidden = true;
     if (this.HexViewSize !== 0) this.clearHexView();
-    document.title = CaptionPrefix + fileName;
-    this.LoadedFileName = fileName;
+    this.showCaption();
     this.saveHandle = null;
-    this.history.clear();  // the steps undo bytes no longer held
-    this.diskChecksumOk = undefined;  // known once checkDiskChecksum has run
-    this.savedAt = '';
-    if (!this.lib.load(bytes)) {
+    if (!this.session.supported()) {
       $('HexEditor1').hidden = true;
       this.HexEditor1.clear();  // nor the first rows shown while it was read
       for (const e of [this.save_button, this.images_button, this.languages_button, this.compare.button]) e.disabled = true;
@@ -228,17 +228,22 @@ export class Form {
   // ---- Save ----
   // True when the library was written.
   async save_buttonClick() {
+    return (await this.mayLeave('Save')) && this.saveLib();
+  }
+
+  async saveLib() {
+    const name = this.session.fileName();
     let target = this.saveHandle;
     try {
       if (!target && canSaveInPlace()) {
-        target = await chooseSaveTarget(this.LoadedFileName, 'Lib files', ['.dfu']);
+        target = await chooseSaveTarget(name, 'Lib files', ['.dfu']);
         if (!target) return false;  // cancelled: not even the checksum changes
       }
     } catch (error) {
-      await showError(`cannot save ${this.LoadedFileName}: ${error.message}`);
+      await showError(`cannot save ${name}: ${error.message}`);
       return false;
     }
-    this.lib.storeChecksum();
+    if (!this.session.beginSave()) return false;
     const bytes = this.lib.bytes().slice();
     let failure = null;
     try {
@@ -246,31 +251,34 @@ export class Form {
         await writeToHandle(target, bytes);
         this.saveHandle = target;  // the next save goes there without asking
       } else {
-        download(bytes, this.LoadedFileName);
+        download(bytes, name);
       }
-      this.history.setClean();
-      this.diskChecksumOk = true;
-      // A download is handed to the browser, which may yet be told not to keep it.
-      this.savedAt = `${target ? 'saved' : 'downloaded'} ${new Date().toTimeString().slice(0, 5)}`;
+      this.session.saveSucceeded(target ? target.name : name, new Date().toTimeString().slice(0, 5), !target);
     } catch (error) {
-      failure = `cannot write ${target?.name ?? this.LoadedFileName}: ${error.message}`;
+      this.session.saveFailed();
+      failure = `cannot write ${target?.name ?? name}: ${error.message}`;
     }
-    // The fresh checksum is in the document now, saved or not.
     this.showDocumentInHexView();
     this.updateStatusLine();
     if (failure) await showError(failure);
     return !failure;
   }
 
-  // Asks whether to save unsaved changes; true when the caller may go on.
-  async maySaveOrDiscardChanges() {
-    if (!this.history.isModified()) return true;
-    const answer = await askQuestion(`Save the changes to ${this.LoadedFileName}?`, ['Save', 'Discard', 'Cancel']);
-    if (answer === 0) {
-      await this.save_buttonClick();
-      return !this.history.isModified();  // a cancelled or failed save keeps the changes here
+  // Asks the session's questions before `leave` ('Load', 'Close', 'Save',
+  // 'OtherLanguage') and does what the answers say; true when the page may
+  // go on.
+  async mayLeave(leave) {
+    for (let answered = ''; ;) {
+      const question = this.session.nextQuestion(leave, answered);
+      if (!question) return true;
+      const { answers } = question;
+      const chosen = answers[await askQuestion(question.text, answers.map((a) => a.words),
+        answers.findIndex((a) => a.answer === question.escape))].answer;
+      if (chosen === 'Cancel') return false;
+      if (chosen === 'Transfer') this.languages.transferLanguage();
+      else if (chosen === 'Save' && !(await this.saveLib())) return false;
+      answered = question.kind;
     }
-    return answer === 1;
   }
 
   // ---- Views ----
@@ -281,7 +289,7 @@ export class Form {
 
   showHexView() {
     this.save_button.disabled = false;
-    this.languages_button.disabled = false;
+    this.languages_button.disabled = !this.session.languagesEditable();
     this.compare.button.disabled = false;
     this.setNumberEnabled(false);
     this.images_button.disabled = this.lib.imageCount() === 0;
@@ -306,10 +314,9 @@ export class Form {
   // After every change of the document's bytes (a transfer, an undo, a redo).
   libBytesChanged() {
     this.images.redrawShownPicture();
-    this.languages.refillLanguageList();
+    this.languages.showRows();
     this.showDocumentInHexView();
     this.updateStatusLine();
-    this.languages.showPendingLineEdits();
   }
 
   showDocumentInHexView() {
@@ -326,15 +333,6 @@ export class Form {
     this.HexEditor1.setMap(map.offsets, map.tints, (offset) => this.lib.describePlace(offset));
   }
 
-  // Whether the file's own checksum was right when it was loaded: the
-  // checksum words speak of the file, never of the memory. Found while the
-  // document still holds the file's bytes (no step recorded since the load);
-  // later, the words wait for the next save.
-  checkDiskChecksum() {
-    if (this.diskChecksumOk !== undefined || this.history.steps.length > 0) return;
-    this.diskChecksumOk = this.lib.storedChecksum() === this.lib.computedChecksum();
-  }
-
   clearStatusLine() {
     this.status_label.dataset.full = '';
     this.status_label.title = '';
@@ -342,53 +340,24 @@ export class Form {
   }
 
   updateStatusLine() {
-    let head = '';
-    let tail = '';
-    let tip = '';
-    if (this.LoadedFileName === '') {
-      // nothing loaded: the line stays empty
-    } else if (!this.lib.supported()) {
-      head = `not supported: ${this.lib.refusalReason()}`;
-    } else {
-      head = this.lib.libraryParts().join(Dot);
-      if (this.diskChecksumOk !== undefined) tail += `${Dot}${this.diskChecksumOk ? ChecksumOk : ChecksumWrong}`;
-      const problems = this.lib.layoutProblems();
-      if (problems.length) {
-        tail += `${Dot}damaged: ${this.lib.problemsInBrief()}`;
-        tip = problems.join('\n');
-      }
-      const place = this.HexEditor1.cursorPlace();
-      if (place) tail += `${Dot}${place}`;
-      if (this.history.isModified()) tail += `${Dot}modified`;
-      else if (this.savedAt) tail += `${Dot}${this.savedAt}`;
-    }
-    const modified = this.lib.supported() && this.history.isModified();
-    if (this.LoadedFileName !== '') document.title = CaptionPrefix + this.LoadedFileName + (modified ? ' *' : '');
-    this.status_label.classList.toggle('alarm', this.lib.supported() && this.diskChecksumOk === false);
-    this.status_label.dataset.full = head + tail;
-    this.status_label.title = tip;
-    this.status_label.textContent = this.fitStatus(head, tail);
+    const label = this.status_label;
+    const style = getComputedStyle(label);
+    const width = label.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    this.statusContext ??= document.createElement('canvas').getContext('2d');
+    // The shorthand with its line height is no canvas font.
+    this.statusContext.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    // Fitted as the line shows: in the page's language and the label's font.
+    const measure = (text) => Math.ceil(this.statusContext.measureText(inPageLanguage(text)).width);
+    const line = this.session.statusLine(this.HexEditor1.cursorPlace(), Math.floor(width), measure);
+    this.showCaption();
+    label.classList.toggle('alarm', line.alarm);
+    label.dataset.full = line.whole;
+    label.title = line.problems.join('\n');
+    label.textContent = line.text;
   }
 
-  // `head` and then `tail` in the status line's width; when both do not fit,
-  // the head's last parts give way to "…" first, so that a "modified" or
-  // "damaged" part stays seen.
-  fitStatus(head, tail) {
-    const label = this.status_label;
-    const fits = (text) => {
-      label.textContent = text;
-      return label.scrollWidth <= label.clientWidth;
-    };
-    if (fits(head + tail)) return head + tail;
-    const parts = head.split(Dot);
-    while (parts.length > 1) {
-      parts.pop();
-      const shortened = `${parts.join(Dot)}${Dot}\u2026${tail}`;
-      if (fits(shortened)) return shortened;
-    }
-    let text = head + tail;
-    while (text.length > 1 && !fits(`${text}\u2026`)) text = text.slice(0, -1);
-    return `${text}\u2026`;
+  showCaption() {
+    if (this.session.loaded()) document.title = this.session.caption(this.session.fileName());
   }
 
   // ---- Keys and drops ----
@@ -396,8 +365,8 @@ export class Form {
     if (messageBoxOpen() || !(event.ctrlKey || event.metaKey) || event.altKey) return;
     const key = event.key.toLowerCase();
     let action = null;
-    if (key === 'z' && !event.shiftKey) action = () => this.history.undo();
-    else if ((key === 'z' && event.shiftKey) || (key === 'y' && !event.shiftKey)) action = () => this.history.redo();
+    if (key === 'z' && !event.shiftKey) action = () => this.session.undo() && this.libBytesChanged();
+    else if ((key === 'z' && event.shiftKey) || (key === 'y' && !event.shiftKey)) action = () => this.session.redo() && this.libBytesChanged();
     else if (key === 'o' && !event.shiftKey) action = () => !this.load_button.disabled && this.load_buttonClick();
     else if (key === 's' && !event.shiftKey) action = () => !this.save_button.disabled && this.save_buttonClick();
     // Chromium has no Ctrl+B of its own; Firefox's (the bookmarks sidebar)

@@ -230,11 +230,8 @@ export class ImagesPage {
         'the transfer would overwrite the next picture\'s header');
       return;
     }
-    const rgba = pixelsOf(this.Image2);
-    this.form.history.record(this.lib.pixelAreaOffset(n), this.lib.pixelAreaSize(n),
-      () => this.lib.encodeImage(n, w, h, rgba));
     // Shown as the library now holds it: a 16-bit library drops the low bits.
-    this.form.libBytesChanged();
+    if (this.form.session.transferPicture(n, w, h, pixelsOf(this.Image2))) this.form.libBytesChanged();
   }
 
   redrawShownPicture() {

@@ -1,14 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The languages page: list one language's lines, retype a line, and write
-// the language back into the library.
-//
-// The editor's change handler runs nested inside every text assignment of
-// the page, so the order of the state changes below is what the handler
-// relies on: CurrentLanguage set before a fill, SkipNextChange set before
-// the editor is cleared, NoLanguageSinceLoad cleared only after the fill,
-// SelectedLine set before a row's text goes into the editor.
-import { askQuestion } from './MessageBox.js';
+// the language back into the library. The editing session holds the rows
+// and decides what was retyped; the page shows its rows and hands it what
+// the user types.
 import { LineEditor } from './LineEditor.js';
 import { ListBox, shown } from './ListBox.js';
 import { markAsked, markPainted } from './Marks.js';
@@ -19,11 +14,8 @@ const lineMask = (positions) => `<>${'c'.repeat(positions)};0;`;
 export class LanguagesPage {
   constructor(form) {
     this.form = form;
-    this.CurrentLanguage = 0;
-    this.SelectedLine = 255;
     this.ListTopIndex = 0;
-    this.SkipNextChange = true;
-    this.NoLanguageSinceLoad = false;
+    this.showingRow = false;  // while a row's text is put into the editor
     this.buttons = [1, 2, 3, 4, 5].map((k) => $(`lang${k}_button`));
     this.languages_panel = $('languages_panel');
     this.sel_line_label = $('sel_line_label');
@@ -34,7 +26,7 @@ export class LanguagesPage {
     this.edt_line_maskedit.setEditMask(`${lineMask(32)} `);
     this.edt_line_maskedit.setText('WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWx');
     this.buttons.forEach((b, i) => b.addEventListener('click', () => this.chooseLanguage(i + 1)));
-    this.transfer_language_button.addEventListener('click', () => this.transfer_language_buttonClick());
+    this.transfer_language_button.addEventListener('click', () => this.transferLanguage());
     this.LanguageListBox.onClick = () => this.LanguageListBoxClick();
     this.edt_line_maskedit.onChange = () => this.edt_line_maskeditChange();
   }
@@ -43,121 +35,103 @@ export class LanguagesPage {
     return this.form.lib;
   }
 
+  get session() {
+    return this.form.session;
+  }
+
+  // The language listed, 0 for none.
+  get CurrentLanguage() {
+    return this.session.listedSlot();
+  }
+
   languages_buttonClick() {
     for (const b of this.buttons) b.hidden = false;
-    for (const b of this.buttons) b.disabled = false;
     const count = this.lib.languageCount();
-    for (let slot = 1; slot <= count; ++slot) this.buttons[slot - 1].textContent = this.lib.languageName(slot);
+    for (let slot = 1; slot <= count; ++slot) {
+      this.buttons[slot - 1].textContent = this.lib.languageName(slot);
+      this.buttons[slot - 1].disabled = !this.session.languageListable(slot);
+    }
     for (let slot = count + 1; slot <= 5; ++slot) this.buttons[slot - 1].hidden = true;
-    // The device's chinese texts are not single-byte text: never listed.
-    const chinese = this.lib.languageSlot('chinese');
-    if (chinese) this.buttons[chinese - 1].disabled = true;
     this.form.showLanguagesView();
   }
 
   async chooseLanguage(slot) {
     // The list is refilled from the library, also for the language shown.
-    if (!(await this.mayLeavePendingLineEdits())) return;
+    if (!(await this.form.mayLeave('OtherLanguage'))) return;
+    if (!this.session.chooseLanguage(slot)) return;
     markAsked('language');
-    this.CurrentLanguage = slot;
     this.resetLanguageButtonFonts();
     this.buttons[slot - 1].classList.add('bold');
     this.transfer_language_button.textContent = `transfer ${this.lib.languageName(slot)}`;
     this.fillLanguageList();
     this.LanguageListBox.setTopIndex(this.ListTopIndex);
-    this.transfer_language_button.hidden = true;
-    this.NoLanguageSinceLoad = false;
     this.showPendingLineEdits();
     markPainted('language');
   }
 
   fillLanguageList() {
-    this.SkipNextChange = true;
-    this.LanguageListBox.setRows(this.lib.readLanguageLines(this.CurrentLanguage));
+    this.LanguageListBox.setRows(this.session.rows());
     this.edt_line_maskedit.input.disabled = true;
-    this.edt_line_maskedit.setText('');
+    this.showInEditor('');
     this.sel_line_label.textContent = 'Select text';
+  }
+
+  // A row's text put into the editor is no retyping of it.
+  showInEditor(text) {
+    this.showingRow = true;
+    try {
+      this.edt_line_maskedit.setText(text);
+    } finally {
+      this.showingRow = false;
+    }
   }
 
   LanguageListBoxClick() {
     const row = this.LanguageListBox.itemIndex;
     if (row < 0) return;
-    this.SelectedLine = row;
     const text = this.LanguageListBox.row(row);
     this.sel_line_label.textContent = shown(text);
-    this.edt_line_maskedit.setText(text);
+    this.showInEditor(text);
     this.edt_line_maskedit.input.disabled = false;
     this.ListTopIndex = this.LanguageListBox.topIndex();
   }
 
   edt_line_maskeditChange() {
-    if (this.NoLanguageSinceLoad || this.CurrentLanguage === 0) return;
-    if (this.SkipNextChange) {
-      this.SkipNextChange = false;
-      this.transfer_language_button.hidden = true;
-      return;
-    }
-    // A row of another list cannot be meant: such a change is dropped.
-    if (this.SelectedLine < 0 || this.SelectedLine >= this.LanguageListBox.count()) return;
-    this.LanguageListBox.setRow(this.SelectedLine, this.lib.fitLine(this.edt_line_maskedit.text()));
-    this.transfer_language_button.hidden = false;
+    if (this.showingRow) return;
+    const row = this.LanguageListBox.itemIndex;
+    if (!this.session.retypeLine(row, this.edt_line_maskedit.text())) return;
+    this.LanguageListBox.setRow(row, this.session.rows()[row]);
     this.showPendingLineEdits();
   }
 
-  transfer_language_buttonClick() {
-    if (this.CurrentLanguage === 0) return;
-    const texts = [];
-    for (let i = 0; i < this.LanguageListBox.count(); ++i) texts.push(this.LanguageListBox.row(i));
-    // A block outside a damaged file gives an empty list: nothing is written.
-    if (!this.lib.languageBlockInside(this.CurrentLanguage)) return;
-    this.form.history.record(this.lib.languageBlockOffset(this.CurrentLanguage), this.lib.languageBlockSize(),
-      () => this.lib.writeLanguageLines(this.CurrentLanguage, texts));
-    this.form.libBytesChanged();
+  transferLanguage() {
+    if (this.session.transferLanguage()) this.form.libBytesChanged();
   }
 
-  refillLanguageList() {
-    if (this.CurrentLanguage === 0 || this.NoLanguageSinceLoad) return;
-    // Row by row: the selection, the first visible row and the editor stay.
-    const lines = this.lib.readLanguageLines(this.CurrentLanguage);
-    if (lines.length === this.LanguageListBox.count()) {
-      lines.forEach((text, i) => this.LanguageListBox.setRow(i, text));
-      return;
+  // The session's rows after the document's bytes changed, row by row: the
+  // selection, the first visible row and the editor stay.
+  showRows() {
+    if (this.session.listedSlot() === 0) return;
+    const rows = this.session.rows();
+    if (rows.length === this.LanguageListBox.count()) {
+      rows.forEach((text, i) => { if (this.LanguageListBox.row(i) !== text) this.LanguageListBox.setRow(i, text); });
+    } else {
+      const top = this.LanguageListBox.topIndex();
+      this.LanguageListBox.setRows(rows);
+      this.LanguageListBox.setTopIndex(top);
     }
-    const top = this.LanguageListBox.topIndex();
-    this.LanguageListBox.setRows(lines);
-    this.LanguageListBox.setTopIndex(top);
-  }
-
-  pendingLineCount() {
-    if (this.NoLanguageSinceLoad || this.CurrentLanguage === 0) return 0;
-    const lines = this.lib.readLanguageLines(this.CurrentLanguage);
-    const rows = Math.min(this.LanguageListBox.count(), lines.length);
-    let pending = 0;
-    for (let i = 0; i < rows; ++i) if (this.LanguageListBox.row(i) !== lines[i]) ++pending;
-    return pending;
+    this.showPendingLineEdits();
   }
 
   showPendingLineEdits() {
-    const pending = this.pendingLineCount();
-    if (pending === 0) {
-      this.pending_label.hidden = true;
-      return;
-    }
-    const language = this.lib.languageName(this.CurrentLanguage);
+    const pending = this.session.pendingLineCount();
+    this.pending_label.hidden = pending === 0;
+    this.transfer_language_button.hidden = pending === 0;
+    if (pending === 0) return;
+    const language = this.lib.languageName(this.session.listedSlot());
     this.pending_label.textContent = pending === 1
       ? `1 retyped line not transferred to ${language} yet`
       : `${pending} retyped lines not transferred to ${language} yet`;
-    this.pending_label.hidden = false;
-    this.transfer_language_button.hidden = false;
-  }
-
-  // The question before retyped lines are lost: true = go on.
-  async mayLeavePendingLineEdits() {
-    if (this.pendingLineCount() === 0) return true;
-    const language = this.lib.languageName(this.CurrentLanguage);
-    const answer = await askQuestion(`Transfer the changes to ${language}?`, ['Transfer', 'Discard', 'Cancel']);
-    if (answer === 0) this.transfer_language_buttonClick();
-    return answer !== 2;
   }
 
   resetLanguageButtonFonts() {
@@ -170,18 +144,16 @@ export class LanguagesPage {
   }
 
   resetPage() {
-    this.NoLanguageSinceLoad = true;
     this.LanguageListBox.clear();
     this.resetLanguageButtonFonts();
     this.transfer_language_button.hidden = true;
     this.sel_line_label.textContent = 'Select language';
-    this.edt_line_maskedit.setText('');
+    this.showInEditor('');
     this.pending_label.hidden = true;
   }
 
-  // The last step of a load: no language chosen, the first list from row 0.
+  // The last step of a load: the first list from row 0.
   forgetLanguage() {
-    this.CurrentLanguage = 0;
     this.ListTopIndex = 0;
   }
 }

@@ -112,7 +112,8 @@ export class LineEditor {
         this.type(event.data ?? event.dataTransfer?.getData('text/plain') ?? '');
         break;
       case 'insertFromPaste':
-        this.type((event.dataTransfer?.getData('text/plain') ?? '').split(LineBreak)[0]);
+        // A field's paste carries its text in data; an editable element's in dataTransfer.
+        this.type((event.dataTransfer?.getData('text/plain') ?? event.data ?? '').split(LineBreak)[0]);
         break;
       case 'deleteContentBackward':
         if (from !== to) this.blankRange(from, to, from);

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's error box and questions, as modal boxes inside the page: the
-// first answer is the default (Enter), the last one Escape's.
+// first answer is the default (Enter), the last one Escape's unless the
+// question names another.
 const box = document.getElementById('message_box');
 const text = document.getElementById('message_text');
 const buttons = document.getElementById('message_buttons');
@@ -13,8 +14,9 @@ export function messageBoxOpen() {
   return box.open || document.getElementById('help').open;
 }
 
-// Resolves with the index of the answer chosen.
-export function askQuestion(question, answers) {
+// Resolves with the index of the answer chosen; Escape chooses the one at
+// `escape`.
+export function askQuestion(question, answers, escape = answers.length - 1) {
   return new Promise((resolve) => {
     text.textContent = question;
     buttons.replaceChildren();
@@ -23,7 +25,7 @@ export function askQuestion(question, answers) {
       box.close();
       resolve(index);
     };
-    pending = () => finish(answers.length - 1);
+    pending = () => finish(escape);
     answers.forEach((answer, index) => {
       const b = document.createElement('button');
       b.textContent = answer;

@@ -194,6 +194,11 @@ const observer = new MutationObserver((records) => {
 
 export function pageLanguage() { return language; }
 
+// `text` as the page shows it: in the page's language where it has it.
+export function inPageLanguage(text) {
+  return (language === 'en' ? null : translated(text)) ?? text;
+}
+
 export function usePageLanguage(code) {
   language = Languages.includes(code) ? code : browserLanguage();
   buildTables();

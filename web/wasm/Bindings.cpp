@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The library document as the page in the browser sees it: one TWebLibrary
-// holding a TLibDocument, and the BMP and PNG readers (PNG through libpng,
-// linked in) and the BMP writer of the programs. The page asks
-// these for every rule of the library; it keeps only what it shows.
+// The library document as the page in the browser sees it: a TWebLibrary
+// viewing the editing session's document (SessionBindings.cpp), and the BMP
+// and PNG readers (PNG through libpng, linked in) and the BMP writer of the
+// programs. The page asks these for every rule of the library; it keeps
+// only what it shows.
 //
 // Bytes go in as Uint8Array and come out as views of the module's memory,
 // which the page copies at once (a view dies when the memory grows).
@@ -27,73 +28,11 @@
 #include "imagefiles/ImageFiles.h"
 #include "imagefiles/PictureSize.h"
 #include "imagefiles/PngFile.h"
+#include "web/wasm/PageValues.h"
+#include "web/wasm/WebSession.h"
 
 namespace quorvane {
 namespace {
-
-using emscripten::val;
-
-std::vector<std::uint8_t> BytesOf(const val& array) {
-    return emscripten::convertJSArrayToNumberVector<std::uint8_t>(array);
-}
-
-val ViewOf(const std::uint8_t* data, std::size_t count) {
-    return val(emscripten::typed_memory_view(count, data));
-}
-
-// A Uint8Array's bytes in one copy, not one JavaScript number at a time.
-std::vector<std::uint8_t> CopyOf(const val& array) {
-    std::vector<std::uint8_t> bytes(array["length"].as<std::size_t>());
-    ViewOf(bytes.data(), bytes.size()).call<void>("set", array);
-    return bytes;
-}
-
-// `bytes` are the RGBA colours of a width x height picture of a size the
-// programs take. Counted in 64 bits: the module's size_t has 32, and a
-// product that wrapped around would pass for a small picture.
-bool IsRgbaOf(int width, int height, const std::vector<std::uint8_t>& bytes) {
-    if (width < 0 || height < 0) return false;
-    const std::int64_t pixels = std::int64_t(width) * height;
-    return pixels <= MaxImagePixels && std::uint64_t(bytes.size()) == std::uint64_t(pixels) * 4;
-}
-
-val StringArray(const std::vector<std::string>& texts) {
-    val array = val::array();
-    for (const std::string& text : texts) array.call<void>("push", text);
-    return array;
-}
-
-// Colours as the canvas holds them: red, green, blue, alpha (opaque).
-std::vector<std::uint8_t> RgbaOf(const TColorRaster& raster) {
-    std::vector<std::uint8_t> rgba(raster.Pixels.size() * 4);
-    for (std::size_t i = 0; i < raster.Pixels.size(); ++i) {
-        const TColor c = raster.Pixels[i];
-        rgba[4 * i] = RedOf(c);
-        rgba[4 * i + 1] = GreenOf(c);
-        rgba[4 * i + 2] = BlueOf(c);
-        rgba[4 * i + 3] = 0xFF;
-    }
-    return rgba;
-}
-
-// The canvas's colours back to a raster; alpha is dropped, as the programs
-// drop it from picture files.
-TColorRaster RasterOf(int width, int height, const std::vector<std::uint8_t>& rgba) {
-    TColorRaster raster(width, height);
-    for (std::size_t i = 0; i < raster.Pixels.size(); ++i)
-        raster.Pixels[i] = MakeColor(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]);
-    return raster;
-}
-
-// Texts travel as JavaScript strings: each byte of a line is the character
-// that the device's code page shows for it.
-std::vector<std::string> TextsFromPage(const val& array) {
-    std::vector<std::string> texts;
-    const int count = array["length"].as<int>();
-    for (int i = 0; i < count; ++i)
-        texts.push_back(Utf8ToBytes(array[i].as<std::string>()).value_or(std::string()));
-    return texts;
-}
 
 std::string SizeText(std::int64_t width, std::int64_t height) {
     return std::to_string(width) + " x " + std::to_string(height);
@@ -158,19 +97,9 @@ val TintLegendEntries() {
 
 class TWebLibrary {
 public:
-    // Takes the bytes of a chosen file, recognises the model and version and
-    // scans the pictures; true when the library is supported. The bytes are
-    // copied once, straight into the document's own buffer (with room for
-    // its spare byte), not through a vector of JavaScript numbers.
-    bool load(const val& bytes) {
-        const std::size_t size = bytes["length"].as<std::size_t>();
-        std::vector<std::uint8_t> buffer;
-        buffer.reserve(size + 1);
-        buffer.resize(size);
-        val(emscripten::typed_memory_view(size, buffer.data())).call<void>("set", bytes);
-        Doc.File.Assign(std::move(buffer));
-        return Interpret(Doc) == TIdentifyResult::Supported;
-    }
+    // A view of the session's document: every change of it goes through the
+    // session.
+    explicit TWebLibrary(TWebSession& session) : Doc(session.Session.Document()) {}
     bool supported() const { return IsSupportedModel(Doc.ModelCode); }
     int size() const { return Doc.File.LibSize; }
     val bytes() const { return ViewOf(Doc.File.Data(), std::size_t(Doc.File.LibSize)); }
@@ -201,12 +130,6 @@ public:
         return PictureResult(ReadPictureFile(CopyOf(bytes), png ? TImageFileType::ftPng : TImageFileType::ftBmp,
                                              shown ? &Entry(n) : nullptr, n));
     }
-    bool encodeImage(int n, int width, int height, const val& rgba) {
-        const std::vector<std::uint8_t> bytes = BytesOf(rgba);
-        if (!IsRgbaOf(width, height, bytes)) return false;
-        return EncodeImage(Doc, n, RasterOf(width, height, bytes));
-    }
-
     // Languages
     int languageSet() const { return Doc.CurrentVariant.LanguageSet; }
     std::string languageName(int slot) const {
@@ -224,27 +147,9 @@ public:
         for (std::string& line : lines) line = BytesToUtf8(line);
         return StringArray(lines);
     }
-    bool writeLanguageLines(int slot, const val& texts) { return WriteLanguageLines(Doc, slot, TextsFromPage(texts)); }
     // A text as a line holds it: cut to LineWidth bytes.
     std::string fitLine(const std::string& text) const {
         return BytesToUtf8(FitLine(Doc, Utf8ToBytes(text).value_or(std::string())));
-    }
-
-    // Checksum and saving
-    void storeChecksum() { Doc.File.StoreChecksum(); }
-    double storedChecksum() const { return Doc.File.StoredChecksum(); }
-    double computedChecksum() const { return Doc.File.ComputedChecksum(); }
-
-    // Ranges of bytes, for the page's undo history.
-    val readRange(double offset, double count) {
-        if (!Doc.File.Holds(std::int64_t(offset), std::int64_t(count))) return val::null();
-        return ViewOf(Doc.File.Data() + std::int64_t(offset), std::size_t(count));
-    }
-    bool writeRange(double offset, const val& bytes) {
-        const std::vector<std::uint8_t> data = BytesOf(bytes);
-        if (!Doc.File.Holds(std::int64_t(offset), std::int64_t(data.size()))) return false;
-        std::memcpy(Doc.File.Data() + std::int64_t(offset), data.data(), data.size());
-        return true;
     }
 
     // The map of the bytes held, made anew (after every change of them):
@@ -322,7 +227,7 @@ private:
     int Clamped(int n) const { return n < 0 ? 0 : n > MaxImages ? MaxImages : n; }
     const TImageEntry& Entry(int n) const { return Doc.ImageTable[std::size_t(Clamped(n))]; }
 
-    TLibDocument Doc;
+    const TLibDocument& Doc;
     TLibraryMap Map;
     std::vector<std::uint8_t> Out;  // the last picture handed out
 };
@@ -360,8 +265,7 @@ double DfuCrcOf(const val& bytes) {
 EMSCRIPTEN_BINDINGS(quorvane) {
     using namespace quorvane;
     emscripten::class_<TWebLibrary>("Library")
-        .constructor<>()
-        .function("load", &TWebLibrary::load)
+        .constructor<TWebSession&>()
         .function("supported", &TWebLibrary::supported)
         .function("size", &TWebLibrary::size)
         .function("bytes", &TWebLibrary::bytes)
@@ -381,7 +285,6 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("decodeImage", &TWebLibrary::decodeImage)
         .function("exportRefusal", &TWebLibrary::exportRefusal)
         .function("readPictureFile", &TWebLibrary::readPictureFile)
-        .function("encodeImage", &TWebLibrary::encodeImage)
         .function("languageSet", &TWebLibrary::languageSet)
         .function("languageName", &TWebLibrary::languageName)
         .function("languageSlot", &TWebLibrary::languageSlot)
@@ -392,13 +295,7 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("languageBlockOffset", &TWebLibrary::languageBlockOffset)
         .function("languageBlockInside", &TWebLibrary::languageBlockInside)
         .function("readLanguageLines", &TWebLibrary::readLanguageLines)
-        .function("writeLanguageLines", &TWebLibrary::writeLanguageLines)
         .function("fitLine", &TWebLibrary::fitLine)
-        .function("storeChecksum", &TWebLibrary::storeChecksum)
-        .function("storedChecksum", &TWebLibrary::storedChecksum)
-        .function("computedChecksum", &TWebLibrary::computedChecksum)
-        .function("readRange", &TWebLibrary::readRange)
-        .function("writeRange", &TWebLibrary::writeRange)
         .function("regionMap", &TWebLibrary::regionMap)
         .function("describePlace", &TWebLibrary::describePlace)
         .function("pictureBytes", &TWebLibrary::pictureBytes)
