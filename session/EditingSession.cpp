@@ -227,12 +227,14 @@ std::optional<TQuestion> TEditingSession::NextQuestion(TLeave leave, std::option
     if (retypedAtStake && after(TAsk::TransferRetypedLines)) {
         q.Kind = TAsk::TransferRetypedLines;
         q.Answers = {TAnswer::Transfer, TAnswer::Discard, TAnswer::Cancel};
+        q.Default = TAnswer::Transfer;
         q.Text = "Transfer the changes to " + q.Language + "?";
         return q;
     }
     if (leave == TLeave::Save && q.Lines > 0 && after(TAsk::TransferBeforeSaving)) {
         q.Kind = TAsk::TransferBeforeSaving;
         q.Answers = {TAnswer::Transfer, TAnswer::SaveWithout, TAnswer::Cancel};
+        q.Default = TAnswer::Transfer;
         q.Text = TransferBeforeSavingQuestion(q.Lines, q.Language);
         return q;
     }
@@ -242,6 +244,7 @@ std::optional<TQuestion> TEditingSession::NextQuestion(TLeave leave, std::option
         if (removed || IsModified()) {
             q.Kind = removed ? TAsk::SaveRemovedFile : TAsk::SaveChanges;
             q.Answers = {TAnswer::Save, TAnswer::Discard, TAnswer::Cancel};
+            q.Default = TAnswer::Save;
             q.Text = removed ? q.FileName + " was removed from disk. Save it again before closing?"
                              : "Save the changes to " + q.FileName + "?";
             return q;

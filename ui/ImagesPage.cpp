@@ -244,9 +244,8 @@ void TForm1::transfer_bitmap_buttonClick() {
                             .arg(ImageHeaderSize + WritableSize(Lib, n)));
         return;
     }
-    RecordTransfer([n](const std::vector<std::uint8_t>&) { return tr("transfer of picture %1").arg(n); },
-                   PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
-                   [&] { EncodeImage(Lib, n, Image2->Pixels(e.Width, e.Height)); });
+    if (!Session.TransferPicture(n, Image2->Pixels(e.Width, e.Height))) return;
+    PushRecordedStep();
     // Shown as the library now holds it: a 16-bit library drops the low bits.
     LibBytesChanged();
 }
