@@ -132,7 +132,8 @@ void TForm1::CreateLanguagesPage() {
 void TForm1::languages_buttonClick() {
     const auto buttons = LanguageButtons(*this);
     for (TButton* b : buttons) b->show();
-    for (TButton* b : buttons) b->setEnabled(true);
+    // Without a variant the layout of the texts is unknown: nothing to list.
+    for (TButton* b : buttons) b->setEnabled(Session.LanguagesEditable());
     const int set = Lib.CurrentVariant.LanguageSet;
     const int count = LanguageCount(set);
     for (int slot = 1; slot <= count; ++slot) buttons[slot - 1]->setText(ButtonCaption(LanguageName(set, slot).value_or(std::string_view())));
