@@ -3,7 +3,6 @@
 // What keeps the user's work, as the window asks the session: the history of
 // transfers with undo and redo, the modified state, and the questions before
 // work could be lost, in the window's words.
-#include <QFileInfo>
 #include <algorithm>
 
 #include "ui/CoreTexts.h"

@@ -13,10 +13,8 @@
 // editor.
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "ui/CoreTexts.h"
-#include "core/LineChanges.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/MessageBox.h"

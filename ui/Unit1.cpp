@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 
-#include "core/LibraryReport.h"
 #include "core/StatusLine.h"
 #include "ui/toolkit/Contrast.h"
 #include "ui/toolkit/ErrorSentence.h"

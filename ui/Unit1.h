@@ -13,7 +13,6 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
