@@ -146,9 +146,9 @@ private:
     std::vector<std::pair<std::int64_t, TDifference>> Found;
 };
 
-std::string ChecksumText(const TLibDocument& doc) {
+TSentence ChecksumSentence(const TLibDocument& doc) {
     const std::uint32_t stored = doc.File.StoredChecksum();
-    return Hex32Text(stored) + (stored == doc.File.ComputedChecksum() ? " (ok)" : " (wrong)");
+    return {stored == doc.File.ComputedChecksum() ? "%1 (ok)" : "%1 (wrong)", {VerbatimPart(Hex32Text(stored))}};
 }
 
 std::string LineText(const TLibDocument& doc, const TRegion& r) {
@@ -157,49 +157,56 @@ std::string LineText(const TLibDocument& doc, const TRegion& r) {
 
 std::string SizeOf(const TImageEntry& e) { return PictureSizeText(e.Width, e.Height); }
 
-std::string NameWithPlace(const TLibDocument& doc, const TRegion& r) {
+TSentencePart NameWithPlace(const TLibDocument& doc, const TRegion& r) {
     const std::string name = RegionName(doc, r);
-    return r.Kind == TRegionKind::Unclaimed || r.Kind == TRegionKind::Header || r.Kind == TRegionKind::Unknown
-               ? name + " at " + HexNumber(r.Offset)
-               : name;
+    if (r.Kind == TRegionKind::Unclaimed || r.Kind == TRegionKind::Header || r.Kind == TRegionKind::Unknown)
+        return SentencePart({"%1 at %2", {WordsPart(name), VerbatimPart(HexNumber(r.Offset))}});
+    return WordsPart(name);
 }
 
-std::string BytesText(const TLibDocument& doc, const TDifference& d) {
-    const std::string where = d.Count == 1 ? " byte differs at " + HexNumber(d.First)
-                                           : " bytes differ in " + HexNumber(d.First) + Dash + HexNumber(d.Last);
-    return NameWithPlace(doc, d.Old) + ": " + GroupedNumber(d.Count) + where;
+TSentencePart RegionPart(const TLibDocument& doc, const TRegion& r) { return SentencePart(RegionSentence(doc, r)); }
+
+TSentence BytesSentence(const TLibDocument& doc, const TDifference& d) {
+    if (d.Count == 1)
+        return {"%1: 1 byte differs at %2", {NameWithPlace(doc, d.Old), VerbatimPart(HexNumber(d.First))}};
+    return {std::string("%1: %2 bytes differ in %3") + Dash + "%4",
+            {NameWithPlace(doc, d.Old), CountPart(d.Count), VerbatimPart(HexNumber(d.First)),
+             VerbatimPart(HexNumber(d.Last))}};
 }
 
-std::string PixelsText(const TDifference& d) {
-    const std::string corner = std::to_string(d.Left) + "," + std::to_string(d.Top);
-    if (d.Count == 1) return "picture " + std::to_string(d.Old.Picture) + ": 1 pixel differs at " + corner;
-    return "picture " + std::to_string(d.Old.Picture) + ": " + GroupedNumber(d.Count) + " pixels differ in " +
-           corner + Dash + std::to_string(d.Right) + "," + std::to_string(d.Bottom);
+TSentence PixelsSentence(const TDifference& d) {
+    const auto corner = [](std::int32_t x, std::int32_t y) {
+        return VerbatimPart(std::to_string(x) + "," + std::to_string(y));
+    };
+    const TSentencePart picture = VerbatimPart(std::to_string(d.Old.Picture));
+    if (d.Count == 1) return {"picture %1: 1 pixel differs at %2", {picture, corner(d.Left, d.Top)}};
+    return {std::string("picture %1: %2 pixels differ in %3") + Dash + "%4",
+            {picture, CountPart(d.Count), corner(d.Left, d.Top), corner(d.Right, d.Bottom)}};
 }
 
-std::string LineDifferenceText(const TLibDocument& a, const TLibDocument& b, const TDifference& d) {
+TSentence LineDifferenceSentence(const TLibDocument& a, const TLibDocument& b, const TDifference& d) {
     const std::string before = LineText(a, d.Old), after = LineText(b, d.New);
-    const std::string name = RegionName(a, d.Old) + ": ";
-    if (before == after) return name + before + ", bytes after its end differ";
-    return name + before + Arrow + after;
+    const TSentencePart name = WordsPart(RegionName(a, d.Old));
+    if (before == after) return {"%1: %2, bytes after its end differ", {name, VerbatimPart(before)}};
+    return {std::string("%1: %2") + Arrow + "%3", {name, VerbatimPart(before), VerbatimPart(after)}};
+}
+
+TSentence ModelAndVariant(const TLibDocument& doc) {
+    const TSentencePart model = VerbatimPart({char(doc.ModelCode >> 8), char(doc.ModelCode & 0xFF)});
+    if (!doc.VariantNumber) return {"model \"%1\" without a variant", {model}};
+    return {"model \"%1\" variant %2", {model, VerbatimPart(std::to_string(doc.VariantNumber))}};
 }
 
 }  // namespace
 
-std::string GroupedNumber(std::int64_t value) {
-    std::string digits = std::to_string(value);
-    for (int at = int(digits.size()) - 3; at > (digits[0] == '-' ? 1 : 0); at -= 3) digits.insert(std::size_t(at), ",");
-    return digits;
+std::optional<TSentence> WhyNotComparableSentence(const TLibDocument& before, const TLibDocument& after) {
+    if (before.ModelCode == after.ModelCode && before.VariantNumber == after.VariantNumber) return std::nullopt;
+    return TSentence{"%1 and %2", {SentencePart(ModelAndVariant(before)), SentencePart(ModelAndVariant(after))}};
 }
 
 std::optional<std::string> WhyNotComparable(const TLibDocument& before, const TLibDocument& after) {
-    const auto identity = [](const TLibDocument& doc) {
-        const std::string model{char(doc.ModelCode >> 8), char(doc.ModelCode & 0xFF)};
-        return "model \"" + model + "\" " +
-               (doc.VariantNumber ? "variant " + std::to_string(doc.VariantNumber) : std::string("without a variant"));
-    };
-    if (before.ModelCode == after.ModelCode && before.VariantNumber == after.VariantNumber) return std::nullopt;
-    return identity(before) + " and " + identity(after);
+    if (const auto why = WhyNotComparableSentence(before, after)) return EnglishOf(*why);
+    return std::nullopt;
 }
 
 std::vector<TDifference> CompareLibraries(const TLibDocument& before, const TLibDocument& after) {
@@ -233,27 +240,36 @@ std::vector<TDifference> CompareLibraries(const TLibDocument& before, const TLib
     return list;
 }
 
-std::string DescribeDifference(const TLibDocument& a, const TLibDocument& b, const TDifference& d) {
+TSentence DifferenceSentence(const TLibDocument& a, const TLibDocument& b, const TDifference& d) {
+    const std::string arrow = Arrow;
     switch (d.Kind) {
         case TDifferenceKind::FileSize:
-            return "size: " + GroupedNumber(a.File.LibSize) + Arrow + GroupedNumber(b.File.LibSize) + " bytes";
+            return {"size: %1" + arrow + "%2 bytes", {CountPart(a.File.LibSize), CountPart(b.File.LibSize)}};
         case TDifferenceKind::Bytes:
-            if (d.Old.Kind == TRegionKind::DfuSuffix) return DescribeRegion(a, d.Old) + Arrow + DescribeRegion(b, d.New);
-            return BytesText(a, d);
+            if (d.Old.Kind == TRegionKind::DfuSuffix)
+                return {"%1" + arrow + "%2", {RegionPart(a, d.Old), RegionPart(b, d.New)}};
+            return BytesSentence(a, d);
         case TDifferenceKind::PictureSize:
-            return "picture " + std::to_string(d.Old.Picture) + ": " + SizeOf(a.ImageTable[d.Old.Picture]) + Arrow +
-                   SizeOf(b.ImageTable[d.New.Picture]);
-        case TDifferenceKind::Pixels: return PixelsText(d);
-        case TDifferenceKind::Line: return LineDifferenceText(a, b, d);
-        case TDifferenceKind::Checksum: return "checksum: " + ChecksumText(a) + Arrow + ChecksumText(b);
-        case TDifferenceKind::OnlyInOld: return DescribeRegion(a, d.Old) + ": only in the first library";
+            return {"picture %1: %2" + arrow + "%3",
+                    {VerbatimPart(std::to_string(d.Old.Picture)), VerbatimPart(SizeOf(a.ImageTable[d.Old.Picture])),
+                     VerbatimPart(SizeOf(b.ImageTable[d.New.Picture]))}};
+        case TDifferenceKind::Pixels: return PixelsSentence(d);
+        case TDifferenceKind::Line: return LineDifferenceSentence(a, b, d);
+        case TDifferenceKind::Checksum:
+            return {"checksum: %1" + arrow + "%2",
+                    {SentencePart(ChecksumSentence(a)), SentencePart(ChecksumSentence(b))}};
+        case TDifferenceKind::OnlyInOld: return {"%1: only in the first library", {RegionPart(a, d.Old)}};
         case TDifferenceKind::OnlyInNew: break;
     }
-    return DescribeRegion(b, d.New) + ": only in the second library";
+    return {"%1: only in the second library", {RegionPart(b, d.New)}};
 }
 
-std::vector<std::string> DescribeDifferences(const TLibDocument& a, const TLibDocument& b,
-                                             const std::vector<TDifference>& differences) {
+std::string DescribeDifference(const TLibDocument& a, const TLibDocument& b, const TDifference& d) {
+    return EnglishOf(DifferenceSentence(a, b, d));
+}
+
+std::vector<TSentence> DifferenceSentences(const TLibDocument& a, const TLibDocument& b,
+                                           const std::vector<TDifference>& differences) {
     const auto onlyAfterText = [&](const TDifference& d) {
         return d.Kind == TDifferenceKind::Line && LineText(a, d.Old) == LineText(b, d.New);
     };
@@ -261,20 +277,28 @@ std::vector<std::string> DescribeDifferences(const TLibDocument& a, const TLibDo
     std::map<int, std::vector<int>> quiet;
     for (const TDifference& d : differences)
         if (onlyAfterText(d)) quiet[d.Old.Slot].push_back(d.Old.Line);
-    std::vector<std::string> lines;
+    std::vector<TSentence> sentences;
     for (const TDifference& d : differences) {
         if (!onlyAfterText(d) || quiet[d.Old.Slot].size() == 1) {
-            lines.push_back(DescribeDifference(a, b, d));
+            sentences.push_back(DifferenceSentence(a, b, d));
             continue;
         }
         std::vector<int>& numbers = quiet[d.Old.Slot];
         if (numbers.empty()) continue;  // said with the first
-        std::string line = LanguageNameOf(a, d.Old.Slot) + ": only the bytes after the text differ in " +
-                           std::to_string(numbers.size()) + " lines: ";
-        for (std::size_t i = 0; i < numbers.size(); ++i) line += (i ? ", " : "") + std::to_string(numbers[i]);
-        lines.push_back(line);
+        std::string list;
+        for (std::size_t i = 0; i < numbers.size(); ++i) list += (i ? ", " : "") + std::to_string(numbers[i]);
+        sentences.push_back({"%1: only the bytes after the text differ in %2 lines: %3",
+                             {WordsPart(LanguageNameOf(a, d.Old.Slot)),
+                              CountPart(std::int64_t(numbers.size()), false), VerbatimPart(list)}});
         numbers.clear();
     }
+    return sentences;
+}
+
+std::vector<std::string> DescribeDifferences(const TLibDocument& a, const TLibDocument& b,
+                                             const std::vector<TDifference>& differences) {
+    std::vector<std::string> lines;
+    for (const TSentence& sentence : DifferenceSentences(a, b, differences)) lines.push_back(EnglishOf(sentence));
     return lines;
 }
 

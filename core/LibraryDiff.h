@@ -12,6 +12,7 @@
 
 #include "core/LibraryMap.h"
 #include "core/PixelFormats.h"
+#include "core/Sentence.h"
 
 namespace quorvane {
 
@@ -51,11 +52,15 @@ std::vector<TDifference> CompareLibraries(const TLibDocument& before, const TLib
 // variant 15 and model "12" variant 16"), or none when they can: both of a
 // known model, the same model and the same variant.
 std::optional<std::string> WhyNotComparable(const TLibDocument& before, const TLibDocument& after);
+// The same, its parts apart for a face that says it in another language.
+std::optional<TSentence> WhyNotComparableSentence(const TLibDocument& before, const TLibDocument& after);
 
 // One difference as a line of text (UTF-8): "picture 3: 1,204 pixels differ
 // in 40,10–200,90", "german line 20: "Helligkeit" → "Bildhelligkeit"",
 // "unclaimed at 0x7fa2d: 3 bytes differ in 0x7fa30–0x7fa38".
 std::string DescribeDifference(const TLibDocument& before, const TLibDocument& after, const TDifference& d);
+// The same, its parts apart: the numbers, the names and the lines' texts.
+TSentence DifferenceSentence(const TLibDocument& before, const TLibDocument& after, const TDifference& d);
 
 // The differences as lines of text, in order, one per difference except
 // that a language's lines whose texts are the same and whose bytes after
@@ -64,12 +69,11 @@ std::string DescribeDifference(const TLibDocument& before, const TLibDocument& a
 // lines: 4, 14, 24, ...".
 std::vector<std::string> DescribeDifferences(const TLibDocument& before, const TLibDocument& after,
                                              const std::vector<TDifference>& differences);
+std::vector<TSentence> DifferenceSentences(const TLibDocument& before, const TLibDocument& after,
+                                           const std::vector<TDifference>& differences);
 
 // The two pictures of a Pixels difference side by side with a third panel
 // marking the differing pixels (red over a faded copy of the first).
 TColorRaster SideBySide(const TLibDocument& before, const TLibDocument& after, const TDifference& d);
-
-// 1204 as "1,204".
-std::string GroupedNumber(std::int64_t value);
 
 }  // namespace quorvane

@@ -265,33 +265,44 @@ std::string RegionName(const TLibDocument& doc, const TRegion& region) {
     return "unknown";
 }
 
-std::string DescribeRegion(const TLibDocument& doc, const TRegion& region) {
+TSentence RegionSentence(const TLibDocument& doc, const TRegion& region) {
     const TLibFile& file = doc.File;
-    std::string text;
+    const TSentencePart name = WordsPart(RegionName(doc, region));
+    TSentence said;
     switch (region.Kind) {
-        case TRegionKind::Model: text = ModelText(file); break;
-        case TRegionKind::Version: text = VersionRegionText(doc); break;
+        case TRegionKind::Model: said = {"%1", {WordsPart(ModelText(file))}}; break;
+        case TRegionKind::Version: said = {"%1", {WordsPart(VersionRegionText(doc))}}; break;
         case TRegionKind::PictureHeader:
-            text = RegionName(doc, region) + " " + SizeText(doc.ImageTable[region.Picture]);
+            said = {"%1 %2", {name, VerbatimPart(SizeText(doc.ImageTable[region.Picture]))}};
             break;
         case TRegionKind::Pixels:
-            text = RegionName(doc, region) + " " + SizeText(doc.ImageTable[region.Picture]) + " " +
-                   std::string(PixelFormatName(doc));
+            said = {"%1 %2 %3",
+                    {name, VerbatimPart(SizeText(doc.ImageTable[region.Picture])),
+                     VerbatimPart(std::string(PixelFormatName(doc)))}};
             break;
-        case TRegionKind::Line:
-            text = RegionName(doc, region) + " " +
-                   QuotedText(FieldText(file.Data() + region.Offset, std::size_t(region.Size)));
-            break;
-        case TRegionKind::DfuSuffix: text = SuffixText(file, region); break;
-        case TRegionKind::Checksum: {
-            const std::uint32_t stored = file.StoredChecksum(), computed = file.ComputedChecksum();
-            text = RegionName(doc, region) + " " + Hex32Text(stored) +
-                   (stored == computed ? ": ok" : ": wrong, computed " + Hex32Text(computed));
+        case TRegionKind::Line: {
+            const std::string text = QuotedText(FieldText(file.Data() + region.Offset, std::size_t(region.Size)));
+            said = {"%1 %2", {name, VerbatimPart(text)}};
             break;
         }
-        default: text = RegionName(doc, region);
+        case TRegionKind::DfuSuffix: said = {"%1", {WordsPart(SuffixText(file, region))}}; break;
+        case TRegionKind::Checksum: {
+            const std::uint32_t stored = file.StoredChecksum(), computed = file.ComputedChecksum();
+            if (stored == computed) said = {"%1 %2: ok", {name, VerbatimPart(Hex32Text(stored))}};
+            else
+                said = {"%1 %2: wrong, computed %3",
+                        {name, VerbatimPart(Hex32Text(stored)), VerbatimPart(Hex32Text(computed))}};
+            break;
+        }
+        default: said = {"%1", {name}};
     }
-    return text + DamageText(doc, region);
+    const std::string damage = DamageText(doc, region);
+    if (damage.empty()) return said;
+    return {"%1%2", {SentencePart(std::move(said)), WordsPart(damage)}};
+}
+
+std::string DescribeRegion(const TLibDocument& doc, const TRegion& region) {
+    return EnglishOf(RegionSentence(doc, region));
 }
 
 namespace {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Sentence.h"
+
 namespace quorvane {
 
 struct TLibDocument;
@@ -84,6 +86,8 @@ std::string RegionName(const TLibDocument& doc, const TRegion& region);
 // "CRC-32 of the file 0x1a2b3c4d: ok"; a damaged part says so after its
 // name ("reaches past the end of the file: 4096 bytes at 0x1a2b").
 std::string DescribeRegion(const TLibDocument& doc, const TRegion& region);
+// The same, its parts apart: the numbers, the names and a line's text.
+TSentence RegionSentence(const TLibDocument& doc, const TRegion& region);
 
 // Where `offset` lies inside `region` and what is there, for a tooltip or a
 // status line (UTF-8): "picture 5, row 12, x 40: rgb565 0x7BEF", "picture 5

@@ -7,6 +7,10 @@
       writes the page's tables: every finished translation of the .ts files
       in TS_DIR (quorvane_de.ts ...), by language and context, and the forms
       of the English plurals, as an ES module.
+  web-translations.py start-texts TS_DIR OUT.js
+      writes, as a classic script (StartTexts), the translations of the
+      notice of a page that cannot start: it is shown when the page's
+      modules, its tables among them, did not load.
   web-translations.py page-texts INDEX.html OUT.js   (web/PageTexts.js)
       writes the page's own texts, as the page reads them from INDEX.html,
       as QT_TRANSLATE_NOOP('web', ...) calls for lupdate: the .ts files hold
@@ -56,6 +60,22 @@ def tables(ts_dir, out):
                          encoding="utf-8")
 
 
+# The words of the notice of a page that cannot start (index.html's
+# #start_problem, as page-texts finds it).
+START_PROBLEM = "Quorvane cannot start:"
+
+
+def start_texts(ts_dir, out):
+    found = {}
+    for ts_file in sorted(Path(ts_dir).glob("quorvane_*.ts")):
+        for context, source, translation in messages(ts_file):
+            if context == "web" and source.startswith(START_PROBLEM):
+                found.setdefault(ts_file.stem.split("_", 1)[1], {})[normalized(source)] = translation
+    Path(out).write_text(HEADER + "// Made by scripts/web-translations.py from ui/translations/*.ts.\n"
+                         "window.StartTexts = " + json.dumps(found, ensure_ascii=False, indent=1, sort_keys=True) +
+                         ";\n", encoding="utf-8")
+
+
 class PageTexts(html.parser.HTMLParser):
     """The texts the page translates: whole elements marked data-tr-html,
     every other text between tags, and the labels of attributes."""
@@ -85,7 +105,7 @@ class PageTexts(html.parser.HTMLParser):
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
-        if tag in ("script", "style", "title") or attrs.get("id") == "start_problem":
+        if tag in ("script", "style", "title"):
             self.skip += 1
         for name in self.ATTRIBUTES:
             if attrs.get(name) and not self.skip:
@@ -103,8 +123,7 @@ class PageTexts(html.parser.HTMLParser):
             self.add(self.source[self.whole[1]:self.position()])
             self.whole = None
         self.depth -= 1
-        # The start problem holds no div of its own: its end is the first.
-        if tag in ("script", "style", "title") or (self.skip and tag == "div"):
+        if tag in ("script", "style", "title"):
             self.skip = max(0, self.skip - 1)
 
     def handle_data(self, data):
@@ -150,6 +169,7 @@ def page_texts(index, out):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4 or sys.argv[1] not in ("tables", "page-texts"):
+    commands = {"tables": tables, "start-texts": start_texts, "page-texts": page_texts}
+    if len(sys.argv) != 4 or sys.argv[1] not in commands:
         sys.exit(__doc__)
-    (tables if sys.argv[1] == "tables" else page_texts)(sys.argv[2], sys.argv[3])
+    commands[sys.argv[1]](sys.argv[2], sys.argv[3])

@@ -34,6 +34,8 @@ cp "$root"/web/index.html "$root"/web/style.css "$root"/web/sw.js "$root"/web/ma
 cp "$root"/web/js/*.js "$site/js/"
 # The page's words in German, French and Spanish: the window's .ts files.
 python3 "$root/scripts/web-translations.py" tables "$root/ui/translations" "$site/js/Translations.js"
+# The notice of a page that cannot start, for the script that runs without them.
+python3 "$root/scripts/web-translations.py" start-texts "$root/ui/translations" "$site/js/StartTexts.js"
 cp "$out/wasm/quorvane.js" "$out/wasm/quorvane.wasm" "$site/"
 cp "$root/data/io.github.quorvane.Quorvane.svg" "$site/icon.svg"
 # The icon in the sizes the platforms ask an installed page for (Android

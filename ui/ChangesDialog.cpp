@@ -57,14 +57,15 @@ void ListDifferences(QVBoxLayout* list, QWidget* parent, const TLibDocument& bef
     std::map<std::string, const TDifference*> pictures;
     for (const TDifference& d : differences)
         if (d.Kind == TDifferenceKind::Pixels) pictures[DescribeDifference(before, after, d)] = &d;
-    for (const std::string& line : DescribeDifferences(before, after, differences)) {
-        list->addWidget(LineLabel(CoreText(line), parent));
-        const auto picture = pictures.find(line);
+    for (const TSentence& sentence : DifferenceSentences(before, after, differences)) {
+        const QString line = CoreText(sentence);
+        list->addWidget(LineLabel(line, parent));
+        const auto picture = pictures.find(EnglishOf(sentence));
         if (picture == pictures.end()) continue;
         auto* sheet = new QLabel(parent);
         sheet->setObjectName(QStringLiteral("ChangePicture"));
         sheet->setPixmap(QPixmap::fromImage(ImageOf(SideBySide(before, after, *picture->second))));
-        sheet->setAccessibleName(CoreText(line));
+        sheet->setAccessibleName(line);
         list->addWidget(sheet);
     }
 }
@@ -98,10 +99,9 @@ void ShowChangesOnDisk(QWidget* owner, const TLibDocument& shown, const QString&
     scroll->setObjectName(QStringLiteral("ChangesList"));
     auto* content = new QWidget(scroll);
     auto* list = new QVBoxLayout(content);
-    if (const auto why = WhyNotComparable(shown, disk))
-        list->addWidget(LineLabel(TForm1::tr("The libraries cannot be compared region by region: %1")
-                                      .arg(QString::fromStdString(*why)),
-                                  content));
+    if (const auto why = WhyNotComparableSentence(shown, disk))
+        list->addWidget(
+            LineLabel(TForm1::tr("The libraries cannot be compared region by region: %1").arg(CoreText(*why)), content));
     else
         ListDifferences(list, content, shown, disk);
     list->addStretch();

@@ -3,10 +3,15 @@
 #include "ui/CoreTexts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
 
+#include "core/Sentence.h"
 #include "ui/Translations.h"
 
 namespace quorvane::ui {
@@ -124,6 +129,32 @@ const TCoreSentence Sentences[] = {
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "the file is read-only")},
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "no space left on device")},
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "read-only file system")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "is a directory")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "not a directory")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "file name too long")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "too many levels of symbolic links")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "too many open files")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "too many open files in system")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "disk quota exceeded")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "input/output error")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "operation not permitted")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "text file busy")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "device or resource busy")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "cannot allocate memory")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "invalid cross-device link")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "interrupted system call")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "resource temporarily unavailable")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "no such device or address")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "no such device")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "value too large for defined data type")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "stale file handle")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "invalid argument")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "file exists")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "operation not supported")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "transport endpoint is not connected")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "connection timed out")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "the file size limit is reached (ulimit -f), or the file system holds no larger file")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "the file copied changed while being read")},
     // The names of the languages, as the library's tables name them.
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "english")},
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "chinese")},
@@ -131,6 +162,33 @@ const TCoreSentence Sentences[] = {
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "french")},
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "spanish")},
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "language %1")},
+};
+
+// The sentences core hands apart from their parts, looked up by their words
+// whole and never matched against a text: a part (a line's text) cannot be
+// taken for one of them, nor are their short words ("%1 and %2") found in
+// the window's other texts. Those above that core also hands apart are
+// looked up there.
+constexpr const char* SentenceContext = "quorvane::Sentence";
+const TCoreSentence WholeSentences[] = {
+    // What differs between two libraries (Show changes).
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1 at %2")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1: 1 byte differs at %2")},
+    {"%1: %2 bytes differ in %3–%4", QT_TRANSLATE_N_NOOP("quorvane::Sentence", "%1: %n byte(s) differ in %2–%3"), 2},
+    {"picture %1: %2 pixels differ in %3–%4", QT_TRANSLATE_N_NOOP("quorvane::Sentence", "picture %1: %n pixel(s) differ in %2–%3"), 2},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "picture %1: %2 → %3")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1: %2, bytes after its end differ")},
+    {"%1: only the bytes after the text differ in %2 lines: %3",
+     QT_TRANSLATE_N_NOOP("quorvane::Sentence", "%1: only the bytes after the text differ in %n line(s): %2"), 2},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1 (ok)")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1 (wrong)")},
+    // A region of a library, as a whole.
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1 %2: ok")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1 %2: wrong, computed %3")},
+    // Why two libraries cannot be compared.
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "%1 and %2")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "model \"%1\" variant %2")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::Sentence", "model \"%1\" without a variant")},
 };
 
 struct TMatcher {
@@ -197,7 +255,51 @@ QString Translated(const QString& english, int depth) {
     return english;
 }
 
+struct TWholeSentence {
+    const char* Context;
+    const TCoreSentence* Sentence;
+};
+
+std::optional<TWholeSentence> WholeSentence(const std::string& words) {
+    const auto said = [&](const TCoreSentence& s) { return words == (s.English ? s.English : s.Source); };
+    for (const TCoreSentence& s : WholeSentences)
+        if (said(s)) return TWholeSentence{SentenceContext, &s};
+    for (const TCoreSentence& s : Sentences)
+        if (!s.Counted && said(s)) return TWholeSentence{Context, &s};
+    return std::nullopt;
+}
+
+QString Number(std::int64_t n) { return QLocale(WindowLanguage()).toString(qlonglong(n)); }
+
+QString PartText(const TSentencePart& part) {
+    switch (part.Kind) {
+        case TSentencePart::TKind::Count: return Number(part.Number);
+        case TSentencePart::TKind::Words: return CoreText(part.Text);
+        case TSentencePart::TKind::Sentence: return CoreText(part.Inner.front());
+        case TSentencePart::TKind::Verbatim: break;
+    }
+    return QString::fromStdString(part.Text);
+}
+
 }  // namespace
+
+QString CoreText(const TSentence& sentence) {
+    if (WindowLanguage() == QLatin1String("en")) return QString::fromStdString(EnglishOf(sentence));
+    QStringList arguments;
+    for (const TSentencePart& part : sentence.Parts) arguments << PartText(part);
+    const std::optional<TWholeSentence> found = WholeSentence(sentence.Words);
+    // Words that need no translation ("%1 → %2") are not listed.
+    if (!found) return WithArguments(QString::fromStdString(sentence.Words), arguments);
+    const TCoreSentence& s = *found->Sentence;
+    if (!s.Counted) return WithArguments(QCoreApplication::translate(found->Context, s.Source), arguments);
+    const std::int64_t n = sentence.Parts[std::size_t(s.Counted - 1)].Number;
+    arguments.removeAt(s.Counted - 1);
+    const int form = int(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
+    QString text = TranslatedForm(found->Context, s.Source, form);
+    // Before the arguments go in: a line's text may hold a "%n" of its own.
+    text.replace(QStringLiteral("%Ln"), Number(n)).replace(QStringLiteral("%n"), Number(n));
+    return WithArguments(text, arguments);
+}
 
 QString CoreText(const QString& english) {
     if (WindowLanguage() == QLatin1String("en")) return english;

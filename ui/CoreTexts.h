@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace quorvane {
+struct TSentence;
+}
+
 namespace quorvane::ui {
 
 // `english` in the window's language: matched against core's sentences with
@@ -15,5 +19,9 @@ namespace quorvane::ui {
 // A text core does not say is left as it is.
 QString CoreText(const std::string& english);
 QString CoreText(const QString& english);
+// A sentence core hands with its parts apart, in the window's language: its
+// words looked up whole, its numbers written as the language writes them,
+// its names translated in turn, the library's own texts as they are.
+QString CoreText(const TSentence& sentence);
 
 }  // namespace quorvane::ui

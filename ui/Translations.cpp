@@ -58,6 +58,15 @@ void UseLanguage(const QString& code) {
     Install(QStringLiteral("quorvane_") + InUse, QStringLiteral(":/i18n"));
 }
 
+QString TranslatedForm(const char* context, const char* source, int n) {
+    // The latest installed is asked first, as QCoreApplication asks them.
+    for (auto it = Installed.rbegin(); it != Installed.rend(); ++it) {
+        const QString text = (*it)->translate(context, source, nullptr, n);
+        if (!text.isNull()) return text;
+    }
+    return QString::fromUtf8(source);
+}
+
 namespace {
 
 // Every application speaks English until told otherwise, "1 picture" and

@@ -18,6 +18,10 @@ QStringList WindowLanguages();
 QString WindowLanguage();
 // Uses `code` from now on, with Qt's own texts (its dialogs' buttons) in it.
 void UseLanguage(const QString& code);
+// `source` of `context` in the language in use, in the form the count `n`
+// takes there, its %n left for the caller to write the number as the
+// language does; `source` itself where there is no translation.
+QString TranslatedForm(const char* context, const char* source, int n);
 // The language remembered from View > Language, or empty for the system's.
 QString ChosenLanguage();
 // The first of the system's languages the window speaks.

@@ -5,6 +5,7 @@
 // Read by lupdate only (which reads plain scripts, not modules).
 function QT_TRANSLATE_NOOP(context, text) { return text; }
 var PageTexts = [
+  QT_TRANSLATE_NOOP('web', "Quorvane cannot start: the browser did not load the page's program. A page opened as a file (its address begins with file://) cannot load it: open the page from a web server, such as the one <code>bash scripts/web.sh</code> starts, or from the address it was installed from."),
   QT_TRANSLATE_NOOP('web', "commands"),
   QT_TRANSLATE_NOOP('web', "load lib"),
   QT_TRANSLATE_NOOP('web', "save lib"),

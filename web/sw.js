@@ -9,7 +9,7 @@ const Files = [
   'js/main.js', 'js/Form.js', 'js/HexView.js', 'js/History.js', 'js/ImagesPage.js', 'js/LanguagesPage.js',
   'js/LineEditor.js', 'js/ListBox.js', 'js/Marks.js', 'js/MessageBox.js', 'js/Files.js', 'js/StrToIntDef.js',
   'js/StartProblem.js', 'js/Compare.js', 'js/Tints.js', 'js/ReadWorker.js', 'js/ShowBytes.js', 'js/Translate.js',
-  'js/Translations.js',
+  'js/Translations.js', 'js/StartTexts.js',
   'icons/icon-180.png', 'icons/icon-192.png', 'icons/icon-512.png',
 ];
 

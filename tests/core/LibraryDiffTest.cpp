@@ -178,6 +178,20 @@ TEST(LibraryDiff, SideBySideShowsBothPicturesAndMarksTheDifferences) {
     EXPECT_NE(sheet.At(2 * 68 + 6, 3), MakeColor(255, 0, 0));
 }
 
+// A line's text is put into its sentence once: a "%1" or "%2" of its own
+// is the library's text, not a place for another part.
+TEST(LibraryDiff, ALineHoldingPlaceholdersIsSaidAsItIs) {
+    const Bytes whole = samples::MakeSampleLibrary(10);
+    Bytes retyped = whole;
+    const std::string text = "%3 %2 %1 %n";
+    const std::int64_t line = LineOffset(DocumentOf(whole), 3, 20);
+    std::fill(retyped.begin() + line, retyped.begin() + line + 32, 0);
+    std::copy(text.begin(), text.end(), retyped.begin() + line);
+    const TLibDocument before = DocumentOf(retyped), after = DocumentOf(whole);
+    EXPECT_EQ(DescribeDifferences(before, after, CompareLibraries(before, after)),
+              std::vector<std::string>{"german line 20: \"%3 %2 %1 %n\" \xE2\x86\x92 \"german 020: Battery\""});
+}
+
 TEST(LibraryDiff, GroupedNumbers) {
     const std::vector<std::pair<std::int64_t, std::string>> cases = {
         {0, "0"}, {999, "999"}, {1000, "1,000"}, {1204, "1,204"}, {7678517, "7,678,517"}, {-1204, "-1,204"}};

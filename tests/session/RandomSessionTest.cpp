@@ -11,7 +11,9 @@
 // - a retyped line is never lost without a question about it;
 // - the document is the one the history says (what a save would write);
 // - "modified", " *", "saved", the disk words and the checksum words are true.
-// Bounded by steps and by time (QUORVANE_SESSION_SECONDS).
+// Bounded by steps and by time: QUORVANE_SESSION_SECONDS sets the time, and
+// QUORVANE_SESSION_SEEDS=FIRST:COUNT the seeds (COUNT 0: until the time is
+// up), for a long run or one seed again.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -395,15 +397,22 @@ double BudgetSeconds() {
     return 30;
 }
 
+// FIRST:COUNT from QUORVANE_SESSION_SEEDS; 1:12 when unset.
+std::pair<unsigned, unsigned> Seeds() {
+    unsigned first = 1, count = 12;
+    if (const char* s = std::getenv("QUORVANE_SESSION_SEEDS")) std::sscanf(s, "%u:%u", &first, &count);
+    return {first, count == 0 ? ~0u - first : count};
+}
+
 TEST(RandomSession, KeepsTheUsersWork) {
-    constexpr int Seeds = 12;
     constexpr int StepsPerSeed = 2500;
+    const auto [first, count] = Seeds();
     const double budget = BudgetSeconds();
     const auto start = TClock::now();
     const auto seconds = [&] { return std::chrono::duration<double>(TClock::now() - start).count(); };
     TCounts n;
     int seeds = 0;
-    for (unsigned seed = 1; seed <= Seeds && seconds() < budget; ++seed, ++seeds) {
+    for (unsigned seed = first; seed - first < count && seconds() < budget; ++seed, ++seeds) {
         TRandomUse use(seed, n);
         for (int step = 0; step < StepsPerSeed && !use.Failed() && seconds() < budget; ++step) use.Step();
         ASSERT_FALSE(use.Failed()) << "seed " << seed << ", step " << n.steps;

@@ -15,10 +15,22 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
+#include "core/FileIo.h"
+#include "core/LanguageTables.h"
+#include "core/LibDocument.h"
+#include "core/LibraryDiff.h"
+#include "core/LibraryMap.h"
+#include "samples/SampleLibrary.h"
 #include "tests/ui/support/FormHarness.h"
+#include "ui/CoreTexts.h"
 #include "ui/Translations.h"
+#include "ui/toolkit/ErrorSentence.h"
 
 using namespace quorvane;
 using namespace quorvane::ui;
@@ -73,6 +85,67 @@ void Walk(const QWidget* top, TTexts& texts) {
                     Add(texts, at + QStringLiteral(": cell %1,%2").arg(r).arg(c), t->item(r, c)->text());
         }
     }
+}
+
+// Walks the changes dialog each time it is shown, as the user sees it,
+// and closes it as the user's Close would.
+class TChangesWalk {
+public:
+    explicit TChangesWalk(TTexts& texts) {
+        poll_.setInterval(20);
+        QObject::connect(&poll_, &QTimer::timeout, [this, &texts] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != QLatin1String("ChangesDialog") || !dialog->isVisible()) return;
+            TTexts shown;
+            Walk(dialog, shown);
+            for (const auto& [where, text] : shown) texts[QStringLiteral("changes %1 %2").arg(Shown).arg(where)] = text;
+            ++Shown;
+            dialog->reject();
+        });
+        poll_.start();
+    }
+    int Shown = 0;
+
+private:
+    QTimer poll_;
+};
+
+// The library shown as another program changed it on disk, with a change
+// of each kind the changes dialog says: a byte of the header, bytes of an
+// unclaimed region, pixels of one picture and one pixel of another, a line
+// retyped, the bytes after the text of two lines of one language and of one
+// line of another, the DFU suffix and the checksum.
+std::vector<std::uint8_t> ChangedOnDisk(const TLibDocument& shown) {
+    std::vector<std::uint8_t> bytes(shown.File.Data(), shown.File.Data() + shown.File.LibSize);
+    const auto flip = [&](const TRegion& r, std::initializer_list<std::int64_t> at, std::uint8_t bits = 1) {
+        for (const std::int64_t i : at) bytes[std::size_t(r.Offset + i)] ^= bits;
+    };
+    std::map<QString, int> afterText;  // by language, the lines changed after their text
+    bool headerChanged = false;
+    for (const TRegion& r : BuildLibraryMap(shown).Regions) {
+        const QString language =
+            r.Kind == TRegionKind::Line ? QString::fromStdString(LanguageNameOf(shown, r.Slot)) : QString();
+        if (r.Kind == TRegionKind::Header && !headerChanged) {
+            flip(r, {3});
+            headerChanged = true;
+        } else if (r.Kind == TRegionKind::Unclaimed) {
+            flip(r, {0, 2, 5});
+        } else if (r.Kind == TRegionKind::Pixels && (r.Picture == 2 || r.Picture == 3)) {
+            if (r.Picture == 2) flip(r, {0, r.Size - 1});
+            else flip(r, {1}, 0x80);
+        } else if (r.Kind == TRegionKind::DfuSuffix || r.Kind == TRegionKind::Checksum) {
+            flip(r, {0});
+        } else if (language == QLatin1String("spanish") && r.Line == 2) {
+            bytes[std::size_t(r.Offset)] = 'S';
+        } else if ((language == QLatin1String("german") && afterText[language] < 2) ||
+                   (language == QLatin1String("french") && afterText[language] < 1)) {
+            const std::size_t text = strnlen(reinterpret_cast<const char*>(bytes.data() + r.Offset), std::size_t(r.Size));
+            if (text + 1 >= std::size_t(r.Size)) continue;
+            bytes[std::size_t(r.Offset) + text + 1] = 'x';
+            ++afterText[language];
+        }
+    }
+    return bytes;
 }
 
 // The uses of the window whose texts are compared, each leaving what it
@@ -143,6 +216,22 @@ TTexts RunUses(const QString& language) {
             Walk(dialog, texts);
             dialog->close();
         }
+        // File > Compare with File on Disk, the file changed by another
+        // program: each kind of change once; a shorter file, with regions
+        // only in the library shown; a picture made wider; a library of
+        // another variant, which cannot be compared.
+        TChangesWalk changes(texts);
+        const QString onDisk = QFileInfo(form.LoadedFileName).fileName();
+        const std::vector<std::uint8_t> changed = ChangedOnDisk(form.Lib);
+        std::vector<std::uint8_t> wider = changed;
+        wider[std::size_t(form.Lib.ImageTable[2].HeaderOffset + 2)] += 1;
+        for (const std::vector<std::uint8_t>& bytes :
+             {changed, std::vector<std::uint8_t>(changed.begin(), changed.end() - 100), wider,
+              testing::ReadBytes(h.Sample(5, QStringLiteral("other.dfu")))}) {
+            h.File(onDisk, bytes);
+            form.Menu->CompareWithDisk->trigger();
+        }
+        if (changes.Shown != 4) throw std::runtime_error("the changes dialog was not shown each time");
         // Closing asks about the unsaved transfer.
         h.AnswerQuestion(language == QLatin1String("en") ? QStringLiteral("Discard")
                                                          : QCoreApplication::translate("quorvane::ui::TForm1", "Discard"));
@@ -166,12 +255,25 @@ bool SameInEveryLanguage(const QString& text) {
 bool SameWord(const QString& language, const QString& text) {
     // "images", "OK": the French word is the English one.
     static const std::map<QString, QStringList> same = {
-        {QStringLiteral("de"), {QStringLiteral("OK")}},
-        {QStringLiteral("fr"), {QStringLiteral("OK"), QStringLiteral("&Images"), QStringLiteral("Images")}},
-        {QStringLiteral("es"), {}},
+        {QStringLiteral("de"), {QStringLiteral("OK"), QStringLiteral("in")}},
+        {QStringLiteral("fr"), {QStringLiteral("OK"), QStringLiteral("&Images"), QStringLiteral("Images"),
+                                QStringLiteral("pixel"), QStringLiteral("pixels"), QStringLiteral("version")}},
+        {QStringLiteral("es"), {QStringLiteral("byte"), QStringLiteral("bytes")}},
     };
     if (same.at(language).contains(text)) return true;
     return language == QLatin1String("fr") && text.startsWith(QStringLiteral("images   ("));
+}
+
+// The program's own words in a line of the changes dialog: not those of
+// the library's texts (between quotes), of offsets and names of files, nor
+// the names that are the same everywhere.
+QSet<QString> OwnWords(QString line) {
+    static const QRegularExpression library(QStringLiteral("\"(\\\\.|[^\"\\\\])*\"|0x[0-9a-f]+|[\\w-]+\\.dfu"));
+    static const QRegularExpression word(QStringLiteral("(?<!\\w)[A-Za-z]{2,}(?!\\w)"));
+    line.remove(library);
+    QSet<QString> words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(line)) words << m.captured();
+    return words - QSet<QString>{QStringLiteral("DFU"), QStringLiteral("CRC")};
 }
 
 // The caption as painted, without its mnemonic's '&'.
@@ -254,6 +356,15 @@ private slots:
             }
             if (it->second == text && !SameInEveryLanguage(text) && !SameWord(language, text))
                 untranslated << where + QStringLiteral(": \"") + text + QLatin1Char('"');
+            // A difference is said in the program's words around the
+            // library's own: each of its words must be translated.
+            if (where.startsWith(QStringLiteral("changes "))) {
+                const QSet<QString> translatedWords = OwnWords(it->second);
+                for (const QString& word : OwnWords(text))
+                    if (translatedWords.contains(word) && !SameWord(language, word))
+                        untranslated << where + QStringLiteral(": word \"") + word + QStringLiteral("\" in \"") +
+                                            it->second + QLatin1Char('"');
+            }
             // The status line is made of core's parts: each must be translated.
             if (!where.startsWith(QStringLiteral("status line "))) continue;
             static const QRegularExpression between(QStringLiteral(" \u00B7 |\n|, "));
@@ -337,6 +448,66 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].startsWith(QStringLiteral("Impossible d\u2019ouvrir la biblioth\u00E8que ")), qPrintable(errors[0]));
         QVERIFY2(errors[0].endsWith(QStringLiteral(": aucun fichier de ce nom")), qPrintable(errors[0]));
+    }
+
+    // A difference in the language: a line's text is the library's, never
+    // translated, even when it is one of the window's words; a count is
+    // written as the language writes numbers.
+    void aDifferenceKeepsTheLibrarysTextsAndWritesItsNumbers() {
+        const std::vector<std::uint8_t> whole = samples::MakeSampleLibrary(AllLanguages);
+        TLibDocument before;
+        before.File.Assign(std::vector<std::uint8_t>(whole));
+        Interpret(before);
+        std::vector<std::uint8_t> changed = whole;
+        const std::int64_t pixels = PixelAreaOffset(before, 1);
+        QCOMPARE(before.ImageTable[1].Width, 320);
+        for (std::int64_t i = 0; i < 1500; ++i) changed[std::size_t(pixels + 2 * i)] ^= 1;
+        const std::int64_t line = LineOffset(before, 3, 20);
+        const std::string word = "unclaimed";
+        std::fill(changed.begin() + line, changed.begin() + line + 32, 0);
+        std::copy(word.begin(), word.end(), changed.begin() + line);
+        TLibDocument after;
+        after.File.Assign(std::move(changed));
+        Interpret(after);
+        const std::vector<TDifference> differences = CompareLibraries(before, after);
+        const auto said = [&](const QString& language) {
+            UseLanguage(language);
+            QStringList lines;
+            for (const TSentence& sentence : DifferenceSentences(before, after, differences))
+                lines << CoreText(sentence);
+            UseLanguage(QStringLiteral("en"));
+            return lines;
+        };
+        QCOMPARE(said(QStringLiteral("de")),
+                 QStringList({QStringLiteral("Bild 1: 1.500 Pixel weichen ab in 0,0\u2013319,4"),
+                              QStringLiteral("Deutsch Zeile 20: \"german 020: Battery\" \u2192 \"unclaimed\"")}));
+        QCOMPARE(said(QStringLiteral("en")),
+                 QStringList({QStringLiteral("picture 1: 1,500 pixels differ in 0,0\u2013319,4"),
+                              QStringLiteral("german line 20: \"german 020: Battery\" \u2192 \"unclaimed\"")}));
+    }
+
+    // Every cause the system gives for a file that cannot be opened, read,
+    // written or put in place of another is said in the language.
+    void everyCauseOfAFileErrorIsTranslated_data() { everyTextIsTranslated_data(); }
+    void everyCauseOfAFileErrorIsTranslated() {
+        QFETCH(QString, language);
+        const QString path = QStringLiteral("/home/ann/logo.bmp");
+        const auto cause = [&](int error) {
+            return FailureSentence(QStringLiteral("Cannot read the picture"), path,
+                                   "cannot open " + path.toStdString() + ": " + ErrorText(error))
+                .section(QStringLiteral(": "), 1);
+        };
+        QStringList untranslated;
+        for (const int error : {EACCES, ENOENT, EISDIR, ENOTDIR, ENAMETOOLONG, ELOOP, EMFILE, ENFILE, ENOSPC, EDQUOT,
+                                EROFS, EIO, EPERM, ETXTBSY, EBUSY, ENOMEM, EXDEV, EINTR, EAGAIN, ENXIO, ENODEV,
+                                EOVERFLOW, ESTALE, EINVAL, EEXIST, EOPNOTSUPP, ENOTCONN, ETIMEDOUT, EFBIG}) {
+            const QString english = cause(error);
+            UseLanguage(language);
+            const QString said = cause(error);
+            UseLanguage(QStringLiteral("en"));
+            if (said == english) untranslated << english;
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     }
 
     // The choice in View > Language is remembered, and a start uses it.

@@ -76,6 +76,22 @@ test('a page that cannot load its program says so, opened as a file or without i
   await noWasm.close();
 });
 
+test('the notice of a page that cannot start is in the browser\'s language, without the page\'s modules', async ({ browser }) => {
+  const german = await browser.newContext({ locale: 'de-DE' });
+  const asFile = await german.newPage();
+  await asFile.goto(pathToFileURL(join(root, 'build-web/site/index.html')).href);
+  await expect(asFile.locator('#start_problem')).toBeVisible();
+  await expect(asFile.locator('#start_problem')).toContainText('Eine als Datei geöffnete Seite (ihre Adresse beginnt mit file://) kann es nicht laden');
+  await expect(asFile.locator('#start_problem code')).toHaveText('bash scripts/web.sh');
+  await german.close();
+  const french = await browser.newContext({ locale: 'fr-FR' });
+  const noWasm = await french.newPage();
+  await noWasm.route('**/quorvane.wasm', (route) => route.abort());
+  await noWasm.goto('./');
+  await expect(noWasm.locator('#start_problem')).toContainText('Quorvane ne peut pas démarrer : le navigateur n’a pas chargé le programme de la page.');
+  await french.close();
+});
+
 test('a library chosen: caption, pictures counted, hex rows as the desktop writes them, status line', async ({ page }) => {
   await openPage(page);
   const file = fixture('v15.dfu');

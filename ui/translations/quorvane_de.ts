@@ -388,6 +388,178 @@
         <source>read-only file system</source>
         <translation>schreibgeschütztes Dateisystem</translation>
     </message>
+    <message>
+        <source>is a directory</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>too many open files</source>
+        <translation>zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>too many open files in system</source>
+        <translation>zu viele offene Dateien im System</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>Speicherplatzkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>operation not permitted</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>text file busy</source>
+        <translation>die Programmdatei wird gerade ausgeführt</translation>
+    </message>
+    <message>
+        <source>device or resource busy</source>
+        <translation>Gerät oder Ressource belegt</translation>
+    </message>
+    <message>
+        <source>cannot allocate memory</source>
+        <translation>Speicher kann nicht zugewiesen werden</translation>
+    </message>
+    <message>
+        <source>invalid cross-device link</source>
+        <translation>ungültige Verknüpfung über Gerätegrenzen hinweg</translation>
+    </message>
+    <message>
+        <source>interrupted system call</source>
+        <translation>unterbrochener Systemaufruf</translation>
+    </message>
+    <message>
+        <source>resource temporarily unavailable</source>
+        <translation>Ressource vorübergehend nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>no such device or address</source>
+        <translation>kein solches Gerät und keine solche Adresse</translation>
+    </message>
+    <message>
+        <source>no such device</source>
+        <translation>kein solches Gerät</translation>
+    </message>
+    <message>
+        <source>value too large for defined data type</source>
+        <translation>Wert zu groß für den festgelegten Datentyp</translation>
+    </message>
+    <message>
+        <source>stale file handle</source>
+        <translation>veraltetes Dateihandle</translation>
+    </message>
+    <message>
+        <source>invalid argument</source>
+        <translation>ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>file exists</source>
+        <translation>die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>operation not supported</source>
+        <translation>Vorgang wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>transport endpoint is not connected</source>
+        <translation>der Transportendpunkt ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>the file size limit is reached (ulimit -f), or the file system holds no larger file</source>
+        <translation>die Grenze der Dateigröße ist erreicht (ulimit -f), oder das Dateisystem fasst keine größere Datei</translation>
+    </message>
+    <message>
+        <source>the file copied changed while being read</source>
+        <translation>die kopierte Datei hat sich beim Lesen geändert</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::Sentence</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source>%1: 1 byte differs at %2</source>
+        <translation>%1: 1 Byte weicht ab bei %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n byte(s) differ in %2–%3</source>
+        <translation>
+            <numerusform>%1: %n Byte weicht ab in %2–%3</numerusform>
+            <numerusform>%1: %n Bytes weichen ab in %2–%3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>picture %1: %n pixel(s) differ in %2–%3</source>
+        <translation>
+            <numerusform>Bild %1: %n Pixel weicht ab in %2–%3</numerusform>
+            <numerusform>Bild %1: %n Pixel weichen ab in %2–%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>picture %1: %2 → %3</source>
+        <translation>Bild %1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, bytes after its end differ</source>
+        <translation>%1: %2, die Bytes nach ihrem Ende weichen ab</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: only the bytes after the text differ in %n line(s): %2</source>
+        <translation>
+            <numerusform>%1: nur die Bytes nach dem Text weichen ab, in %n Zeile: %2</numerusform>
+            <numerusform>%1: nur die Bytes nach dem Text weichen ab, in %n Zeilen: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (ok)</source>
+        <translation>%1 (in Ordnung)</translation>
+    </message>
+    <message>
+        <source>%1 (wrong)</source>
+        <translation>%1 (falsch)</translation>
+    </message>
+    <message>
+        <source>%1 %2: ok</source>
+        <translation>%1 %2: in Ordnung</translation>
+    </message>
+    <message>
+        <source>%1 %2: wrong, computed %3</source>
+        <translation>%1 %2: falsch, berechnet %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>model &quot;%1&quot; variant %2</source>
+        <translation>Modell „%1“ Variante %2</translation>
+    </message>
+    <message>
+        <source>model &quot;%1&quot; without a variant</source>
+        <translation>Modell „%1“ ohne Variante</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::TApplication</name>
@@ -1451,6 +1623,10 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
     <message>
         <source>show the bytes of the picture shown or the line selected in the hex view, selected</source>
         <translation>die Bytes des gezeigten Bildes oder der gewählten Zeile in der Hex-Ansicht zeigen, ausgewählt</translation>
+    </message>
+    <message>
+        <source>Quorvane cannot start: the browser did not load the page&apos;s program. A page opened as a file (its address begins with file://) cannot load it: open the page from a web server, such as the one &lt;code&gt;bash scripts/web.sh&lt;/code&gt; starts, or from the address it was installed from.</source>
+        <translation>Quorvane kann nicht starten: Der Browser hat das Programm der Seite nicht geladen. Eine als Datei geöffnete Seite (ihre Adresse beginnt mit file://) kann es nicht laden: Öffnen Sie die Seite über einen Webserver, etwa den, den &lt;code&gt;bash scripts/web.sh&lt;/code&gt; startet, oder über die Adresse, von der sie installiert wurde.</translation>
     </message>
 </context>
 </TS>

@@ -388,6 +388,178 @@
         <source>read-only file system</source>
         <translation>sistema de archivos de solo lectura</translation>
     </message>
+    <message>
+        <source>is a directory</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>too many open files</source>
+        <translation>demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>too many open files in system</source>
+        <translation>demasiados archivos abiertos en el sistema</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>cuota de disco superada</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>operation not permitted</source>
+        <translation>operación no permitida</translation>
+    </message>
+    <message>
+        <source>text file busy</source>
+        <translation>el archivo ejecutable está en uso</translation>
+    </message>
+    <message>
+        <source>device or resource busy</source>
+        <translation>dispositivo o recurso ocupado</translation>
+    </message>
+    <message>
+        <source>cannot allocate memory</source>
+        <translation>no se puede asignar memoria</translation>
+    </message>
+    <message>
+        <source>invalid cross-device link</source>
+        <translation>enlace entre dispositivos no válido</translation>
+    </message>
+    <message>
+        <source>interrupted system call</source>
+        <translation>llamada al sistema interrumpida</translation>
+    </message>
+    <message>
+        <source>resource temporarily unavailable</source>
+        <translation>recurso no disponible temporalmente</translation>
+    </message>
+    <message>
+        <source>no such device or address</source>
+        <translation>no existe el dispositivo o la dirección</translation>
+    </message>
+    <message>
+        <source>no such device</source>
+        <translation>no existe el dispositivo</translation>
+    </message>
+    <message>
+        <source>value too large for defined data type</source>
+        <translation>valor demasiado grande para el tipo de datos definido</translation>
+    </message>
+    <message>
+        <source>stale file handle</source>
+        <translation>identificador de archivo obsoleto</translation>
+    </message>
+    <message>
+        <source>invalid argument</source>
+        <translation>argumento no válido</translation>
+    </message>
+    <message>
+        <source>file exists</source>
+        <translation>el archivo ya existe</translation>
+    </message>
+    <message>
+        <source>operation not supported</source>
+        <translation>operación no admitida</translation>
+    </message>
+    <message>
+        <source>transport endpoint is not connected</source>
+        <translation>el extremo de transporte no está conectado</translation>
+    </message>
+    <message>
+        <source>connection timed out</source>
+        <translation>se agotó el tiempo de espera de la conexión</translation>
+    </message>
+    <message>
+        <source>the file size limit is reached (ulimit -f), or the file system holds no larger file</source>
+        <translation>se alcanzó el límite de tamaño de archivo (ulimit -f), o el sistema de archivos no admite un archivo mayor</translation>
+    </message>
+    <message>
+        <source>the file copied changed while being read</source>
+        <translation>el archivo copiado cambió mientras se leía</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::Sentence</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1: 1 byte differs at %2</source>
+        <translation>%1: 1 byte difiere en %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n byte(s) differ in %2–%3</source>
+        <translation>
+            <numerusform>%1: %n byte difiere en %2–%3</numerusform>
+            <numerusform>%1: %n bytes difieren en %2–%3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>picture %1: %n pixel(s) differ in %2–%3</source>
+        <translation>
+            <numerusform>imagen %1: %n píxel difiere en %2–%3</numerusform>
+            <numerusform>imagen %1: %n píxeles difieren en %2–%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>picture %1: %2 → %3</source>
+        <translation>imagen %1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, bytes after its end differ</source>
+        <translation>%1: %2, difieren los bytes tras su final</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: only the bytes after the text differ in %n line(s): %2</source>
+        <translation>
+            <numerusform>%1: solo difieren los bytes tras el texto, en %n línea: %2</numerusform>
+            <numerusform>%1: solo difieren los bytes tras el texto, en %n líneas: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (ok)</source>
+        <translation>%1 (correcta)</translation>
+    </message>
+    <message>
+        <source>%1 (wrong)</source>
+        <translation>%1 (incorrecta)</translation>
+    </message>
+    <message>
+        <source>%1 %2: ok</source>
+        <translation>%1 %2: correcta</translation>
+    </message>
+    <message>
+        <source>%1 %2: wrong, computed %3</source>
+        <translation>%1 %2: incorrecta, calculada %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>model &quot;%1&quot; variant %2</source>
+        <translation>modelo «%1» variante %2</translation>
+    </message>
+    <message>
+        <source>model &quot;%1&quot; without a variant</source>
+        <translation>modelo «%1» sin variante</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::TApplication</name>
@@ -1451,6 +1623,10 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
     <message>
         <source>show the bytes of the picture shown or the line selected in the hex view, selected</source>
         <translation>mostrar en la vista hexadecimal, seleccionados, los bytes de la imagen mostrada o de la línea elegida</translation>
+    </message>
+    <message>
+        <source>Quorvane cannot start: the browser did not load the page&apos;s program. A page opened as a file (its address begins with file://) cannot load it: open the page from a web server, such as the one &lt;code&gt;bash scripts/web.sh&lt;/code&gt; starts, or from the address it was installed from.</source>
+        <translation>Quorvane no puede iniciarse: el navegador no cargó el programa de la página. Una página abierta como archivo (su dirección empieza por file://) no puede cargarlo: abra la página desde un servidor web, como el que inicia &lt;code&gt;bash scripts/web.sh&lt;/code&gt;, o desde la dirección desde la que se instaló.</translation>
     </message>
 </context>
 </TS>

@@ -388,6 +388,178 @@
         <source>read-only file system</source>
         <translation>système de fichiers en lecture seule</translation>
     </message>
+    <message>
+        <source>is a directory</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>not a directory</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>file name too long</source>
+        <translation>nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>too many open files</source>
+        <translation>trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>too many open files in system</source>
+        <translation>trop de fichiers ouverts dans le système</translation>
+    </message>
+    <message>
+        <source>disk quota exceeded</source>
+        <translation>quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <translation>erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>operation not permitted</source>
+        <translation>opération non permise</translation>
+    </message>
+    <message>
+        <source>text file busy</source>
+        <translation>le fichier exécutable est en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>device or resource busy</source>
+        <translation>périphérique ou ressource occupé</translation>
+    </message>
+    <message>
+        <source>cannot allocate memory</source>
+        <translation>impossible d’allouer de la mémoire</translation>
+    </message>
+    <message>
+        <source>invalid cross-device link</source>
+        <translation>lien entre périphériques non valide</translation>
+    </message>
+    <message>
+        <source>interrupted system call</source>
+        <translation>appel système interrompu</translation>
+    </message>
+    <message>
+        <source>resource temporarily unavailable</source>
+        <translation>ressource temporairement indisponible</translation>
+    </message>
+    <message>
+        <source>no such device or address</source>
+        <translation>aucun périphérique ni adresse de ce nom</translation>
+    </message>
+    <message>
+        <source>no such device</source>
+        <translation>aucun périphérique de ce nom</translation>
+    </message>
+    <message>
+        <source>value too large for defined data type</source>
+        <translation>valeur trop grande pour le type de données défini</translation>
+    </message>
+    <message>
+        <source>stale file handle</source>
+        <translation>référence de fichier périmée</translation>
+    </message>
+    <message>
+        <source>invalid argument</source>
+        <translation>argument non valide</translation>
+    </message>
+    <message>
+        <source>file exists</source>
+        <translation>le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>operation not supported</source>
+        <translation>opération non prise en charge</translation>
+    </message>
+    <message>
+        <source>transport endpoint is not connected</source>
+        <translation>le point de terminaison de transport n’est pas connecté</translation>
+    </message>
+    <message>
+        <source>connection timed out</source>
+        <translation>délai de connexion dépassé</translation>
+    </message>
+    <message>
+        <source>the file size limit is reached (ulimit -f), or the file system holds no larger file</source>
+        <translation>la limite de taille des fichiers est atteinte (ulimit -f), ou le système de fichiers ne peut contenir de fichier plus grand</translation>
+    </message>
+    <message>
+        <source>the file copied changed while being read</source>
+        <translation>le fichier copié a changé pendant sa lecture</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::Sentence</name>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1: 1 byte differs at %2</source>
+        <translation>%1 : 1 octet diffère en %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n byte(s) differ in %2–%3</source>
+        <translation>
+            <numerusform>%1 : %n octet diffère dans %2–%3</numerusform>
+            <numerusform>%1 : %n octets diffèrent dans %2–%3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>picture %1: %n pixel(s) differ in %2–%3</source>
+        <translation>
+            <numerusform>image %1 : %n pixel diffère dans %2–%3</numerusform>
+            <numerusform>image %1 : %n pixels diffèrent dans %2–%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>picture %1: %2 → %3</source>
+        <translation>image %1 : %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, bytes after its end differ</source>
+        <translation>%1 : %2, les octets après sa fin diffèrent</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: only the bytes after the text differ in %n line(s): %2</source>
+        <translation>
+            <numerusform>%1 : seuls les octets après le texte diffèrent, dans %n ligne : %2</numerusform>
+            <numerusform>%1 : seuls les octets après le texte diffèrent, dans %n lignes : %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (ok)</source>
+        <translation>%1 (correcte)</translation>
+    </message>
+    <message>
+        <source>%1 (wrong)</source>
+        <translation>%1 (fausse)</translation>
+    </message>
+    <message>
+        <source>%1 %2: ok</source>
+        <translation>%1 %2 : correcte</translation>
+    </message>
+    <message>
+        <source>%1 %2: wrong, computed %3</source>
+        <translation>%1 %2 : fausse, calculée %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>model &quot;%1&quot; variant %2</source>
+        <translation>modèle « %1 » variante %2</translation>
+    </message>
+    <message>
+        <source>model &quot;%1&quot; without a variant</source>
+        <translation>modèle « %1 » sans variante</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ui::TApplication</name>
@@ -1451,6 +1623,10 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
     <message>
         <source>show the bytes of the picture shown or the line selected in the hex view, selected</source>
         <translation>afficher dans la vue hexadécimale, sélectionnés, les octets de l’image affichée ou de la ligne choisie</translation>
+    </message>
+    <message>
+        <source>Quorvane cannot start: the browser did not load the page&apos;s program. A page opened as a file (its address begins with file://) cannot load it: open the page from a web server, such as the one &lt;code&gt;bash scripts/web.sh&lt;/code&gt; starts, or from the address it was installed from.</source>
+        <translation>Quorvane ne peut pas démarrer : le navigateur n’a pas chargé le programme de la page. Une page ouverte comme fichier (son adresse commence par file://) ne peut pas le charger : ouvrez la page depuis un serveur web, comme celui que lance &lt;code&gt;bash scripts/web.sh&lt;/code&gt;, ou depuis l’adresse d’où elle a été installée.</translation>
     </message>
 </context>
 </TS>

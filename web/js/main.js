@@ -12,8 +12,7 @@ try {
   Q = await createQuorvane();
 } catch (error) {
   // The module's code came, but its WebAssembly could not be fetched or run.
-  document.getElementById('Form1').inert = true;
-  document.getElementById('start_problem').hidden = false;
+  showStartProblem();
   throw error;
 }
 document.getElementById('info_label1').textContent = `Quorvane ${Q.version()}`;
