@@ -145,11 +145,14 @@ bool TEditingSession::TransferLanguage() {
     return Record(offset, size, [&] { WriteLanguageLines(doc_, slot, rows); }, name);
 }
 
-bool TEditingSession::TransferPicture(int n, const TColorRaster& raster) {
+bool TEditingSession::PictureTransferable(int n, int width, int height) const {
     if (!Supported() || n < 1 || n > doc_.ImageCount) return false;
     const TImageEntry& e = doc_.ImageTable[std::size_t(n)];
-    if (raster.Width != e.Width || raster.Height != e.Height) return false;
-    if (!PixelAreaInside(doc_, n) || !PixelAreaFitsSlot(doc_, n)) return false;
+    return width == e.Width && height == e.Height && PixelAreaInside(doc_, n) && PixelAreaFitsSlot(doc_, n);
+}
+
+bool TEditingSession::TransferPicture(int n, const TColorRaster& raster) {
+    if (!PictureTransferable(n, raster.Width, raster.Height)) return false;
     return Record(PixelAreaOffset(doc_, n), PixelAreaSize(doc_, n), [&] { EncodeImage(doc_, n, raster); },
                   [n](const std::vector<std::uint8_t>&) { return TStepName{TStepName::TKind::Picture, n, 0, {}, {}}; });
 }
