@@ -34,7 +34,7 @@ QString QuestionText(const TQuestion& q) {
     switch (q.Kind) {
         case TAsk::TransferRetypedLines: return TForm1::tr("Transfer the changes to %1?").arg(language);
         case TAsk::TransferBeforeSaving:
-            return QString::fromStdString(TransferBeforeSavingQuestion(q.Lines, language.toStdString()));
+            return TForm1::tr("Transfer the %n retyped line(s) to %1 before saving?", nullptr, q.Lines).arg(language);
         case TAsk::SaveChanges: return TForm1::tr("Save the changes to %1?").arg(file);
         case TAsk::SaveRemovedFile: return TForm1::tr("%1 was removed from disk. Save it again before closing?").arg(file);
         case TAsk::DiscardTransfersAndReload:
