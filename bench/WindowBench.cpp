@@ -41,10 +41,11 @@ double ResidentBytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
-// What follows the read in "load lib": caption, recognition, picture scan,
-// page resets, hex view filled; then the hex view painted.
-void LoadAndPaint(TForm1& form, const std::string& path) {
-    form.TakeLoadedLib(QString::fromStdString(path));
+// What follows the read in "load lib": the session takes the file read
+// (recognition, picture scan), then caption, page resets, hex view filled;
+// then the hex view painted.
+void LoadAndPaint(TForm1& form, const std::string& path, TLibFile file) {
+    form.TakeReadLib(QString::fromStdString(path), form.Session.Take(path, std::move(file)));
     const QImage painted = form.HexEditor1->grab().toImage();
     benchmark::DoNotOptimize(painted.constBits());
 }
@@ -59,8 +60,9 @@ void BM_WindowMemoryPerLoadedLib(benchmark::State& state) {
         // as room the load could reuse.
         malloc_trim(0);
         const double empty = ResidentBytes();
-        if (!form.Lib.File.LoadLib(path)) state.SkipWithError("cannot read the sample");
-        LoadAndPaint(form, path);
+        TLibFile file;
+        if (!file.LoadLib(path)) state.SkipWithError("cannot read the sample");
+        LoadAndPaint(form, path, std::move(file));
         const double loaded = ResidentBytes();
         const double size = form.Lib.File.LibSize;
         state.counters["file_MB"] = size / 1e6;
@@ -76,9 +78,10 @@ void BM_ReadToHexViewPainted(benchmark::State& state) {
     form.show();
     for (auto _ : state) {
         state.PauseTiming();
-        if (!form.Lib.File.LoadLib(path)) state.SkipWithError("cannot read the sample");
+        TLibFile file;
+        if (!file.LoadLib(path)) state.SkipWithError("cannot read the sample");
         state.ResumeTiming();
-        LoadAndPaint(form, path);  // target < 20 ms
+        LoadAndPaint(form, path, std::move(file));  // target < 20 ms
     }
     state.counters["bytes_shown"] = double(form.HexEditor1->DataSize());
 }
@@ -107,8 +110,9 @@ void BM_HexViewFrame(benchmark::State& state) {
     const std::string& path = SamplePath();
     TForm1 form;
     form.show();
-    if (!form.Lib.File.LoadLib(path)) state.SkipWithError("cannot read the sample");
-    form.TakeLoadedLib(QString::fromStdString(path));
+    TLibFile file;
+    if (!file.LoadLib(path)) state.SkipWithError("cannot read the sample");
+    form.TakeReadLib(QString::fromStdString(path), form.Session.Take(path, std::move(file)));
     // Lines of texts on screen, whose regions are small and many.
     form.HexEditor1->Seek(form.Lib.CurrentVariant.TextBase + 4096);
     if (state.range(0) == 0) form.HexEditor1->SetTints({});

@@ -167,11 +167,14 @@ bool TEditingSession::TransferLanguage() {
     return Record(offset, size, [&] { WriteLanguageLines(doc_, slot, rows); }, name);
 }
 
-bool TEditingSession::TransferPicture(int n, const TColorRaster& raster) {
+bool TEditingSession::PictureTransferable(int n, int width, int height) const {
     if (!Supported() || n < 1 || n > doc_.ImageCount) return false;
     const TImageEntry& e = doc_.ImageTable[std::size_t(n)];
-    if (raster.Width != e.Width || raster.Height != e.Height) return false;
-    if (!PixelAreaInside(doc_, n) || !PixelAreaFitsSlot(doc_, n)) return false;
+    return width == e.Width && height == e.Height && PixelAreaInside(doc_, n) && PixelAreaFitsSlot(doc_, n);
+}
+
+bool TEditingSession::TransferPicture(int n, const TColorRaster& raster) {
+    if (!PictureTransferable(n, raster.Width, raster.Height)) return false;
     return Record(PixelAreaOffset(doc_, n), PixelAreaSize(doc_, n), [&] { EncodeImage(doc_, n, raster); },
                   [n](const std::vector<std::uint8_t>&) { return TStepName{TStepName::TKind::Picture, n, 0, {}, {}}; });
 }
@@ -249,12 +252,14 @@ std::optional<TQuestion> TEditingSession::NextQuestion(TLeave leave, std::option
     if (retypedAtStake && after(TAsk::TransferRetypedLines)) {
         q.Kind = TAsk::TransferRetypedLines;
         q.Answers = {TAnswer::Transfer, TAnswer::Discard, TAnswer::Cancel};
+        q.Default = TAnswer::Transfer;
         q.Text = "Transfer the changes to " + q.Language + "?";
         return q;
     }
     if (leave == TLeave::Save && q.Lines > 0 && after(TAsk::TransferBeforeSaving)) {
         q.Kind = TAsk::TransferBeforeSaving;
         q.Answers = {TAnswer::Transfer, TAnswer::SaveWithout, TAnswer::Cancel};
+        q.Default = TAnswer::Transfer;
         q.Text = TransferBeforeSavingQuestion(q.Lines, q.Language);
         return q;
     }
@@ -264,6 +269,7 @@ std::optional<TQuestion> TEditingSession::NextQuestion(TLeave leave, std::option
         if (removed || IsModified()) {
             q.Kind = removed ? TAsk::SaveRemovedFile : TAsk::SaveChanges;
             q.Answers = {TAnswer::Save, TAnswer::Discard, TAnswer::Cancel};
+            q.Default = TAnswer::Save;
             q.Text = removed ? q.FileName + " was removed from disk. Save it again before closing?"
                              : "Save the changes to " + q.FileName + "?";
             return q;

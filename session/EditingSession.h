@@ -82,6 +82,8 @@ public:
     // cannot go there (sizes differ, pixels outside the file or its slot) or
     // no byte changed.
     bool TransferPicture(int n, const TColorRaster& raster);
+    // A picture of `width` x `height` can go into picture n's pixels now.
+    bool PictureTransferable(int n, int width, int height) const;
     const TWorkHistory& History() const { return history_; }
     bool Undo();
     bool Redo();

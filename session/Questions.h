@@ -40,6 +40,9 @@ struct TQuestion {
     int Lines = 0;         // retyped lines at stake
     std::vector<TAnswer> Answers;
     TAnswer Escape = TAnswer::Cancel;  // the answer of Escape and of closing the dialog
+    // The answer of Enter: the one that goes on, unless going on would throw
+    // away or overwrite what the user has.
+    TAnswer Default = TAnswer::Cancel;
     std::string Text;      // the question in english
 };
 

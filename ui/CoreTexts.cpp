@@ -155,6 +155,9 @@ const TCoreSentence Sentences[] = {
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "connection timed out")},
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "the file size limit is reached (ulimit -f), or the file system holds no larger file")},
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "the file copied changed while being read")},
+    // Why a library read whole could not be taken.
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "there is not enough memory to hold it")},
+    {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "it is larger than the program can hold")},
     // The names of the languages, as the library's tables name them.
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "english")},
     {nullptr, QT_TRANSLATE_NOOP("quorvane::CoreText", "chinese")},

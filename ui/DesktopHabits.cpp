@@ -98,7 +98,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::LoadDroppedLib(const QString& fileName) {
-    if (!MayLeavePendingLineEdits() || !MaySaveOrDiscardChanges()) return;
+    if (!MayLeave(TLeave::Load)) return;
     LoadLibFile(fileName);
 }
 

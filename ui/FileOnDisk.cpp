@@ -8,10 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTime>
-#include <array>
 #include <filesystem>
 
-#include "core/LanguageTables.h"
 #include "ui/ChangesDialog.h"
 #include "ui/FileNames.h"
 #include "ui/Unit1.h"
@@ -35,28 +33,27 @@ QStringList FoldersOfLinksOnThePath(const QString& fileName) {
 
 }  // namespace
 
-bool TForm1::HoldsSupportedLib() const { return !LoadedFileName.isEmpty() && IsSupportedModel(Lib.ModelCode); }
+bool TForm1::HoldsSupportedLib() const { return Session.Supported(); }
 
 bool TForm1::CanSaveInPlace() const { return HoldsSupportedLib(); }
 
 bool TForm1::IsLoadedFile(const QString& path) const {
     // The same file on the same device, whichever links or hard links lead to it.
     std::error_code error;
-    return !LoadedFileName.isEmpty() &&
-           std::filesystem::equivalent(LocalPath(path), LocalPath(LoadedFileName), error) && !error;
+    return Session.Loaded() && std::filesystem::equivalent(LocalPath(path), Session.FileName(), error) && !error;
 }
 
 bool TForm1::CanReload() const {
     std::error_code failed;
-    return !LoadedFileName.isEmpty() && std::filesystem::exists(LocalPath(LoadedFileName), failed);
+    return Session.Loaded() && std::filesystem::exists(Session.FileName(), failed);
 }
 
 void TForm1::SaveInPlace() {
-    if (CanSaveInPlace() && MayTransferBeforeSaving()) SaveLibTo(LoadedFileName);
+    if (CanSaveInPlace() && MayLeave(TLeave::Save)) SaveLibTo(LoadedFileName);
 }
 
 void TForm1::SaveAs() {
-    if (!CanSaveInPlace() || !MayTransferBeforeSaving()) return;
+    if (!CanSaveInPlace() || !MayLeave(TLeave::Save)) return;
     SaveDialog1.Filter = tr(LibFilter);
     // Always at the window's file: never in the folder of an earlier dialog,
     // which may be a failed target such as /proc.
@@ -70,24 +67,16 @@ bool TForm1::MayReplaceFileOnDisk(const QString& path) {
     // made, changed or swapped since, the question names that file, which
     // is not the one loaded.
     const QString writes = TFileStamp::SaveTarget(path);
-    QString question;
-    if (!writes.isEmpty() && writes != DiskStamp.Target())
-        question = tr("%1 was changed on disk: it now leads to %2. Replace %2 with the library shown here?")
-                       .arg(QFileInfo(path).fileName(), writes);
-    else if (DiskStamp.Compare(path) == TDiskChange::Changed)
-        question = tr("%1 was changed on disk since it was loaded. Replace it with the library shown here?")
-                       .arg(QFileInfo(path).fileName());
-    else
-        return true;
+    const bool relinked = !writes.isEmpty() && writes != DiskStamp.Target();
+    if (!relinked && DiskStamp.Compare(path) != TDiskState::Changed) return true;
+    const TQuestion question =
+        Session.ReplaceQuestion(LocalPath(path), !relinked, relinked ? LocalPath(writes) : std::string());
     // "Show changes" shows what differs from the file that would be
     // replaced, then asks again: the answer stays the user's.
-    enum { Replace, ShowChanges, Cancel };
-    int answer;
-    while ((answer = AskQuestion(this, question,
-                                 {tr("Replace"), tr("Show changes"), tr("Cancel")},
-                                 Cancel)) == ShowChanges)
+    TAnswer answer;
+    while ((answer = Ask(question)) == TAnswer::ShowChanges)
         ShowChangesOnDisk(this, Lib, writes.isEmpty() ? path : writes);
-    return answer == Replace;
+    return answer == TAnswer::Replace;
 }
 
 bool TForm1::SaveLibTo(const QString& path) {
@@ -96,26 +85,19 @@ bool TForm1::SaveLibTo(const QString& path) {
     const bool ownFile = QFileInfo(path).absoluteFilePath() == QFileInfo(LoadedFileName).absoluteFilePath() ||
                          IsLoadedFile(path);
     if (ownFile && !MayReplaceFileOnDisk(path)) return false;
-    // The save stores a fresh checksum in the document; a failed save puts
-    // the old one back, so that nothing of the window tells of a save.
-    const std::int64_t end = Lib.File.LibSize;
-    std::array<std::uint8_t, 4> checksum{};
-    const bool hasChecksum = end >= 4;
-    if (hasChecksum) std::copy_n(Lib.File.Data() + end - 4, 4, checksum.begin());
+    // The session stores a fresh checksum in the document; a failed save
+    // puts the old one back, so that nothing of the window tells of a save.
+    if (!Session.BeginSave()) return false;
     // The save goes through a temporary file beside the target, so a failure
     // leaves an existing file as it was.
     const TFileResult saved = Lib.File.SaveLib(LocalPath(path));
     if (!saved) {
-        if (hasChecksum) std::copy(checksum.begin(), checksum.end(), Lib.File.Data() + end - 4);
+        Session.SaveFailed();
         ShowError(this, FailureSentence(tr("Cannot save the library"), path, saved.reason));
         return false;
     }
-    LoadedFileName = path;
+    Session.SaveSucceeded(LocalPath(path), QTime::currentTime().toString(QStringLiteral("HH:mm")).toStdString());
     TakeFileOnDisk(path);
-    DiskChecksumOk = true;
-    SavedAt = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-    // The clean state moves here; its signal redraws the status line, which
-    // is drawn again below anyway with the file's new words.
     UndoStack.setClean();
     ShowDocumentInHexView();
     UpdateStatusLine();
@@ -125,7 +107,6 @@ bool TForm1::SaveLibTo(const QString& path) {
 
 void TForm1::TakeFileOnDisk(const QString& fileName) {
     DiskStamp = TFileStamp::Of(fileName, Lib.File.Data(), Lib.File.LibSize);
-    DiskChange = TDiskChange::None;
     if (!DiskWatcher.files().isEmpty()) DiskWatcher.removePaths(DiskWatcher.files());
     if (!DiskWatcher.directories().isEmpty()) DiskWatcher.removePaths(DiskWatcher.directories());
     DiskWatcher.addPath(fileName);
@@ -136,13 +117,13 @@ void TForm1::TakeFileOnDisk(const QString& fileName) {
 }
 
 void TForm1::CheckFileOnDisk() {
-    if (LoadedFileName.isEmpty()) return;
-    const TDiskChange now = DiskStamp.Compare(LoadedFileName);
+    if (!Session.Loaded()) return;
+    const QString file = LoadedFileName;
+    const TDiskState now = DiskStamp.Compare(file);
     // A file renamed over the watched one ends the watch of the old one.
-    if (now != TDiskChange::Removed && !DiskWatcher.files().contains(LoadedFileName))
-        DiskWatcher.addPath(LoadedFileName);
-    if (now == DiskChange) return;
-    DiskChange = now;
+    if (now != TDiskState::Removed && !DiskWatcher.files().contains(file)) DiskWatcher.addPath(file);
+    if (now == Session.DiskState()) return;
+    Session.SetDiskState(now);
     UpdateStatusLine();
     UpdateMenu();  // Reload from Disk, and its key, follow the file
 }
@@ -159,36 +140,20 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::ReloadFromDisk() {
     if (!CanReload()) return;
-    // The retyped lines stay in the list, unless the file now holds another
-    // layout or cannot show their language (cut short on disk): then they
-    // are asked about first.
-    const int slot = NoLanguageSinceLoad ? 0 : CurrentLanguage;
-    std::map<int, QString> retyped = RetypedRows();
-    if (PendingLineCount() > 0) {
-        TLibDocument now;
-        const bool sameLayout = now.File.LoadLib(LocalPath(LoadedFileName)) &&
-                                IdentifyVariant(now) == TIdentifyResult::Supported &&
-                                now.ModelCode == Lib.ModelCode && now.VariantNumber == Lib.VariantNumber &&
-                                Lib.VariantNumber != 0 && LanguageBlockInside(now, slot);
-        if (!sameLayout) {
-            if (!MayLeavePendingLineEdits()) return;
-            retyped.clear();
-        }
-    }
-    if (IsModified()) {
-        enum { Reload, Cancel };
-        const QString question = tr("Discard the transfers not saved and load %1 again from disk?")
-                                     .arg(QFileInfo(LoadedFileName).fileName());
-        if (AskQuestion(this, question, {tr("Reload"), tr("Cancel")}, Cancel) != Reload)
-            return;
-    }
+    // The file is read once: the questions are about what it holds now, and
+    // the session takes exactly that. The retyped lines stay in the list,
+    // unless the file now holds another layout or cannot show their language
+    // (cut short on disk): then they are asked about first.
+    TLibFile reread;
+    TFileResult read = reread.LoadLib(Session.FileName());
+    if (read && !MayLeave(TLeave::Reload, &reread)) return;
     const bool onLanguagesPage = languages_panel->isVisible();
-    if (!LoadLibFile(LoadedFileName) || !HoldsSupportedLib() || slot == 0) return;
+    if (read) read = Session.Reload(std::move(reread));
+    if (!TakeReadLib(LoadedFileName, read)) return;
+    ShowRememberedView();
+    if (!HoldsSupportedLib() || CurrentLanguage == 0) return;
     if (onLanguagesPage) languages_buttonClick();
-    ChooseLanguage(slot);
-    for (const auto& [row, text] : retyped)
-        if (row < LanguageListBox->Count()) LanguageListBox->SetRow(row, text);
-    ShowPendingLineEdits();
+    ShowListedLanguage();
 }
 
 void TForm1::ReloadKeyPressed() { ReloadFromDisk(); }

@@ -60,16 +60,16 @@ QString TFileStamp::SaveTarget(const QString& path) {
     return error ? QString() : FileNameFromLocal((folder / target.filename()).native());
 }
 
-TDiskChange TFileStamp::Compare(const QString& path) const {
+TDiskState TFileStamp::Compare(const QString& path) const {
     // The size as the system says it, whatever the file's permissions.
     std::error_code error;
     const auto size = std::filesystem::file_size(LocalPath(path), error);
-    if (error) return std::filesystem::exists(LocalPath(path), error) ? TDiskChange::Changed : TDiskChange::Removed;
-    if (SaveTarget(path) != target_ || std::int64_t(size) != size_) return TDiskChange::Changed;
+    if (error) return std::filesystem::exists(LocalPath(path), error) ? TDiskState::Changed : TDiskState::Removed;
+    if (SaveTarget(path) != target_ || std::int64_t(size) != size_) return TDiskState::Changed;
     bool read = false;
     const std::uint64_t fingerprint = FingerprintOfFile(path, read);
-    if (!read || fingerprint != fingerprint_) return TDiskChange::Changed;
-    return TDiskChange::None;
+    if (!read || fingerprint != fingerprint_) return TDiskState::Changed;
+    return TDiskState::Same;
 }
 
 }  // namespace quorvane::ui

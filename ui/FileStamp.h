@@ -8,9 +8,9 @@
 #include <QString>
 #include <cstdint>
 
-namespace quorvane::ui {
+#include "core/StatusLine.h"
 
-enum class TDiskChange { None, Changed, Removed };
+namespace quorvane::ui {
 
 class TFileStamp {
 public:
@@ -26,7 +26,7 @@ public:
     // bytes under the old size and time, and the file is read and
     // fingerprinted at memory speed. A file that cannot be read is not the
     // one stamped.
-    TDiskChange Compare(const QString& path) const;
+    TDiskState Compare(const QString& path) const;
 
     // The file a save to `path` writes now, as a full path through every link
     // (of the folders too); empty when its folder is not there.

@@ -26,15 +26,12 @@ const char* const ImportFilter = QT_TRANSLATE_NOOP("quorvane::ui::TForm1",
 QString SizeCaption(int width, int height) { return QString::asprintf("%d X %d", width, height); }
 
 // True when the imported picture can go into picture CurrentImage: one is
-// imported, its size is the picture's, and the picture's pixels lie inside
-// the file (a header pointing past the end has nowhere to write to).
+// imported, and the session can write it there (its size is the picture's,
+// whose pixels lie inside the file and its slot).
 bool TransferFits(const TForm1& form) {
-    const int n = form.CurrentImage;
-    if (n < 1 || n > form.Lib.ImageCount || !form.PictureImported()) return false;
-    const TImageEntry& e = form.Lib.ImageTable[n];
     const QImage& imported = form.Image2->Picture();
-    return imported.width() == e.Width && imported.height() == e.Height && PixelAreaInside(form.Lib, n) &&
-           PixelAreaFitsSlot(form.Lib, n);
+    return form.PictureImported() &&
+           form.Session.PictureTransferable(form.CurrentImage, imported.width(), imported.height());
 }
 
 }  // namespace
@@ -244,9 +241,8 @@ void TForm1::transfer_bitmap_buttonClick() {
                             .arg(ImageHeaderSize + WritableSize(Lib, n)));
         return;
     }
-    RecordTransfer([n](const std::vector<std::uint8_t>&) { return tr("transfer of picture %1").arg(n); },
-                   PixelAreaOffset(Lib, n), PixelAreaSize(Lib, n),
-                   [&] { EncodeImage(Lib, n, Image2->Pixels(e.Width, e.Height)); });
+    if (!Session.TransferPicture(n, Image2->Pixels(e.Width, e.Height))) return;
+    PushRecordedStep();
     // Shown as the library now holds it: a 16-bit library drops the low bits.
     LibBytesChanged();
 }

@@ -3,17 +3,18 @@
 // The languages page: list one language's lines, retype a line, and write the
 // language back into the library.
 //
+// The rows, the language listed and what was retyped are the editing
+// session's: the page shows them and hands it what the user typed.
+//
 // The editor's change handler runs nested inside every text assignment of the
 // page, so the order of the state changes below is what the handler relies
-// on: CurrentLanguage set before a fill, SkipNextChange set before the editor
-// is cleared, NoLanguageSinceLoad cleared only after the fill, SelectedLine
-// set before a row's text goes into the editor.
+// on: the session lists a language before a fill, SkipNextChange set before
+// the editor is cleared, SelectedLine set before a row's text goes into the
+// editor.
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "ui/CoreTexts.h"
-#include "core/LineChanges.h"
 #include "ui/Unit1.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/MessageBox.h"
@@ -129,7 +130,8 @@ void TForm1::CreateLanguagesPage() {
 void TForm1::languages_buttonClick() {
     const auto buttons = LanguageButtons(*this);
     for (TButton* b : buttons) b->show();
-    for (TButton* b : buttons) b->setEnabled(true);
+    // Without a variant the layout of the texts is unknown: nothing to list.
+    for (TButton* b : buttons) b->setEnabled(Session.LanguagesEditable());
     const int set = Lib.CurrentVariant.LanguageSet;
     const int count = LanguageCount(set);
     for (int slot = 1; slot <= count; ++slot) buttons[slot - 1]->setText(ButtonCaption(LanguageName(set, slot).value_or(std::string_view())));
@@ -149,9 +151,17 @@ void TForm1::lang4_buttonClick() { ChooseLanguage(4); }
 void TForm1::lang5_buttonClick() { ChooseLanguage(5); }
 
 void TForm1::ChooseLanguage(int slot) {
+    const bool firstSinceLoad = NoLanguageSinceLoad;
     // The list is refilled from the library, also for the language shown.
-    if (!MayLeavePendingLineEdits()) return;
-    CurrentLanguage = slot;
+    if (!MayLeave(TLeave::OtherLanguage) || !Session.ChooseLanguage(slot)) return;
+    ShowListedLanguage();
+    // The fill cleared what was typed while no language was listed: no
+    // change of a row, so the first row selected is still swallowed.
+    if (firstSinceLoad) SkipNextChange = true;
+}
+
+void TForm1::ShowListedLanguage() {
+    const int slot = CurrentLanguage;
     ResetLanguageButtonFonts();
     SetBold(LanguageButtons(*this)[slot - 1], true);
     transfer_language_button->setText(tr("transfer %1").arg(
@@ -159,15 +169,13 @@ void TForm1::ChooseLanguage(int slot) {
     FillLanguageList();
     LanguageListBox->SetTopIndex(ListTopIndex);
     transfer_language_button->hide();
-    NoLanguageSinceLoad = false;
     ShowPendingLineEdits();
 }
 
 void TForm1::FillLanguageList() {
     SkipNextChange = true;
     LanguageListBox->Clear();
-    ListedLines = ReadLanguageLines(Lib, CurrentLanguage);
-    for (const std::string& text : ListedLines) LanguageListBox->Append(BytesToQString(text));
+    for (const std::string& text : Session.Listed().Rows()) LanguageListBox->Append(BytesToQString(text));
     edt_line_maskedit->setEnabled(false);
     edt_line_maskedit->SetText(QString());
     SetLabelCaption(sel_line_label, tr("Select text"));
@@ -187,83 +195,48 @@ void TForm1::LanguageListBoxClick() {
 }
 
 void TForm1::edt_line_maskeditChange() {
-    if (NoLanguageSinceLoad || CurrentLanguage == 0 || !HoldsSupportedLib()) return;
+    if (NoLanguageSinceLoad || !HoldsSupportedLib()) return;
     if (SkipNextChange) {
         SkipNextChange = false;
         transfer_language_button->hide();
         return;
     }
-    // A row of another list cannot be meant: such a change is dropped
-    // rather than growing the list.
-    if (SelectedLine < 0 || SelectedLine >= LanguageListBox->Count()) return;
     // The editor takes only characters of the code page, so the text always
-    // converts.
-    const std::string line = FitLine(Lib, QStringToBytes(edt_line_maskedit->Text()).value_or(std::string()));
-    LanguageListBox->SetRow(SelectedLine, BytesToQString(line));
+    // converts. A row of another list cannot be meant: the session drops
+    // such a change rather than growing the list.
+    if (!Session.RetypeLine(SelectedLine, QStringToBytes(edt_line_maskedit->Text()).value_or(std::string())))
+        return;
+    LanguageListBox->SetRow(SelectedLine, BytesToQString(Session.Listed().Rows()[std::size_t(SelectedLine)]));
     transfer_language_button->show();
     ShowPendingLineEdits();
 }
 
 void TForm1::transfer_language_buttonClick() {
-    if (CurrentLanguage == 0 || !HoldsSupportedLib()) return;
-    std::vector<std::string> texts;
-    texts.reserve(std::size_t(LanguageListBox->Count()));
-    for (int i = 0; i < LanguageListBox->Count(); ++i)
-        texts.push_back(QStringToBytes(LanguageListBox->Row(i)).value_or(std::string()));
     // A list shorter than the block (a block outside a damaged file gives an
-    // empty list) is refused by the document and nothing is written.
-    if (!LanguageBlockInside(Lib, CurrentLanguage)) return;
-    // The step is named by every line whose bytes it changed, the lines not
-    // retyped whose stale bytes after the text it zeroed included.
-    const std::int64_t offset = LanguageBlockOffset(Lib, CurrentLanguage);
-    const std::int32_t size = Lib.CurrentVariant.LanguageBlockSize;
-    const auto step = [&](const std::vector<std::uint8_t>& before) {
-        const TLineChanges changes =
-            CompareLines(before.data(), Lib.File.Data() + offset, std::size_t(size), Lib.CurrentVariant.LineWidth);
-        return tr("transfer of %1 (%2)")
-            .arg(LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage),
-                 CoreText(LineChangesWords(changes)));
-    };
-    RecordTransfer(step, offset, size, [&] { WriteLanguageLines(Lib, CurrentLanguage, texts); });
+    // empty list) is refused by the session and nothing is written.
+    if (!Session.TransferLanguage()) return;
+    PushRecordedStep();
     LibBytesChanged();
 }
 
 void TForm1::RefillLanguageList() {
-    if (CurrentLanguage == 0 || NoLanguageSinceLoad) return;
+    if (NoLanguageSinceLoad) return;
     // Row by row: the selection, the first visible row and the line editor's
-    // text stay as they are. A retyped row keeps the user's text: the change
-    // of the document did not make it, and it is still to be transferred.
-    std::vector<std::string> lines = ReadLanguageLines(Lib, CurrentLanguage);
-    if (int(lines.size()) == LanguageListBox->Count() && lines.size() == ListedLines.size()) {
-        const std::map<int, QString> retyped = RetypedRows();
+    // text stay as they are. The session's rows keep what was retyped.
+    const std::vector<std::string>& rows = Session.Listed().Rows();
+    if (int(rows.size()) == LanguageListBox->Count()) {
         for (int i = 0; i < LanguageListBox->Count(); ++i)
-            if (!retyped.contains(i)) LanguageListBox->SetRow(i, BytesToQString(lines[std::size_t(i)]));
-        ListedLines = std::move(lines);
+            if (const QString text = BytesToQString(rows[std::size_t(i)]); LanguageListBox->Row(i) != text)
+                LanguageListBox->SetRow(i, text);
         return;
     }
     const int top = LanguageListBox->TopIndex();
     LanguageListBox->Clear();
-    for (const std::string& text : lines) LanguageListBox->Append(BytesToQString(text));
-    ListedLines = std::move(lines);
+    for (const std::string& text : rows) LanguageListBox->Append(BytesToQString(text));
     LanguageListBox->SetTopIndex(top);
 }
 
-std::map<int, QString> TForm1::RetypedRows() const {
-    std::map<int, QString> retyped;
-    if (NoLanguageSinceLoad || CurrentLanguage == 0) return retyped;
-    for (int row = 0; row < LanguageListBox->Count() && row < int(ListedLines.size()); ++row)
-        if (QStringToBytes(LanguageListBox->Row(row)).value_or(std::string()) != ListedLines[std::size_t(row)])
-            retyped[row] = LanguageListBox->Row(row);
-    return retyped;
-}
-
-int TForm1::PendingLineCount() const {
-    if (NoLanguageSinceLoad || CurrentLanguage == 0 || !HoldsSupportedLib()) return 0;
-    std::vector<std::string> listed;
-    for (int i = 0; i < LanguageListBox->Count(); ++i)
-        listed.push_back(QStringToBytes(LanguageListBox->Row(i)).value_or(std::string()));
-    return RetypedLineCount(listed, ReadLanguageLines(Lib, CurrentLanguage));
-}
+int TForm1::PendingLineCount() const { return Session.PendingLineCount(); }
 
 void TForm1::ShowPendingLineEdits() {
     const int pending = PendingLineCount();
@@ -277,31 +250,6 @@ void TForm1::ShowPendingLineEdits() {
     transfer_language_button->show();
 }
 
-bool TForm1::MayLeavePendingLineEdits() {
-    if (PendingLineCount() == 0) return true;
-    const QString language = LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage);
-    enum { Transfer, Discard, Cancel };
-    switch (AskQuestion(this, tr("Transfer the changes to %1?").arg(language),
-                        {tr("Transfer"), tr("Discard"), tr("Cancel")})) {
-    case Transfer: transfer_language_buttonClick(); return true;
-    case Discard: return true;
-    default: return false;
-    }
-}
-
-bool TForm1::MayTransferBeforeSaving() {
-    const int retyped = PendingLineCount();
-    if (retyped == 0) return true;
-    const std::string language(LanguageCaption(Lib.CurrentVariant.LanguageSet, CurrentLanguage).toStdString());
-    enum { Transfer, SaveWithout, Cancel };
-    switch (AskQuestion(this, QString::fromStdString(TransferBeforeSavingQuestion(retyped, language)),
-                        {tr("Transfer"), tr("Save Without"), tr("Cancel")})) {
-    case Transfer: transfer_language_buttonClick(); return true;
-    case SaveWithout: return true;
-    default: return false;
-    }
-}
-
 void TForm1::ResetLanguageButtonFonts() {
     for (TButton* b : LanguageButtons(*this)) SetBold(b, false);
 }
@@ -313,12 +261,12 @@ void TForm1::SetLineEditorMask() {
 }
 
 void TForm1::ResetLanguagesPage() {
-    NoLanguageSinceLoad = true;
     LanguageListBox->Clear();
-    ListedLines.clear();
     ResetLanguageButtonFonts();
     transfer_language_button->hide();
     SetLabelCaption(sel_line_label, tr("Select language"));
+    // A reload keeps the language listed: clearing the editor is no retyping.
+    SkipNextChange = true;
     edt_line_maskedit->SetText(QString());
     pending_label->hide();
     english_line_label->hide();

@@ -2,41 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/LibBytesChange.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace quorvane::ui {
 
-std::unique_ptr<TLibBytesChange> TLibBytesChange::Made(TLibFile& file, std::int64_t offset,
-                                                       const std::vector<std::uint8_t>& before,
-                                                       std::function<void()> changed) {
-    const std::uint8_t* now = file.Data() + offset;
-    const auto first = std::mismatch(before.begin(), before.end(), now).first;
-    if (first == before.end()) return nullptr;
-    const auto last = std::mismatch(before.rbegin(), before.rend(), std::reverse_iterator(now + before.size())).first;
-    const std::int64_t from = first - before.begin();
-    const std::int64_t to = std::int64_t(before.size()) - (last - before.rbegin());
-    return std::unique_ptr<TLibBytesChange>(new TLibBytesChange(
-        file, offset + from, std::vector<std::uint8_t>(first, before.begin() + to), std::move(changed)));
+TLibBytesChange::TLibBytesChange(TEditingSession& session, std::function<void()> changed)
+    : session_(session), step_(session.History().Index() - 1), changed_(std::move(changed)) {}
+
+void TLibBytesChange::undo() {
+    // The stack and the history are at the same step, or the library changed
+    // under the stack: then nothing is undone that the user did not see.
+    if (session_.History().Index() != step_ + 1 || !session_.Undo())
+        throw std::logic_error("the undo stack is not at the session's step");
+    if (changed_) changed_();
 }
-
-TLibBytesChange::TLibBytesChange(TLibFile& file, std::int64_t offset, std::vector<std::uint8_t> other,
-                                 std::function<void()> changed)
-    : file_(file), offset_(offset), other_(std::move(other)), changed_(std::move(changed)) {}
-
-void TLibBytesChange::undo() { SwapWithDocument(); }
 
 void TLibBytesChange::redo() {
     if (made_) {
         made_ = false;
         return;
     }
-    SwapWithDocument();
-}
-
-void TLibBytesChange::SwapWithDocument() {
-    if (!file_.Holds(offset_, Size())) throw std::logic_error("an undo step outside the library's bytes");
-    std::swap_ranges(other_.begin(), other_.end(), file_.Data() + offset_);
+    if (session_.History().Index() != step_ || !session_.Redo())
+        throw std::logic_error("the undo stack is not at the session's step");
     if (changed_) changed_();
 }
 

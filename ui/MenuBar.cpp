@@ -227,7 +227,7 @@ void TForm1::OpenRecent(const QString& fileName) {
         ShowError(this, tr("The library %1 is no longer there: it is taken off the recent list").arg(fileName));
         return;
     }
-    if (!MayLeavePendingLineEdits() || !MaySaveOrDiscardChanges()) return;
+    if (!MayLeave(TLeave::Load)) return;
     LoadLibFile(fileName);
 }
 

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 
-#include "core/LibraryReport.h"
 #include "core/StatusLine.h"
 #include "ui/toolkit/Contrast.h"
 #include "ui/toolkit/ErrorSentence.h"
@@ -22,8 +21,6 @@
 namespace quorvane::ui {
 
 namespace {
-
-const QString CaptionPrefix = QStringLiteral("Quorvane   ->  ");
 
 // Words that warn: a wrong checksum in the file, a file changed on disk.
 const QColor AlarmColor(0xB0, 0x00, 0x00);
@@ -42,20 +39,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateMenuBar();
     CreateShortcuts();
     MakeResizable();
-    // The stack moves its clean index after a step's undo or redo has run,
-    // so "modified" is said from here, not from LibBytesChanged.
-    connect(&UndoStack, &QUndoStack::cleanChanged, this, [this] { UpdateStatusLine(); });
     connect(&DiskWatcher, &QFileSystemWatcher::fileChanged, this, &TForm1::CheckFileOnDisk);
     connect(&DiskWatcher, &QFileSystemWatcher::directoryChanged, this, &TForm1::CheckFileOnDisk);
 }
 
 void TForm1::load_buttonClick() {
-    // Retyped lines first: a Transfer answer makes the document modified,
-    // which the next question then guards.
-    if (!MayLeavePendingLineEdits()) return;
-    if (!MaySaveOrDiscardChanges()) return;
+    if (!MayLeave(TLeave::Load)) return;
     OpenDialog1.Filter = tr(LibFilter);
-    if (!LoadedFileName.isEmpty()) {
+    if (Session.Loaded()) {
         OpenDialog1.InitialDir = QFileInfo(LoadedFileName).absolutePath();
         OpenDialog1.FileName.clear();
     }
@@ -65,29 +56,31 @@ void TForm1::load_buttonClick() {
 
 bool TForm1::LoadLibFile(const QString& fileName) {
     OpenDialog1.FileName = fileName;  // as if chosen there, whoever named it
-    // The file is read whole into a fresh buffer, which replaces the previous
-    // bytes only once it is complete: a file that cannot be read leaves the
+    // The file is read whole into a buffer of its own, which the session takes
+    // only once it is complete: a file that cannot be read or held leaves the
     // document, the caption, the hex view and every control as they were.
-    const TFileResult read = Lib.File.LoadLib(LocalPath(fileName));
-    if (!read) {
-        ShowError(this, FailureSentence(tr("Cannot open the library"), fileName, read.reason));
-        return false;
-    }
-    TakeLoadedLib(fileName);
+    TLibFile file;
+    TFileResult read = file.LoadLib(LocalPath(fileName));
+    if (read) read = Session.Take(LocalPath(fileName), std::move(file));
+    if (!TakeReadLib(fileName, read)) return false;
     ShowRememberedView();
     return true;
 }
 
-void TForm1::TakeLoadedLib(const QString& fileName) {
-    if (HexViewSize != 0) ClearHexView();
-    LoadedFileName = fileName;
-    UndoStack.clear();  // the steps undo bytes no longer held
+bool TForm1::TakeReadLib(const QString& fileName, const TFileResult& read) {
+    if (!read) {
+        ShowError(this, FailureSentence(tr("Cannot open the library"), fileName, read.reason));
+        return false;
+    }
+    UndoStack.clear();  // the session's history went with the library before
     TakeFileOnDisk(fileName);
-    DiskChecksumOk = Lib.File.StoredChecksum() == Lib.File.ComputedChecksum();
-    SavedAt.clear();
+    ShowLoadedLib();
+    return true;
+}
 
-    if (IdentifyVariant(Lib) == TIdentifyResult::Refused) {
-        Lib.ImageCount = 0;  // the table describes bytes no longer held
+void TForm1::ShowLoadedLib() {
+    if (HexViewSize != 0) ClearHexView();
+    if (!Session.Supported()) {
         // The pages may stay on screen, but show nothing of the library
         // before, and nothing on them may change bytes they no longer
         // describe. The notice stands above them.
@@ -108,7 +101,6 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
     if (Lib.VariantNumber != 0) SetLineEditorMask();
 
     EmptyPages();
-    ScanImages(Lib);
     UpDown_nr->Max = Lib.ImageCount;
     images_button->setText(tr("images   (%1)").arg(Lib.ImageCount));
 
@@ -123,7 +115,7 @@ void TForm1::TakeLoadedLib(const QString& fileName) {
     Label1->hide();
     ShowHexView();
     UpdateStatusLine();
-    RememberRecentFile(fileName);
+    RememberRecentFile(LoadedFileName);
     UpdateMenu();
 }
 
@@ -141,14 +133,13 @@ void TForm1::EmptyPages() {
     import_bmp_button->show();
     ResetLanguagesPage();
     DiscardImport();
-    CurrentLanguage = 0;
     ListTopIndex = 0;
 }
 
 void TForm1::save_buttonClick() { SaveAs(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!MayLeavePendingLineEdits() || !MaySaveOrDiscardChanges()) {
+    if (!MayLeave(TLeave::Close)) {
         event->ignore();
         return;
     }
@@ -157,7 +148,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::LibBytesChanged() {
-    SavedAt.clear();  // "saved" lasts until the next change
     RedrawShownPicture();
     RefillLanguageList();
     ShowSelectedLineCaptions();
@@ -175,23 +165,7 @@ void TForm1::ShowDocumentInHexView() {
 
 void TForm1::UpdateStatusLine() {
     UpdateCaption();
-    TStatusFacts facts;
-    facts.Loaded = !LoadedFileName.isEmpty();
-    facts.Supported = facts.Loaded && IsSupportedModel(Lib.ModelCode);
-    if (facts.Loaded && !facts.Supported) facts.RefusalReason = RefusalReason(Lib);
-    if (facts.Supported) {
-        facts.Summary = LibraryParts(Lib);
-        facts.HasVariant = Lib.VariantNumber != 0;
-        // The words describe the file as last loaded or saved, not the memory.
-        facts.ChecksumOk = DiskChecksumOk;
-        facts.Problems = LayoutProblems(Lib);
-        facts.ProblemsBrief = ProblemsInBrief(facts.Problems);
-    }
-    if (facts.Loaded && DiskChange != TDiskChange::None)
-        facts.Disk = DiskChange == TDiskChange::Removed ? TDiskState::Removed : TDiskState::Changed;
-    if (facts.Loaded) facts.Place = HexPlace.toStdString();
-    facts.Modified = IsModified();
-    facts.SavedAt = SavedAt.toStdString();
+    const TStatusFacts facts = Session.StatusFacts(HexPlace.toStdString());
 
     std::vector<TStatusPart> parts = StatusParts(facts);
     for (TStatusPart& part : parts) {
@@ -214,8 +188,8 @@ void TForm1::UpdateStatusLine() {
 }
 
 void TForm1::UpdateCaption() {
-    if (LoadedFileName.isEmpty()) return;
-    SetCaption(this, CaptionPrefix + WithVisibleControls(LoadedFileName) + (IsModified() ? QStringLiteral(" *") : QString()));
+    if (!Session.Loaded()) return;
+    SetCaption(this, QString::fromStdString(Session.Caption(WithVisibleControls(LoadedFileName).toStdString())));
 }
 
 void TForm1::ClearHexView() {

@@ -13,15 +13,16 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "core/LibDocument.h"
+#include "session/EditingSession.h"
 #include "ui/FileStamp.h"
 #include "ui/HexEditor.h"
 #include "ui/toolkit/Controls.h"
 #include "ui/toolkit/FileDialogs.h"
+#include "ui/toolkit/FileNameText.h"
 #include "ui/toolkit/Image.h"
 #include "ui/toolkit/ListBox.h"
 #include "ui/toolkit/MaskEdit.h"
@@ -31,13 +32,28 @@ namespace quorvane::ui {
 
 struct TWindowMenu;
 
+// A fact the window shows, read as a member yet asked of the editing session
+// each time it is read: the window keeps no copy that could say otherwise.
+template <typename T>
+class TSessionFact {
+public:
+    explicit TSessionFact(std::function<T()> read) : read_(std::move(read)) {}
+    operator T() const { return read_(); }
+
+private:
+    std::function<T()> read_;
+};
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    // The library document, for the life of the window.
-    TLibDocument Lib;
+    // The user's work: the library, its file, the history of transfers, the
+    // retyped lines, the modified state and the questions before work is lost.
+    TEditingSession Session;
+    // The library document, for the life of the window: the session's.
+    TLibDocument& Lib = Session.Document();
 
     // The form's own area under the menu bar: the top bar, the views and the
     // status line keep their places in it.
@@ -108,10 +124,10 @@ public:
     // ---- Window state ----
     // Bytes the hex view was last filled with; 0 while it is empty.
     std::int32_t HexViewSize = 0;
-    // The window's file: the one the document was last read from, refused or
-    // not, or saved to since; empty before the first load. The caption, the
-    // save question, a save in place and the file dialogs go by it.
-    QString LoadedFileName;
+    // The window's file: the session's, the one the document was last read
+    // from, refused or not, or saved to since; empty before the first load.
+    // The caption, the save question, a save in place and the file dialogs go by it.
+    TSessionFact<QString> LoadedFileName{[this] { return FileNameFromLocal(Session.FileName()); }};
     // The whole status line; the label may show it shortened.
     QString StatusText;
 
@@ -123,7 +139,8 @@ public:
     // chosen, which becomes the window's file.
     void SaveAs();
     // Ctrl+R: reads the window's file again; asks first when there are
-    // transfers not saved. Retyped lines not transferred stay in the list.
+    // transfers not saved. Retyped lines not transferred stay in the list
+    // while the file keeps their layout.
     void ReloadFromDisk();
     bool CanSaveInPlace() const;
     // True when `path` is the window's file: the same file on the same
@@ -136,24 +153,17 @@ public:
     // Writes the document to `path`; false, with the document and every word
     // about the file as they were, when it fails or the user cancels.
     bool SaveLibTo(const QString& path);
-    // Before Ctrl+S and "save lib": retyped lines not transferred would not be
-    // in the file, so the user says whether to transfer them first. True = go on.
-    bool MayTransferBeforeSaving();
     // Before the window's own file is replaced: asks when it is not the file
     // last loaded or saved (changed on disk, or a link on its way now leads
     // elsewhere). True = go on.
     bool MayReplaceFileOnDisk(const QString& path);
-    // Compares the window's file with what was last loaded or saved, and says
-    // a change in the status line (never with a question).
+    // Compares the window's file with what was last loaded or saved, and
+    // tells the session; a change is said in the status line (never with a
+    // question).
     void CheckFileOnDisk();
     // Starts watching `fileName`, just read or written with the document's bytes.
     void TakeFileOnDisk(const QString& fileName);
     TFileStamp DiskStamp;
-    TDiskChange DiskChange = TDiskChange::None;
-    // The file's checksum was right when it was last loaded or saved.
-    bool DiskChecksumOk = false;
-    // "HH:MM" of the last save, until the next change; empty otherwise.
-    QString SavedAt;
     QFileSystemWatcher DiskWatcher;
     void ReloadKeyPressed();
     void SaveAsKeyPressed();
@@ -163,14 +173,15 @@ public:
     std::int32_t CurrentImage = 0;
 
     // ---- Languages page state ----
-    int CurrentLanguage = 0;      // slot shown in the list, 0 = none since the load
+    // The slot the session lists, 0 = none since the load.
+    TSessionFact<int> CurrentLanguage{[this] { return Session.Listed().Slot(); }};
+    TSessionFact<bool> NoLanguageSinceLoad{[this] { return Session.Listed().Slot() == 0; }};
     int SelectedLine = 255;       // row the editor's text is written back to
-    // The library's lines as last put into the list: a row that differs from
-    // its line here was retyped, and a refill keeps it.
-    std::vector<std::string> ListedLines;
+    // The library's lines as the session last listed them: a row that
+    // differs from its line here was retyped, and a refill keeps it.
+    const std::vector<std::string>& ListedLines = Session.Listed().Listed();
     int ListTopIndex = 0;         // first visible row, kept across languages
     bool SkipNextChange = true;   // swallow the next editor change
-    bool NoLanguageSinceLoad = false;
 
     // ---- Handlers ----
     void load_buttonClick();
@@ -193,22 +204,21 @@ public:
     // ---- The document's state in the views ----
     // Called after every change of the document's bytes (a transfer, an undo,
     // a redo): brings the views in line with the document: the picture shown
-    // is drawn again, the language list shown filled again (keeping its first
-    // visible row), the hex view, the status line and the note of retyped
-    // lines.
+    // is drawn again, the language list shown filled again from the
+    // session's rows (keeping its first visible row), the hex view, the
+    // status line and the note of retyped lines.
     void LibBytesChanged();
-    // True while there are changes that a save would keep: the undo position
-    // differs from the one of the last load or successful save.
+    // True while there are changes that a save would keep (the session's word).
     bool IsModified() const;
-    // The question before retyped lines are lost (another language, a load,
-    // closing): "Transfer the changes to <language>?". True = go on; a
-    // Transfer answer transfers them first. No question without such lines.
-    bool MayLeavePendingLineEdits();
+    // The session's questions before `leave`, asked one after the other; true
+    // when the user may go on. A Transfer answer transfers the retyped lines,
+    // a Save answer saves to the window's file. For a reload, `reread` is the
+    // file as it is now on disk.
+    bool MayLeave(TLeave leave, const TLibFile* reread = nullptr);
+    // The question in the window's words and language, and the answer chosen.
+    TAnswer Ask(const TQuestion& question);
     // Rows of the list whose text differs from the line in the library.
     int PendingLineCount() const;
-    // The rows retyped since the list was filled, by row: those whose text
-    // differs from the library's line as listed.
-    std::map<int, QString> RetypedRows() const;
     void ShowPendingLineEdits();
     void UpdateStatusLine();
     // "Quorvane   ->  " and the window's file, with " *" while modified.
@@ -226,9 +236,12 @@ public:
     QObject HexPlaceWatch;
 
     // ---- Steps ----
-    // The load after the file has been read into the document: caption,
-    // recognition, image scan, page resets and the hex view.
-    void TakeLoadedLib(const QString& fileName);
+    // The load after the session took the file: caption, page resets and the
+    // hex view.
+    void ShowLoadedLib();
+    // The session took the library read: shown, or an error box and nothing
+    // changed. False when it could not be read or taken.
+    bool TakeReadLib(const QString& fileName, const TFileResult& read);
     void ClearHexView();
     void ShowHexView();
     void ShowImagesView();
@@ -241,23 +254,21 @@ public:
     void EmptyPages();
     bool PictureImported() const;
     void ChooseLanguage(int slot);
+    // The language the session lists, on its button, the transfer button
+    // and in the list.
+    void ShowListedLanguage();
     void FillLanguageList();
     void ResetLanguageButtonFonts();
     void SetLineEditorMask();
 
     // ---- Undo and the modified state (History.cpp) ----
-    // One command per transfer; clean at the last load or successful save.
+    // The session's history for the Edit menu: one command per step, each
+    // undoing and redoing it through the session; clean at the last load or
+    // successful save.
     QUndoStack UndoStack;
-    // Asks whether to save unsaved changes, or a library whose file was
-    // removed from disk; true when the caller may go on (nothing to lose,
-    // Discard, or Save and the save succeeded).
-    bool MaySaveOrDiscardChanges();
-    // Runs `write` on the document's bytes [offset, offset + size) as one
-    // undoable step; a write that changes no byte leaves the history as it is.
-    // `step`, given the bytes before the write, names it in the Edit menu:
-    // "transfer of picture 5".
-    void RecordTransfer(const std::function<QString(const std::vector<std::uint8_t>& before)>& step,
-                        std::int64_t offset, std::int64_t size, const std::function<void()>& write);
+    // After the session recorded a transfer: its step onto the stack, named
+    // in the Edit menu ("transfer of picture 5").
+    void PushRecordedStep();
     void RedrawShownPicture();
     void RefillLanguageList();
 

@@ -604,11 +604,14 @@ private slots:
             page.Import(WritePicture(page.h, "tall.bmp", 321, 241, LowBitsPattern));
         } else {
             // Picture 12 of the 16-bit sample is 24 x 24; the small library has
-            // 8 pictures, and its table's entry 12 still holds the old one.
+            // 8 pictures, and its table's entry 12 is planted as a table that
+            // kept the old one would hold it.
             page.Show(12);
             QCOMPARE(f.size_image1_label->text(), QStringLiteral("24 X 24"));
+            const TImageEntry old = f.Lib.ImageTable[12];
             page.h.Load(f, page.h.Sample(Small16));
             QCOMPARE(f.CurrentImage, 12);
+            f.Lib.ImageTable[12] = old;
             QCOMPARE(f.Lib.ImageTable[12].Width, 24);
             page.Import(icon);
         }

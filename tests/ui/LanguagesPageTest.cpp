@@ -407,6 +407,32 @@ private slots:
         QVERIFY(p.TransferShown());
     }
 
+    // A library whose version has no variant of its own has no known layout
+    // of its texts, and the layout of the library loaded before is not its
+    // own: no language is listed, and nothing typed reaches its bytes.
+    void aLibraryWithoutAVariantListsNoLanguage() {
+        TPage p(15);  // 48-byte lines: another layout than the next library's
+        const QString noVariant = p.h.SampleWith(Small, QStringLiteral("novariant.dfu"), [](std::vector<std::uint8_t>& bytes) {
+            bytes[std::size_t(VersionDigitOffset(Model10))] = 'Z';
+        });
+        p.Load(noVariant);
+        QCOMPARE(p.form.Lib.VariantNumber, 0);
+        const std::vector<std::uint8_t> loaded = p.Bytes();
+        QVERIFY(p.form.languages_panel->isVisible());
+        for (int slot = 1; slot <= 5; ++slot) {
+            QVERIFY(!p.Button(slot)->isEnabled());
+            p.Choose(slot);
+        }
+        p.form.ChooseLanguage(1);  // as a button would, were it enabled
+        QCOMPARE(p.form.LanguageListBox->Count(), 0);
+        QCOMPARE(p.form.CurrentLanguage, 0);
+        p.Type(QStringLiteral("ZZ"));
+        p.form.transfer_language_buttonClick();
+        QVERIFY(p.Bytes() == loaded);
+        QVERIFY(!p.form.IsModified());
+        QCOMPARE(p.form.UndoStack.count(), 0);
+    }
+
     // Retyped lines are unsaved work: choosing a language (the shown one
     // too), "load lib" and closing the window ask first, and each answer does
     // what it says.

@@ -65,11 +65,14 @@ struct TShownWindow {
     TFormHarness h;
     TForm1 form;
     TShownWindow() { form.show(); }
-    // The languages page with `slot` listed and its first row retyped.
+    // The languages page with `slot` listed and its first row retyped: the
+    // row selected, then its text replaced in the line editor.
     void RetypeFirstRow(int slot, const QString& text) {
         form.languages_buttonClick();
         form.ChooseLanguage(slot);
-        form.LanguageListBox->SetRow(0, text);
+        TListBox* list = form.LanguageListBox;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        form.edt_line_maskedit->SetText(text);
     }
 };
 

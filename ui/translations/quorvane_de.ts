@@ -492,6 +492,14 @@
         <source>the file copied changed while being read</source>
         <translation>die kopierte Datei hat sich beim Lesen geändert</translation>
     </message>
+    <message>
+        <source>there is not enough memory to hold it</source>
+        <translation>dafür reicht der Speicher nicht</translation>
+    </message>
+    <message>
+        <source>it is larger than the program can hold</source>
+        <translation>sie ist größer, als das Programm fassen kann</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Sentence</name>
@@ -1244,6 +1252,13 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
     <message>
         <source>checked, saved atomically</source>
         <translation>geprüft, atomar gespeichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Transfer the %n retyped line(s) to %1 before saving?</source>
+        <translation>
+            <numerusform>Die neu geschriebene Zeile vor dem Speichern nach %1 übertragen?</numerusform>
+            <numerusform>Die %n neu geschriebenen Zeilen vor dem Speichern nach %1 übertragen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

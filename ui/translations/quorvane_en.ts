@@ -35,6 +35,10 @@
 <context>
     <name>quorvane::ui::TForm1</name>
     <message numerus="yes">
+        <source>Transfer the %n retyped line(s) to %1 before saving?</source>
+        <translation><numerusform>Transfer the retyped line to %1 before saving?</numerusform><numerusform>Transfer the %n retyped lines to %1 before saving?</numerusform></translation>
+    </message>
+    <message numerus="yes">
         <source>%n retyped line(s) not transferred to %1 yet</source>
         <translation><numerusform>%n retyped line not transferred to %1 yet</numerusform><numerusform>%n retyped lines not transferred to %1 yet</numerusform></translation>
     </message>

@@ -492,6 +492,14 @@
         <source>the file copied changed while being read</source>
         <translation>el archivo copiado cambió mientras se leía</translation>
     </message>
+    <message>
+        <source>there is not enough memory to hold it</source>
+        <translation>no hay memoria suficiente para contenerla</translation>
+    </message>
+    <message>
+        <source>it is larger than the program can hold</source>
+        <translation>es más grande de lo que el programa puede contener</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Sentence</name>
@@ -1244,6 +1252,13 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
     <message>
         <source>checked, saved atomically</source>
         <translation>verificado, guardado atómico</translation>
+    </message>
+    <message numerus="yes">
+        <source>Transfer the %n retyped line(s) to %1 before saving?</source>
+        <translation>
+            <numerusform>¿Transferir la línea reescrita a %1 antes de guardar?</numerusform>
+            <numerusform>¿Transferir las %n líneas reescritas a %1 antes de guardar?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

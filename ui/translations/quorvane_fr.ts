@@ -492,6 +492,14 @@
         <source>the file copied changed while being read</source>
         <translation>le fichier copié a changé pendant sa lecture</translation>
     </message>
+    <message>
+        <source>there is not enough memory to hold it</source>
+        <translation>la mémoire ne suffit pas pour la contenir</translation>
+    </message>
+    <message>
+        <source>it is larger than the program can hold</source>
+        <translation>elle est plus grande que ce que le programme peut contenir</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Sentence</name>
@@ -1244,6 +1252,13 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
     <message>
         <source>checked, saved atomically</source>
         <translation>vérifié, écrit atomiquement</translation>
+    </message>
+    <message numerus="yes">
+        <source>Transfer the %n retyped line(s) to %1 before saving?</source>
+        <translation>
+            <numerusform>Transférer la ligne retapée en %1 avant d’enregistrer ?</numerusform>
+            <numerusform>Transférer les %n lignes retapées en %1 avant d’enregistrer ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
