@@ -10,6 +10,11 @@
 //     is a mean over many choices in one window, so the page's is the median
 //     of five choices after the first in one page, and the first one in a
 //     fresh page is reported beside it,
+//     beside it, the same in a chromium whose frames are not held for the
+//     display (--disable-frame-rate-limit --disable-gpu-vsync), as the
+//     desktop figure's window under the offscreen platform paints at once:
+//     the page's own work against the desktop's, without the wait for a
+//     display's refresh that only the browser has,
 //   - where that time goes: the browser handing over the first 64 KiB,
 //     then the display's next frame beginning (the page waits for it, the
 //     desktop figure does not); and the whole library usable (the document
@@ -211,7 +216,14 @@ try {
   const library = join(dir, 'v15.dfu');
   execFileSync(join(build, 'cli/quorvane-cli'), ['make-sample', '--variant', '15', library]);
   const browser = await chromium.launch({ executablePath: process.env.QUORVANE_CHROMIUM ?? '/usr/bin/chromium', args: ['--no-sandbox'] });
+  const unpaced = await chromium.launch({
+    executablePath: process.env.QUORVANE_CHROMIUM ?? '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-frame-rate-limit', '--disable-gpu-vsync'],
+  });
   await pageRound(browser, library);  // the browser's own first start is not the page's
+  await pageRound(unpaced, library);
+  const unpacedHex = [];
+  const unpacedRatios = [];
   const page = {
     usable: [], firstHex: [], hex: [], picture: [], language: [], tinted: [], plain: [], tintedWork: [], plainWork: [],
     head: [], frame: [], read: [], libUsable: [], afterRead: [],
@@ -226,13 +238,18 @@ try {
     ({ frame: p.plain, work: p.plainWork } = await hexFrames(browser, library, false));
     desktop.push(d);
     for (const key of Object.keys(page)) page[key].push(p[key]);
+    const u = await pageRound(unpaced, library);
+    unpacedHex.push(u.hex);
+    unpacedRatios.push(u.hex / d);
     ratios.push(p.hex / d);
     firstRatios.push(p.firstHex / d);
   }
   await browser.close();
+  await unpaced.close();
   const size = downloadSize();
   console.log(`page load to usable:                 ${ms(median(page.usable))}`);
   console.log(`library chosen -> hex view painted:  ${ms(median(page.hex))} (desktop ${ms(median(desktop))}; median ratio ${median(ratios).toFixed(2)} x, target <= 2 x)`);
+  console.log(`  frames not held for the display:  ${ms(median(unpacedHex))} (median ratio ${median(unpacedRatios).toFixed(2)} x)`);
   console.log(`  the first in a fresh page:         ${ms(median(page.firstHex))} (median ratio ${median(firstRatios).toFixed(2)} x)`);
   console.log(`  the first 64 KiB handed over:      ${ms(median(page.head))}; the next frame begins at ${ms(median(page.frame))}`);
   console.log(`library usable (pictures, languages): ${ms(median(page.libUsable))}`);
