@@ -206,6 +206,13 @@ TTexts RunUses(const QString& language) {
                                                          : QCoreApplication::translate("quorvane::ui::TForm1", "Transfer"));
         QTest::mouseClick(form.lang4_button, Qt::LeftButton);
         walk(QStringLiteral("transferred"));
+        // "save lib" with a line retyped and not transferred asks first.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+        QTest::keyClick(form.edt_line_maskedit, Qt::Key_Home);
+        QTest::keyClicks(form.edt_line_maskedit, QStringLiteral("QQ"));
+        h.AnswerQuestion(language == QLatin1String("en") ? QStringLiteral("Cancel")
+                                                         : QCoreApplication::translate("quorvane::ui::TForm1", "Cancel"));
+        QTest::mouseClick(form.save_button, Qt::LeftButton);
 
         // Help: the keys and About, and the hex view's colours, each a
         // dialog of its own.
@@ -232,9 +239,11 @@ TTexts RunUses(const QString& language) {
             form.Menu->CompareWithDisk->trigger();
         }
         if (changes.Shown != 4) throw std::runtime_error("the changes dialog was not shown each time");
-        // Closing asks about the unsaved transfer.
-        h.AnswerQuestion(language == QLatin1String("en") ? QStringLiteral("Discard")
-                                                         : QCoreApplication::translate("quorvane::ui::TForm1", "Discard"));
+        // Closing asks about the retyped line, then about the unsaved transfer.
+        for (int question = 0; question < 2; ++question)
+            h.AnswerQuestion(language == QLatin1String("en")
+                                 ? QStringLiteral("Discard")
+                                 : QCoreApplication::translate("quorvane::ui::TForm1", "Discard"));
         form.close();
     }
     for (int i = 0; i < h.Questions.size(); ++i) texts[QStringLiteral("question %1").arg(i)] = h.Questions[i];
@@ -356,9 +365,10 @@ private slots:
             }
             if (it->second == text && !SameInEveryLanguage(text) && !SameWord(language, text))
                 untranslated << where + QStringLiteral(": \"") + text + QLatin1Char('"');
-            // A difference is said in the program's words around the
-            // library's own: each of its words must be translated.
-            if (where.startsWith(QStringLiteral("changes "))) {
+            // A difference, or a question, is said in the program's words
+            // around the library's own and a file's name: each of its words
+            // must be translated.
+            if (where.startsWith(QStringLiteral("changes ")) || where.startsWith(QStringLiteral("question "))) {
                 const QSet<QString> translatedWords = OwnWords(it->second);
                 for (const QString& word : OwnWords(text))
                     if (translatedWords.contains(word) && !SameWord(language, word))
