@@ -168,9 +168,21 @@ bool TEditingSession::TransferLanguage() {
 }
 
 bool TEditingSession::PictureTransferable(int n, int width, int height) const {
-    if (!Supported() || n < 1 || n > doc_.ImageCount) return false;
+    return PictureTransferRefusal(n, true, width, height) == TTransferRefusal::None;
+}
+
+TEditingSession::TTransferRefusal TEditingSession::PictureTransferRefusal(int n, bool imported, int width,
+                                                                          int height) const {
+    using R = TTransferRefusal;
+    if (!Supported() || n < 1 || n > doc_.ImageCount) return R::NoPicture;
     const TImageEntry& e = doc_.ImageTable[std::size_t(n)];
-    return width == e.Width && height == e.Height && PixelAreaInside(doc_, n) && PixelAreaFitsSlot(doc_, n);
+    if (!PixelAreaInside(doc_, n)) return R::OutsideFile;
+    if (e.Width == 0 || e.Height == 0) return R::NoPixels;
+    // Its pixels would overwrite the next picture's header.
+    if (!PixelAreaFitsSlot(doc_, n)) return R::LargerThanSlot;
+    if (!imported) return R::NothingImported;
+    if (width != e.Width || height != e.Height) return R::OtherSize;
+    return R::None;
 }
 
 bool TEditingSession::TransferPicture(int n, const TColorRaster& raster) {

@@ -84,6 +84,10 @@ public:
     bool TransferPicture(int n, const TColorRaster& raster);
     // A picture of `width` x `height` can go into picture n's pixels now.
     bool PictureTransferable(int n, int width, int height) const;
+    // Why picture n cannot take the import now, the first reason found; the
+    // import is width × height, or there is none (`imported` false).
+    enum class TTransferRefusal { None, NoPicture, OutsideFile, NoPixels, LargerThanSlot, NothingImported, OtherSize };
+    TTransferRefusal PictureTransferRefusal(int n, bool imported, int width, int height) const;
     const TWorkHistory& History() const { return history_; }
     bool Undo();
     bool Redo();

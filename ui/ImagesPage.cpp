@@ -233,14 +233,6 @@ void TForm1::transfer_bitmap_buttonClick() {
     if (!TransferFits(*this)) return;
     const int n = CurrentImage;
     const TImageEntry& e = Lib.ImageTable[n];
-    if (!PixelAreaFitsSlot(Lib, n)) {
-        ShowError(this, tr("Picture %1 (%2) does not fit its slot of %3 bytes: "
-                                       "the transfer would overwrite the next picture's header")
-                            .arg(n)
-                            .arg(SizeCaption(e.Width, e.Height))
-                            .arg(ImageHeaderSize + WritableSize(Lib, n)));
-        return;
-    }
     if (!Session.TransferPicture(n, Image2->Pixels(e.Width, e.Height))) return;
     PushRecordedStep();
     // Shown as the library now holds it: a 16-bit library drops the low bits.

@@ -39,23 +39,25 @@ void TForm1::CreateRefusalNotes() {
 }
 
 QString TForm1::TransferRefusal() const {
+    using R = TEditingSession::TTransferRefusal;
     const int n = CurrentImage;
-    if (n < 1 || n > Lib.ImageCount) return tr("choose a picture to transfer into");
-    const TImageEntry& e = Lib.ImageTable[n];
-    if (!PixelAreaInside(Lib, n)) return tr("picture %1 lies partly outside the file").arg(n);
-    if (e.Width == 0 || e.Height == 0)
-        return tr("picture %1 is %2: it has no pixels to transfer into").arg(n).arg(Size(e.Width, e.Height));
-    if (!PixelAreaFitsSlot(Lib, n))
-        return tr("picture %1 is larger than its slot of %2 bytes")
-            .arg(n)
-            .arg(ImageHeaderSize + WritableSize(Lib, n));
-    if (!PictureImported()) return tr("import a picture of %1 to transfer it").arg(Size(e.Width, e.Height));
     const QImage& imported = Image2->Picture();
-    if (imported.width() != e.Width || imported.height() != e.Height)
-        return tr("picture %1 is %2; the import is %3")
-            .arg(n)
-            .arg(Size(e.Width, e.Height), Size(imported.width(), imported.height()));
-    return {};
+    const R why = Session.PictureTransferRefusal(n, PictureImported(), imported.width(), imported.height());
+    if (why == R::None) return {};
+    if (why == R::NoPicture) return tr("choose a picture to transfer into");
+    const TImageEntry& e = Lib.ImageTable[n];
+    switch (why) {
+        case R::OutsideFile: return tr("picture %1 lies partly outside the file").arg(n);
+        case R::NoPixels:
+            return tr("picture %1 is %2: it has no pixels to transfer into").arg(n).arg(Size(e.Width, e.Height));
+        case R::LargerThanSlot:
+            return tr("picture %1 is larger than its slot of %2 bytes").arg(n).arg(ImageHeaderSize + WritableSize(Lib, n));
+        case R::NothingImported: return tr("import a picture of %1 to transfer it").arg(Size(e.Width, e.Height));
+        default:
+            return tr("picture %1 is %2; the import is %3")
+                .arg(n)
+                .arg(Size(e.Width, e.Height), Size(imported.width(), imported.height()));
+    }
 }
 
 void TForm1::ShowTransferNote() {

@@ -136,6 +136,28 @@ TEST(SessionRetypedLines, AreFittedToTheLineAndRefusedOutsideTheList) {
     EXPECT_EQ(at.s.PendingLineCount(), 1);
 }
 
+// The first reason a picture cannot take the import, as both faces say it.
+TEST(SessionPictures, SayWhyTheImportCannotGoIn) {
+    using R = TEditingSession::TTransferRefusal;
+    TSessionAt at;
+    const TImageEntry& e = at.s.Document().ImageTable[1];
+    EXPECT_EQ(at.s.PictureTransferRefusal(0, true, e.Width, e.Height), R::NoPicture);
+    EXPECT_EQ(at.s.PictureTransferRefusal(at.s.Document().ImageCount + 1, true, 1, 1), R::NoPicture);
+    EXPECT_EQ(at.s.PictureTransferRefusal(1, false, 0, 0), R::NothingImported);
+    EXPECT_EQ(at.s.PictureTransferRefusal(1, true, e.Width, e.Height + 1), R::OtherSize);
+    EXPECT_EQ(at.s.PictureTransferRefusal(1, true, e.Width, e.Height), R::None);
+    EXPECT_FALSE(at.s.TransferPicture(1, TColorRaster(e.Width, e.Height + 1)));
+
+    // A file cut inside the last picture's pixels.
+    const int last = at.s.Document().ImageCount;
+    const std::int64_t cut = PixelAreaOffset(at.s.Document(), last) + 10;
+    ASSERT_TRUE(at.s.TakeBytes("cut.dfu", TBytes(SmallLibrary().begin(), SmallLibrary().begin() + cut)));
+    ASSERT_EQ(at.s.Document().ImageCount, last);
+    const TImageEntry& l = at.s.Document().ImageTable[std::size_t(last)];
+    EXPECT_EQ(at.s.PictureTransferRefusal(last, true, l.Width, l.Height), R::OutsideFile);
+    EXPECT_FALSE(at.s.TransferPicture(last, RasterFor(at.s, last, 0)));
+}
+
 // Nothing of a library that cannot be taken replaces anything of the one held.
 TEST(SessionLoad, ThatFailsForWantOfMemoryChangesNothing) {
     for (std::size_t from : {SmallLibrary(1).size(), std::size_t(64)}) {

@@ -958,10 +958,6 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
         <translation>Bild %1 (%2) liegt teilweise außerhalb der Datei: es kann nicht gezeigt werden</translation>
     </message>
     <message>
-        <source>Picture %1 (%2) does not fit its slot of %3 bytes: the transfer would overwrite the next picture&apos;s header</source>
-        <translation>Bild %1 (%2) passt nicht in seinen Platz von %3 Bytes: die Übertragung würde den Kopf des nächsten Bildes überschreiben</translation>
-    </message>
-    <message>
         <source>transfer of picture %1</source>
         <translation>Übertragung von Bild %1</translation>
     </message>

@@ -958,10 +958,6 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
         <translation>La imagen %1 (%2) está en parte fuera del archivo: no se puede mostrar</translation>
     </message>
     <message>
-        <source>Picture %1 (%2) does not fit its slot of %3 bytes: the transfer would overwrite the next picture&apos;s header</source>
-        <translation>La imagen %1 (%2) no cabe en su hueco de %3 bytes: la transferencia sobrescribiría la cabecera de la imagen siguiente</translation>
-    </message>
-    <message>
         <source>transfer of picture %1</source>
         <translation>transferencia de la imagen %1</translation>
     </message>

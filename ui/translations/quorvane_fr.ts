@@ -958,10 +958,6 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
         <translation>L’image %1 (%2) est en partie hors du fichier : elle ne peut pas être affichée</translation>
     </message>
     <message>
-        <source>Picture %1 (%2) does not fit its slot of %3 bytes: the transfer would overwrite the next picture&apos;s header</source>
-        <translation>L’image %1 (%2) ne tient pas dans son emplacement de %3 octets : le transfert écraserait l’en-tête de l’image suivante</translation>
-    </message>
-    <message>
         <source>transfer of picture %1</source>
         <translation>transfert de l’image %1</translation>
     </message>

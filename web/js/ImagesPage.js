@@ -79,12 +79,11 @@ export class ImagesPage {
     return hasPicture(this.Image2);
   }
 
-  // True when the imported picture can go into picture CurrentImage.
+  // True when the imported picture can go into picture CurrentImage, as
+  // the session says: its size, its pixels inside the file and its slot.
   transferFits() {
-    const n = this.CurrentImage;
-    if (n < 1 || n > this.lib.imageCount() || !this.pictureImported()) return false;
-    return this.Image2.width === this.lib.imageWidth(n) && this.Image2.height === this.lib.imageHeight(n) &&
-      this.lib.pixelAreaInside(n);
+    return this.pictureImported() &&
+      this.form.session.pictureTransferable(this.CurrentImage, this.Image2.width, this.Image2.height);
   }
 
   images_buttonClick() {
@@ -220,16 +219,11 @@ export class ImagesPage {
     this.applyScaling(this.Image2, this.Image2scaled, this.scaled_image2_label, picture.width, picture.height);
   }
 
-  async transfer_bitmap_buttonClick() {
+  transfer_bitmap_buttonClick() {
     if (!this.transferFits()) return;
     const n = this.CurrentImage;
     const w = this.lib.imageWidth(n);
     const h = this.lib.imageHeight(n);
-    if (!this.lib.pixelAreaFitsSlot(n)) {
-      await showError(`Picture ${n} (${sizeCaption(w, h)}) does not fit its slot of ${this.lib.slotSize(n)} bytes: ` +
-        'the transfer would overwrite the next picture\'s header');
-      return;
-    }
     // Shown as the library now holds it: a 16-bit library drops the low bits.
     if (this.form.session.transferPicture(n, w, h, pixelsOf(this.Image2))) this.form.libBytesChanged();
   }

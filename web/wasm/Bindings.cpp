@@ -114,10 +114,8 @@ public:
     int imageWidth(int n) const { return Entry(n).Width; }
     int imageHeight(int n) const { return Entry(n).Height; }
     bool pixelAreaInside(int n) const { return PixelAreaInside(Doc, n); }
-    bool pixelAreaFitsSlot(int n) const { return n >= 1 && n <= Doc.ImageCount && PixelAreaFitsSlot(Doc, n); }
     double pixelAreaOffset(int n) const { return double(PixelAreaOffset(Doc, Clamped(n))); }
     double pixelAreaSize(int n) const { return double(PixelAreaSize(Doc, Clamped(n))); }
-    double slotSize(int n) const { return double(ImageHeaderSize + WritableSize(Doc, Clamped(n))); }
     val decodeImage(int n) {
         Out = RgbaOf(DecodeImage(Doc, n));
         return ViewOf(Out.data(), Out.size());
@@ -278,10 +276,8 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("imageWidth", &TWebLibrary::imageWidth)
         .function("imageHeight", &TWebLibrary::imageHeight)
         .function("pixelAreaInside", &TWebLibrary::pixelAreaInside)
-        .function("pixelAreaFitsSlot", &TWebLibrary::pixelAreaFitsSlot)
         .function("pixelAreaOffset", &TWebLibrary::pixelAreaOffset)
         .function("pixelAreaSize", &TWebLibrary::pixelAreaSize)
-        .function("slotSize", &TWebLibrary::slotSize)
         .function("decodeImage", &TWebLibrary::decodeImage)
         .function("exportRefusal", &TWebLibrary::exportRefusal)
         .function("readPictureFile", &TWebLibrary::readPictureFile)

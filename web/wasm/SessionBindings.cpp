@@ -146,6 +146,7 @@ EMSCRIPTEN_BINDINGS(quorvane_session) {
         .function("retypeLine", &TWebSession::retypeLine)
         .function("pendingLineCount", &TWebSession::pendingLineCount)
         .function("transferLanguage", &TWebSession::transferLanguage)
+        .function("pictureTransferable", &TWebSession::pictureTransferable)
         .function("transferPicture", &TWebSession::transferPicture)
         .function("undo", &TWebSession::undo)
         .function("redo", &TWebSession::redo)

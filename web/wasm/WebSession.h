@@ -28,6 +28,7 @@ public:
     bool languagesEditable() const { return Session.LanguagesEditable(); }
 
     bool languageListable(int slot) const { return Session.LanguageListable(slot); }
+    bool pictureTransferable(int n, int width, int height) const { return Session.PictureTransferable(n, width, height); }
     bool chooseLanguage(int slot) { return Session.ChooseLanguage(slot); }
     int listedSlot() const { return Session.Listed().Slot(); }
     emscripten::val rows() const;
