@@ -62,7 +62,6 @@ TFileResult TEditingSession::Take(std::string fileName, TLibFile file) {
     disk_ = TDiskState::Same;
     diskChecksumOk_.reset();
     checksumBeforeSave_.reset();
-    ++changes_;
     return TFileResult::Success();
 }
 
@@ -206,7 +205,6 @@ bool TEditingSession::Redo() {
 void TEditingSession::BytesChanged() {
     savedAt_.clear();  // "saved" lasts until the next change
     listed_.Refill(doc_);
-    ++changes_;
 }
 
 bool TEditingSession::IsModified() const { return Supported() && !history_.IsClean(); }
@@ -222,7 +220,6 @@ bool TEditingSession::BeginSave() {
         checksumBeforeSave_ = checksum;
     }
     doc_.File.StoreChecksum();
-    ++changes_;
     return true;
 }
 
@@ -237,10 +234,8 @@ void TEditingSession::SaveSucceeded(std::string fileName, std::string savedAt, b
 }
 
 void TEditingSession::SaveFailed() {
-    if (checksumBeforeSave_) {
+    if (checksumBeforeSave_)
         std::copy(checksumBeforeSave_->begin(), checksumBeforeSave_->end(), doc_.File.Data() + doc_.File.LibSize - 4);
-        ++changes_;
-    }
     checksumBeforeSave_.reset();
 }
 

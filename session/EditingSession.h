@@ -93,9 +93,6 @@ public:
     bool Redo();
     // There are transfers a save would keep.
     bool IsModified() const;
-    // How many times the document's bytes changed: a face that drew them
-    // draws again when this moved.
-    std::uint64_t Changes() const { return changes_; }
 
     // ---- Saving ----
     // Before the face writes the document: a fresh checksum goes into its last
@@ -151,7 +148,6 @@ private:
     // found lazily, while the document still holds the file's bytes.
     mutable std::optional<bool> diskChecksumOk_;
     std::optional<std::array<std::uint8_t, 4>> checksumBeforeSave_;
-    std::uint64_t changes_ = 0;
 };
 
 // "Quorvane   ->  " before the name, as the window's title says it.
