@@ -219,6 +219,22 @@ for (const [language, locale, fifteenHundred] of [['de', 'de-DE', '1.500'], ['fr
     });
     expect(untranslated).toEqual([]);
     expect(shown.join('\n')).toContain(fifteenHundred);
+    await page.keyboard.press('Escape');
+
+    // Another variant: refused in the page's words, as diff refuses it in English.
+    await choose(page, () => page.click('#compare_button'), fixture('v10.dfu'));
+    let refusal = '';
+    try {
+      runCli('diff', file, fixture('v10.dfu'));
+    } catch (error) {
+      expect(error.status).toBe(2);
+      refusal = error.stderr.toString().match(/: (cannot compare .*)\n/)[1].replace(/[^ ]*\/(v\d+\.dfu)/g, '$1');
+    }
+    expect(refusal).toContain('only libraries of the same model and variant');
+    const message = page.locator('#message_text');
+    await expect(message).toContainText('v10.dfu');
+    const said = await message.textContent();
+    expect([...ownWords(refusal)].filter((word) => ownWords(said).has(word))).toEqual([]);
     await context.close();
   });
 }

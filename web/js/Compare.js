@@ -27,7 +27,11 @@ export class Compare {
     if (!bytes) return;
     const result = this.form.lib.compareWith(bytes);
     if (result.problem) {
-      await showError(`cannot compare ${this.form.LoadedFileName} and ${file.name}: ${result.problem}`);
+      const names = [this.form.LoadedFileName, file.name].map((text) => ({ kind: 'verbatim', text }));
+      const said = result.problemSentence && sentenceInPageLanguage({
+        words: 'cannot compare %1 and %2: %3', parts: [...names, { kind: 'sentence', sentence: result.problemSentence }],
+      });
+      await showError(said ?? `cannot compare ${this.form.LoadedFileName} and ${file.name}: ${result.problem}`);
       return;
     }
     this.show(file.name, result);

@@ -206,7 +206,7 @@ export function inPageLanguage(text) {
 // the program's; the numbers are written as the language writes them, a
 // phrase of the program's (a region's name) is translated, the library's
 // texts go in as they are.
-const SentenceContexts = ['quorvane::Sentence', 'quorvane::CoreText'];
+const SentenceContexts = ['quorvane::Sentence', 'quorvane::CoreText', 'web'];
 
 function numberText(n, grouped = true) {
   return new Intl.NumberFormat(language, { useGrouping: grouped }).format(n);

@@ -181,7 +181,8 @@ public:
     }
 
     // What differs between the library held and the one in `bytes`:
-    // { problem } when they cannot be compared, otherwise { lines, sentences,
+    // { problem } when they cannot be compared (with its problemSentence
+    // when they are libraries of another model or variant), otherwise { lines, sentences,
     // pictures }, the lines as quorvane-cli diff prints them, each also as a
     // sentence with its parts apart (SentenceValue), and for each picture whose
     // pixels differ { n, width, height, rgba } of the pictures side by side.
@@ -193,8 +194,11 @@ public:
             result.set("problem", "not supported: " + RefusalReason(other));
             return result;
         }
-        if (const auto why = WhyNotComparable(Doc, other)) {
-            result.set("problem", *why + "; only libraries of the same model and variant are compared");
+        if (const auto why = WhyNotComparableSentence(Doc, other)) {
+            const TSentence problem{"%1; only libraries of the same model and variant are compared",
+                                    {SentencePart(*why)}};
+            result.set("problem", EnglishOf(problem));
+            result.set("problemSentence", SentenceValue(problem));
             return result;
         }
         const std::vector<TDifference> differences = CompareLibraries(Doc, other);
