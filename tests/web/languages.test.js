@@ -8,7 +8,7 @@
 import { test, expect } from '@playwright/test';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { choose, fixture, loadLibrary, openPage, runCli, scratch, showPicture } from './support.js';
+import { choose, diffRefusal, fixture, loadLibrary, openPage, runCli, scratch, showPicture } from './support.js';
 
 // Every text a user sees or a screen reader reads, by where it is: the
 // visible text of each element, and its label.
@@ -223,13 +223,7 @@ for (const [language, locale, fifteenHundred] of [['de', 'de-DE', '1.500'], ['fr
 
     // Another variant: refused in the page's words, as diff refuses it in English.
     await choose(page, () => page.click('#compare_button'), fixture('v10.dfu'));
-    let refusal = '';
-    try {
-      runCli('diff', file, fixture('v10.dfu'));
-    } catch (error) {
-      expect(error.status).toBe(2);
-      refusal = error.stderr.toString().match(/: (cannot compare .*)\n/)[1].replace(/[^ ]*\/(v\d+\.dfu)/g, '$1');
-    }
+    const refusal = `cannot compare v15.dfu and v10.dfu: ${diffRefusal(file, fixture('v10.dfu'))}`;
     expect(refusal).toContain('only libraries of the same model and variant');
     const message = page.locator('#message_text');
     await expect(message).toContainText('v10.dfu');

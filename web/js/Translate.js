@@ -206,6 +206,7 @@ export function inPageLanguage(text) {
 // the program's; the numbers are written as the language writes them, a
 // phrase of the program's (a region's name) is translated, the library's
 // texts go in as they are.
+// Core's sentences, and the page's own around them (its refusal to compare).
 const SentenceContexts = ['quorvane::Sentence', 'quorvane::CoreText', 'web'];
 
 function numberText(n, grouped = true) {
