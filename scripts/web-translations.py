@@ -143,6 +143,7 @@ CODE_TEXTS = [
     "Lib files",
     "Bitmap files",
     "cannot compare %1 and %2: %3",
+    "%1; only libraries of the same model and variant are compared",
     "The libraries are the same.",
     # The page's code picks the form by the number, as English does.
     "%1 difference:",

@@ -77,6 +77,7 @@ var PageTexts = [
   QT_TRANSLATE_NOOP('web', "Lib files"),
   QT_TRANSLATE_NOOP('web', "Bitmap files"),
   QT_TRANSLATE_NOOP('web', "cannot compare %1 and %2: %3"),
+  QT_TRANSLATE_NOOP('web', "%1; only libraries of the same model and variant are compared"),
   QT_TRANSLATE_NOOP('web', "The libraries are the same."),
   QT_TRANSLATE_NOOP('web', "%1 difference:"),
   QT_TRANSLATE_NOOP('web', "%1 differences:"),

@@ -6,7 +6,9 @@
 // shown (text, labels of controls, questions) is compared: none may stay
 // English, and the library's own texts are never translated.
 import { test, expect } from '@playwright/test';
-import { fixture, loadLibrary, openPage, showPicture } from './support.js';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { choose, diffRefusal, fixture, loadLibrary, openPage, runCli, scratch, showPicture } from './support.js';
 
 // Every text a user sees or a screen reader reads, by where it is: the
 // visible text of each element, and its label.
@@ -137,3 +139,96 @@ test('the page\'s language is chosen in the page, remembered, and given back to 
   await expect(page.locator('#load_button')).toHaveText('Lib laden');
   await context.close();
 });
+
+// A library of v15's with a difference of each kind "Compare with…" says:
+// a header byte, unclaimed bytes (many: a count the language groups),
+// pixels of two pictures, the DFU suffix, the checksum, a line retyped into
+// one of the program's own words (the library's text, never translated),
+// and lines whose bytes after the text differ.
+function differingLibrary(file) {
+  const bytes = Buffer.from(readFileSync(file));
+  const flip = (r, at, bits = 1) => { for (const i of at) bytes[r.offset + i] ^= bits; };
+  const afterText = { german: 2, french: 1 };
+  let header = false, unclaimed = false;
+  for (const r of JSON.parse(runCli('map', file, '--json').toString()).regions) {
+    if (r.kind === 'header' && !header) {
+      flip(r, [3]);
+      header = true;
+    } else if (r.kind === 'unclaimed' && !unclaimed) {
+      flip(r, Array.from({ length: 1500 }, (_, i) => i));
+      unclaimed = true;
+    } else if (r.kind === 'pixels' && r.picture === 2) {
+      flip(r, [0, r.size - 1]);
+    } else if (r.kind === 'pixels' && r.picture === 3) {
+      flip(r, [1], 0x80);
+    } else if (r.kind === 'dfu_suffix' || r.kind === 'checksum') {
+      flip(r, [0]);
+    } else if (r.kind === 'line' && r.language === 'german' && r.line === 5) {
+      bytes.fill(0, r.offset, r.offset + r.size);
+      bytes.write('picture 3 header', r.offset, 'latin1');
+    } else if (r.kind === 'line' && afterText[r.language] > 0 && r.text.length + 1 < r.size) {
+      bytes[r.offset + r.text.length + 1] = 0x78;
+      --afterText[r.language];
+    }
+  }
+  return bytes;
+}
+
+// The program's own words in a line: not the library's texts (between
+// quotes), offsets, names of files, nor the names the same everywhere.
+function ownWords(line) {
+  const stripped = line.replace(/"(\\.|[^"\\])*"|0x[0-9a-f]+|[\w-]+\.dfu/g, '');
+  return new Set([...stripped.matchAll(/(?<![\p{L}\d_])[A-Za-z]{2,}(?![\p{L}\d_])/gu)].map((m) => m[0]).filter((w) => w !== 'DFU' && w !== 'CRC'));
+}
+const sameWords = { de: ['in'], fr: ['pixel', 'pixels', 'version'], es: ['byte', 'bytes'] };
+
+for (const [language, locale, fifteenHundred] of [['de', 'de-DE', '1.500'], ['fr', 'fr-FR', '1\u202f500'], ['es', 'es-ES', '1.500']]) {
+  test(`"Compare with…" says each difference in ${locale}, the library's texts as they are`, async ({ browser }) => {
+    const dir = scratch();
+    const file = fixture('v15.dfu');
+    const other = join(dir, 'other.dfu');
+    writeFileSync(other, differingLibrary(file));
+    let english = [];
+    try {
+      runCli('diff', file, other);
+    } catch (error) {
+      expect(error.status).toBe(1);
+      english = error.stdout.toString().trimEnd().split('\n');
+    }
+    expect(english.join('\n')).toContain('1,500 bytes differ');
+    expect(english.join('\n')).toContain('"picture 3 header"');
+    expect(english.join('\n')).toContain('only the bytes after the text differ in 2 lines');
+
+    const context = await browser.newContext({ locale });
+    const page = await context.newPage();
+    await openPage(page);
+    await loadLibrary(page, file);
+    await choose(page, () => page.click('#compare_button'), other);
+    await expect(page.locator('#compare_dialog')).toBeVisible();
+    const items = page.locator('#compare_lines li');
+    await expect(items).toHaveCount(english.length);
+    const shown = await items.allTextContents();
+    const untranslated = [];
+    shown.forEach((line, i) => {
+      const words = ownWords(line);
+      for (const word of ownWords(english[i]))
+        if (words.has(word) && !sameWords[language].includes(word)) untranslated.push(`word "${word}" in "${line}"`);
+      // The library's texts and the offsets, as they are.
+      for (const [verbatim] of english[i].matchAll(/"(\\.|[^"\\])*"|0x[0-9a-f]+/g))
+        if (!line.includes(verbatim)) untranslated.push(`${verbatim} changed in "${line}"`);
+    });
+    expect(untranslated).toEqual([]);
+    expect(shown.join('\n')).toContain(fifteenHundred);
+    await page.keyboard.press('Escape');
+
+    // Another variant: refused in the page's words, as diff refuses it in English.
+    await choose(page, () => page.click('#compare_button'), fixture('v10.dfu'));
+    const refusal = `cannot compare v15.dfu and v10.dfu: ${diffRefusal(file, fixture('v10.dfu'))}`;
+    expect(refusal).toContain('only libraries of the same model and variant');
+    const message = page.locator('#message_text');
+    await expect(message).toContainText('v10.dfu');
+    const said = await message.textContent();
+    expect([...ownWords(refusal)].filter((word) => ownWords(said).has(word))).toEqual([]);
+    await context.close();
+  });
+}

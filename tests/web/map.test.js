@@ -8,7 +8,7 @@ import { test, expect } from '@playwright/test';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
-import { choose, fixture, hexCharBox as charBox, loadLibrary, openPage, runCli, scratch } from './support.js';
+import { choose, diffRefusal, fixture, hexCharBox as charBox, loadLibrary, openPage, runCli, scratch } from './support.js';
 
 const Dot = ' \u00B7 ';
 
@@ -309,13 +309,7 @@ test('"Compare with…" shows what quorvane-cli diff says: the lines old → new
   await expect(page.locator('#compare_lines li')).toHaveCount(0);
   await page.click('#compare_close');
   await choose(page, () => page.click('#compare_button'), fixture('v10.dfu'));
-  let refusal = '';
-  try {
-    runCli('diff', file, fixture('v10.dfu'));
-  } catch (error) {
-    expect(error.status).toBe(2);
-    refusal = error.stderr.toString().match(/: cannot compare [^:]*: (.*)\n/)[1];
-  }
+  const refusal = diffRefusal(file, fixture('v10.dfu'));
   await expect(page.locator('#message_text')).toHaveText(`cannot compare v15.dfu and v10.dfu: ${refusal}`);
   await page.keyboard.press('Escape');
   // Nothing held: the button waits for a library.

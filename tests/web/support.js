@@ -18,6 +18,17 @@ export const fixture = (name) => join(process.env.QUORVANE_FIXTURES, name);
 export const runCli = (...args) => execFileSync(cli, args, { maxBuffer: 1 << 28 });
 export const scratch = () => mkdtempSync(join(tmpdir(), 'quorvane-web-case-'));
 
+// Why quorvane-cli diff refuses to compare two libraries (it ends with 2).
+export function diffRefusal(first, second) {
+  try {
+    runCli('diff', first, second);
+  } catch (error) {
+    expect(error.status).toBe(2);
+    return error.stderr.toString().match(/: cannot compare [^:]*: (.*)\n/)[1];
+  }
+  throw new Error(`quorvane-cli diff compared ${first} and ${second}`);
+}
+
 // Opens the page; `requests` collects the URL of every request it makes.
 // With `picker`, window.showSaveFilePicker is replaced by one that records
 // its calls in window.savePickerCalls and keeps every file written in

@@ -1604,6 +1604,10 @@ Hilfe: F1 für die Tasten, man quorvane für das Handbuch.</translation>
         <translation>%1 und %2 können nicht verglichen werden: %3</translation>
     </message>
     <message>
+        <source>%1; only libraries of the same model and variant are compared</source>
+        <translation>%1; nur Bibliotheken desselben Modells und derselben Variante werden verglichen</translation>
+    </message>
+    <message>
         <source>The libraries are the same.</source>
         <translation>Die Bibliotheken sind gleich.</translation>
     </message>

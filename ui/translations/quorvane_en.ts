@@ -33,6 +33,21 @@
     </message>
 </context>
 <context>
+    <name>quorvane::Sentence</name>
+    <message numerus="yes">
+        <source>%1: %n byte(s) differ in %2–%3</source>
+        <translation><numerusform>%1: %n byte differs in %2–%3</numerusform><numerusform>%1: %n bytes differ in %2–%3</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>picture %1: %n pixel(s) differ in %2–%3</source>
+        <translation><numerusform>picture %1: %n pixel differs in %2–%3</numerusform><numerusform>picture %1: %n pixels differ in %2–%3</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: only the bytes after the text differ in %n line(s): %2</source>
+        <translation><numerusform>%1: only the bytes after the text differ in %n line: %2</numerusform><numerusform>%1: only the bytes after the text differ in %n lines: %2</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>quorvane::ui::TForm1</name>
     <message numerus="yes">
         <source>Transfer the %n retyped line(s) to %1 before saving?</source>

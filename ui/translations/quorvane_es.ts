@@ -1604,6 +1604,10 @@ Ayuda: F1 para las teclas, man quorvane para el manual.</translation>
         <translation>no se pueden comparar %1 y %2: %3</translation>
     </message>
     <message>
+        <source>%1; only libraries of the same model and variant are compared</source>
+        <translation>%1; solo se comparan bibliotecas del mismo modelo y la misma variante</translation>
+    </message>
+    <message>
         <source>The libraries are the same.</source>
         <translation>Las bibliotecas son iguales.</translation>
     </message>

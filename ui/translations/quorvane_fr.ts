@@ -1604,6 +1604,10 @@ Aide : F1 pour les touches, man quorvane pour le manuel.</translation>
         <translation>impossible de comparer %1 et %2 : %3</translation>
     </message>
     <message>
+        <source>%1; only libraries of the same model and variant are compared</source>
+        <translation>%1 ; seules les bibliothèques du même modèle et de la même variante sont comparées</translation>
+    </message>
+    <message>
         <source>The libraries are the same.</source>
         <translation>Les bibliothèques sont identiques.</translation>
     </message>

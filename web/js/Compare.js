@@ -6,6 +6,7 @@
 // the two side by side and the differences marked.
 import { chooseFile, libraryBytes } from './Files.js';
 import { showError } from './MessageBox.js';
+import { sentenceInPageLanguage } from './Translate.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -26,20 +27,27 @@ export class Compare {
     if (!bytes) return;
     const result = this.form.lib.compareWith(bytes);
     if (result.problem) {
-      await showError(`cannot compare ${this.form.LoadedFileName} and ${file.name}: ${result.problem}`);
+      const names = [this.form.LoadedFileName, file.name].map((text) => ({ kind: 'verbatim', text }));
+      const said = result.problemSentence && sentenceInPageLanguage({
+        words: 'cannot compare %1 and %2: %3', parts: [...names, { kind: 'sentence', sentence: result.problemSentence }],
+      });
+      await showError(said ?? `cannot compare ${this.form.LoadedFileName} and ${file.name}: ${result.problem}`);
       return;
     }
     this.show(file.name, result);
   }
 
-  show(name, { lines, pictures }) {
+  show(name, { lines, sentences, pictures }) {
     $('compare_title').textContent = `${this.form.LoadedFileName} \u2192 ${name}`;
     $('compare_summary').textContent = lines.length === 0 ? 'The libraries are the same.'
       : `${lines.length} ${lines.length === 1 ? 'difference' : 'differences'}:`;
     const list = $('compare_lines');
-    list.replaceChildren(...lines.map((line) => {
+    // Each line composed in the page's language from its sentence, and
+    // not translated again: the library's texts in it stay as they are.
+    list.replaceChildren(...lines.map((line, i) => {
       const item = document.createElement('li');
-      item.textContent = line;
+      item.textContent = sentenceInPageLanguage(sentences[i]) ?? line;
+      item.translate = false;
       return item;
     }));
     $('compare_pictures').replaceChildren(...pictures.map((p) => this.sideBySide(p)));

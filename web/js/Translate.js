@@ -199,6 +199,81 @@ export function inPageLanguage(text) {
   return (language === 'en' ? null : translated(text)) ?? text;
 }
 
+// A sentence core hands with its parts apart ({ words, parts }, a line of
+// "Compare with…"), said in the page's language; null in English, where the
+// page shows core's own English. Its words are looked up whole, never
+// matched against a text, so that a library's text in it is never taken for
+// the program's; the numbers are written as the language writes them, a
+// phrase of the program's (a region's name) is translated, the library's
+// texts go in as they are.
+// Core's sentences, and the page's own around them (its refusal to compare).
+const SentenceContexts = ['quorvane::Sentence', 'quorvane::CoreText', 'web'];
+
+function numberText(n, grouped = true) {
+  return new Intl.NumberFormat(language, { useGrouping: grouped }).format(n);
+}
+
+// Where the counted part is in `words` when they are one of a plural's
+// English forms ("%1: %2 bytes differ in %3–%4" is "%1: %n bytes differ in
+// %2–%3" with the number second): its place from 1, or 0.
+function countedPlace(words, forms) {
+  for (const form of forms) {
+    const others = (form.match(/%[1-9]/g) ?? []).length;
+    for (let counted = 1; counted <= others + 1; ++counted) {
+      const numbered = form.replace(/%(n|[1-9])/g, (all, name) =>
+        (name === 'n' ? `%${counted}` : `%${Number(name) < counted ? name : Number(name) + 1}`));
+      if (numbered === words) return counted;
+    }
+  }
+  return 0;
+}
+
+function wholeSentence(words) {
+  const table = Tables[language] ?? {};
+  for (const context of SentenceContexts) {
+    const translation = table[context]?.[words];
+    if (typeof translation === 'string') return { translation, counted: 0 };
+  }
+  for (const context of SentenceContexts) {
+    for (const [source, forms] of Object.entries(Tables.en?.[context] ?? {})) {
+      const translation = table[context]?.[source];
+      if (!Array.isArray(forms) || !Array.isArray(translation)) continue;
+      const counted = countedPlace(words, forms);
+      if (counted) return { translation, counted };
+    }
+  }
+  return null;
+}
+
+function partText(part) {
+  switch (part.kind) {
+    case 'count': return numberText(part.number, part.grouped);
+    case 'words': return inPageLanguage(part.text);
+    case 'sentence': return composed(part.sentence);
+    default: return part.text;
+  }
+}
+
+function composed({ words, parts }) {
+  const found = wholeSentence(words);
+  const args = parts.map(partText);
+  let said = found?.translation ?? words;
+  let count = '';
+  if (found?.counted) {
+    const counted = parts[found.counted - 1];
+    said = pluralForm(found.translation, counted.number);
+    count = numberText(counted.number, counted.grouped);
+    args.splice(found.counted - 1, 1);
+  }
+  // In one pass: a library's text put in may hold a "%1" or "%n" of its own.
+  return said.replace(/%(L?n|[1-9])/g, (all, name) =>
+    (name.endsWith('n') ? count || all : args[Number(name) - 1] ?? all));
+}
+
+export function sentenceInPageLanguage(sentence) {
+  return language === 'en' ? null : composed(sentence);
+}
+
 export function usePageLanguage(code) {
   language = Languages.includes(code) ? code : browserLanguage();
   buildTables();

@@ -181,8 +181,10 @@ public:
     }
 
     // What differs between the library held and the one in `bytes`:
-    // { problem } when they cannot be compared, otherwise { lines, pictures },
-    // the lines as quorvane-cli diff prints them and for each picture whose
+    // { problem } when they cannot be compared (with its problemSentence
+    // when they are libraries of another model or variant), otherwise { lines, sentences,
+    // pictures }, the lines as quorvane-cli diff prints them, each also as a
+    // sentence with its parts apart (SentenceValue), and for each picture whose
     // pixels differ { n, width, height, rgba } of the pictures side by side.
     val compareWith(const val& bytes) const {
         TLibDocument other;
@@ -192,12 +194,21 @@ public:
             result.set("problem", "not supported: " + RefusalReason(other));
             return result;
         }
-        if (const auto why = WhyNotComparable(Doc, other)) {
-            result.set("problem", *why + "; only libraries of the same model and variant are compared");
+        if (const auto why = WhyNotComparableSentence(Doc, other)) {
+            const TSentence problem{"%1; only libraries of the same model and variant are compared",
+                                    {SentencePart(*why)}};
+            result.set("problem", EnglishOf(problem));
+            result.set("problemSentence", SentenceValue(problem));
             return result;
         }
         const std::vector<TDifference> differences = CompareLibraries(Doc, other);
-        result.set("lines", StringArray(DescribeDifferences(Doc, other, differences)));
+        // The lines in English as quorvane-cli diff prints them, and the
+        // same as sentences for the page to say in another language.
+        const std::vector<TSentence> sentences = DifferenceSentences(Doc, other, differences);
+        std::vector<std::string> lines;
+        for (const TSentence& sentence : sentences) lines.push_back(EnglishOf(sentence));
+        result.set("lines", StringArray(lines));
+        result.set("sentences", SentenceArray(sentences));
         val pictures = val::array();
         for (const TDifference& d : differences) {
             if (d.Kind != TDifferenceKind::Pixels) continue;

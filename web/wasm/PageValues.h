@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/PixelFormats.h"
+#include "core/Sentence.h"
 #include "imagefiles/ImageFiles.h"
 
 namespace quorvane {
@@ -45,6 +46,43 @@ inline bool IsRgbaOf(int width, int height, const std::vector<std::uint8_t>& byt
 inline val StringArray(const std::vector<std::string>& texts) {
     val array = val::array();
     for (const std::string& text : texts) array.call<void>("push", text);
+    return array;
+}
+
+// A sentence of core's as the page composes it in its language:
+// { words, parts }, each part { kind: "count", number, grouped },
+// { kind: "verbatim" | "words", text } or { kind: "sentence", sentence }.
+inline val SentenceValue(const TSentence& sentence) {
+    val parts = val::array();
+    for (const TSentencePart& part : sentence.Parts) {
+        val made = val::object();
+        switch (part.Kind) {
+            case TSentencePart::TKind::Count:
+                made.set("kind", "count");
+                made.set("number", double(part.Number));
+                made.set("grouped", part.Grouped);
+                break;
+            case TSentencePart::TKind::Verbatim:
+            case TSentencePart::TKind::Words:
+                made.set("kind", part.Kind == TSentencePart::TKind::Words ? "words" : "verbatim");
+                made.set("text", part.Text);
+                break;
+            case TSentencePart::TKind::Sentence:
+                made.set("kind", "sentence");
+                made.set("sentence", SentenceValue(part.Inner.front()));
+                break;
+        }
+        parts.call<void>("push", made);
+    }
+    val result = val::object();
+    result.set("words", sentence.Words);
+    result.set("parts", parts);
+    return result;
+}
+
+inline val SentenceArray(const std::vector<TSentence>& sentences) {
+    val array = val::array();
+    for (const TSentence& sentence : sentences) array.call<void>("push", SentenceValue(sentence));
     return array;
 }
 
