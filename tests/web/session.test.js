@@ -146,26 +146,30 @@ test('a library the page cannot hold beside one of 1 GiB changes nothing: the na
   copyFileSync(fixture('v10.dfu'), other);
   truncateSync(other, 1 << 30);
   const picture = changedPicture(fixture('v15.dfu'), 1, dir);
-  await loadLibrary(page, big);
-  await expect(status(page)).toContainText('variant 15', { timeout: 60_000 });
+  // A gibibyte takes the browser seconds to hand over on a loaded machine:
+  // every wait on it is bounded by a minute or two, not by the usual five seconds.
+  const slow = { timeout: 120_000 };
+  await choose(page, () => page.click('#load_button'), big);
+  await expect(page).toHaveTitle('Quorvane   ->  big.dfu', slow);
+  await expect(status(page)).toContainText('variant 15', slow);
   await transferPicture(page, 1, picture);
-  await expect(status(page)).toHaveText(/ modified$/);
+  await expect(status(page)).toHaveText(/ modified$/, slow);
   const before = await status(page).textContent();
 
   await page.click('#load_button');
   await expectQuestion(page, 'Save the changes to big.dfu?');
   await choose(page, () => answer(page, 'Discard'), other);
-  await expect(page.locator('#message_text')).toHaveText(/^cannot load other\.dfu: /, { timeout: 120_000 });
+  await expect(page.locator('#message_text')).toHaveText(/^cannot load other\.dfu: /, slow);
   await page.keyboard.press('Escape');
-  await expect(page).toHaveTitle('Quorvane   ->  big.dfu *');
-  await expect(status(page)).toHaveText(before);
+  await expect(page).toHaveTitle('Quorvane   ->  big.dfu *', slow);
+  await expect(status(page)).toHaveText(before, slow);
   // The history is the one of big.dfu still.
   await page.keyboard.press('Control+z');
-  await expect(page).toHaveTitle('Quorvane   ->  big.dfu');
+  await expect(page).toHaveTitle('Quorvane   ->  big.dfu', slow);
   await page.keyboard.press('Control+y');
-  await expect(page).toHaveTitle('Quorvane   ->  big.dfu *');
+  await expect(page).toHaveTitle('Quorvane   ->  big.dfu *', slow);
   await page.keyboard.press('Control+s');
-  await expect(status(page)).toHaveText(/ saved \d\d:\d\d$/, { timeout: 120_000 });
+  await expect(status(page)).toHaveText(/ saved \d\d:\d\d$/, slow);
   expect(await page.evaluate(() => window.savePickerCalls.map((c) => c.suggestedName))).toEqual(['big.dfu']);
   runCli('import', big, '1', picture, '-o', join(dir, 'ref.dfu'));
   expect(await savedDigest(page, 'big.dfu')).toBe(await fileDigest(join(dir, 'ref.dfu')));
