@@ -4,7 +4,7 @@
 // and a 16-bit model, and every kind of library the page must refuse or
 // call damaged.
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { cli, root } from './support.js';
@@ -31,4 +31,9 @@ export default function globalSetup() {
   const images = JSON.parse(run('images', join(dir, 'v15.dfu'), '--json').toString());
   writeFileSync(join(dir, 'short-picture.dfu'), v15.subarray(0, images[1].offset + 8 + 1000));
   process.env.QUORVANE_FIXTURES = dir;
+  // The tests' own files (libraries of a gibibyte among them) go beside the
+  // fixtures, and all go when the run ends.
+  process.env.QUORVANE_SCRATCH = join(dir, 'cases');
+  mkdirSync(process.env.QUORVANE_SCRATCH);
+  return () => rmSync(dir, { recursive: true, force: true });
 }

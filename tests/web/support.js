@@ -16,7 +16,7 @@ export const cli = process.env.QUORVANE_CLI ?? join(root, 'build/cli/quorvane-cl
 
 export const fixture = (name) => join(process.env.QUORVANE_FIXTURES, name);
 export const runCli = (...args) => execFileSync(cli, args, { maxBuffer: 1 << 28 });
-export const scratch = () => mkdtempSync(join(tmpdir(), 'quorvane-web-case-'));
+export const scratch = () => mkdtempSync(join(process.env.QUORVANE_SCRATCH ?? tmpdir(), 'case-'));
 
 // Why quorvane-cli diff refuses to compare two libraries (it ends with 2).
 export function diffRefusal(first, second) {
