@@ -130,14 +130,15 @@ void TForm1::CreateLanguagesPage() {
 void TForm1::languages_buttonClick() {
     const auto buttons = LanguageButtons(*this);
     for (TButton* b : buttons) b->show();
-    // Without a variant the layout of the texts is unknown: nothing to list.
-    for (TButton* b : buttons) b->setEnabled(Session.LanguagesEditable());
     const int set = Lib.CurrentVariant.LanguageSet;
     const int count = LanguageCount(set);
-    for (int slot = 1; slot <= count; ++slot) buttons[slot - 1]->setText(ButtonCaption(LanguageName(set, slot).value_or(std::string_view())));
+    // Only what the session lists is offered: no language without a variant,
+    // never the chinese texts.
+    for (int slot = 1; slot <= count; ++slot) {
+        buttons[slot - 1]->setText(ButtonCaption(LanguageName(set, slot).value_or(std::string_view())));
+        buttons[slot - 1]->setEnabled(Session.LanguageListable(slot));
+    }
     for (int slot = count + 1; slot <= MaxLanguages; ++slot) buttons[slot - 1]->hide();
-    // The device's chinese texts are not single-byte text: never listed.
-    if (const int chinese = LanguageSlot(set, "chinese")) buttons[chinese - 1]->setEnabled(false);
 
     HexEditor1->hide();
     images_panel->hide();
